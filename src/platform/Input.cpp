@@ -79,24 +79,22 @@ void InputTranslator::mouseUp(Vec2 points) {
     touch(InputType::TouchEnded, kMouseTouch, toDesign(points));
 }
 
-void InputTranslator::keyDown(Key key, int code, bool repeat) {
-    if (repeat || !keysDown_.insert({static_cast<int>(key), code}).second)
-        return;
+void InputTranslator::keyEvent(InputType type, Key key, int code) {
     InputEvent e;
-    e.type = InputType::KeyPressed;
+    e.type = type;
     e.key = key;
     e.code = code;
     queue_.push_back(e);
 }
 
+void InputTranslator::keyDown(Key key, int code, bool repeat) {
+    if (!repeat && keysDown_.insert({static_cast<int>(key), code}).second)
+        keyEvent(InputType::KeyPressed, key, code);
+}
+
 void InputTranslator::keyUp(Key key, int code) {
-    if (keysDown_.erase({static_cast<int>(key), code}) == 0)
-        return;
-    InputEvent e;
-    e.type = InputType::KeyReleased;
-    e.key = key;
-    e.code = code;
-    queue_.push_back(e);
+    if (keysDown_.erase({static_cast<int>(key), code}) > 0)
+        keyEvent(InputType::KeyReleased, key, code);
 }
 
 void InputTranslator::focusLost() {
@@ -107,13 +105,8 @@ void InputTranslator::focusLost() {
     for (const auto& [_, held] : fingers_)
         touch(InputType::TouchCancelled, held.first, held.second);
     fingers_.clear();
-    for (auto [key, code] : std::exchange(keysDown_, {})) {
-        InputEvent e;
-        e.type = InputType::KeyReleased;
-        e.key = static_cast<Key>(key);
-        e.code = code;
-        queue_.push_back(e);
-    }
+    for (auto [key, code] : std::exchange(keysDown_, {}))
+        keyEvent(InputType::KeyReleased, static_cast<Key>(key), code);
 }
 
 void InputTranslator::closeRequested() {

@@ -66,6 +66,7 @@ public:
 private:
     Vec2 fromNormalized(Vec2 n) const;
     void touch(InputType type, int id, Vec2 design);
+    void keyEvent(InputType type, Key key, int code);
 
     Size window_{1136, 640};
     bool mouseDown_ = false;

@@ -25,7 +25,7 @@ protected:
     int width = 0, height = 0;
 
     void read() { pixels = gl.readPixels(width, height); }
-    /// The pixel at design point (x, y), y up.
+    /// The pixel at (x, y) of the window, counted from the bottom left.
     Pixel at(int x, int y) const {
         std::size_t i = (std::size_t(height - 1 - y) * width + x) * 4;
         return {pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]};
@@ -71,14 +71,10 @@ TEST_F(RendererTest, DesignAreaStretchesOnEachAxis) {
     read();
     ASSERT_EQ(width, 568);
     ASSERT_EQ(height, 960);
-    auto px = [&](int x, int y) {
-        std::size_t i = (std::size_t(height - 1 - y) * width + x) * 4;
-        return Pixel{pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]};
-    };
-    EXPECT_PIXEL(px(52, 78), 0, 255, 0);   // design (104, 52)
-    EXPECT_PIXEL(px(148, 222), 0, 255, 0); // design (296, 148)
-    EXPECT_PIXEL(px(48, 78), 0, 0, 0);
-    EXPECT_PIXEL(px(100, 228), 0, 0, 0);
+    EXPECT_PIXEL(at(52, 78), 0, 255, 0);   // design (104, 52)
+    EXPECT_PIXEL(at(148, 222), 0, 255, 0); // design (296, 148)
+    EXPECT_PIXEL(at(48, 78), 0, 0, 0);
+    EXPECT_PIXEL(at(100, 228), 0, 0, 0);
 }
 
 TEST_F(RendererTest, TexturesArePremultipliedAndCountedFromTheTop) {
