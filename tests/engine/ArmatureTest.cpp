@@ -1,3 +1,4 @@
+#include "engine/Engine.h"
 #include "engine/armature/ArmatureCache.h"
 
 #include <cmath>
@@ -345,6 +346,27 @@ TEST(Armature, CanBeRemovedInsideItsOwnFrameEvent) {
     rig->advance(kStep); // survives: the step holds its own reference
     EXPECT_TRUE(parent->children().empty());
     EXPECT_EQ(after, 1); // d0 only; nothing after the removal is touched
+}
+
+TEST(Armature, TheTimeScaleStretchesItAndItRestsWhileDetached) {
+    Engine engine("", nullptr);
+    auto scene = Node::create();
+    engine.runScene(scene);
+    auto rig = makeRig();
+    rig->animation().play("walk"); // started before it is attached
+    scene->addChild(rig);
+    rig->pauseActions(); // the animation's pause is separate
+    engine.step();
+    EXPECT_DOUBLE_EQ(rig->animation().currentFrame(), 0.5);
+    engine.setTimeScale(0.5);
+    engine.step();
+    EXPECT_DOUBLE_EQ(rig->animation().currentFrame(), 0.75);
+    rig->removeFromParent();
+    engine.step();
+    EXPECT_DOUBLE_EQ(rig->animation().currentFrame(), 0.75);
+    scene->addChild(rig);
+    engine.step();
+    EXPECT_DOUBLE_EQ(rig->animation().currentFrame(), 1);
 }
 
 // --- The cache ---

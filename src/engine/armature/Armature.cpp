@@ -104,7 +104,7 @@ Armature::Armature(std::shared_ptr<const ArmatureData> data, PictureMaker makePi
         made_[i].resize(data_->bones[i].displays.size());
     }
     fitToSetupPose();
-    setUpdate([this](double dt) { advance(dt); });
+    wantAdvance(true);
 }
 
 void Armature::fitToSetupPose() {
@@ -137,8 +137,6 @@ void Armature::advance(double dt) {
 }
 
 void Armature::applyPose(const MovementData* movement, double frame) {
-    posedMovement_ = movement;
-    posedFrame_ = frame;
     for (std::size_t i = 0; i < bones_.size(); ++i) {
         Bone& bone = *bones_[i];
         const BoneData& data = data_->bones[i];

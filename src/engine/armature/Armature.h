@@ -62,8 +62,6 @@ private:
         made_;          ///< picture parts by bone and display, made on first use
     Vec2 origin_{0, 0}; ///< where the rig's origin lies in node space
     ArmatureAnimation animation_;
-    const MovementData* posedMovement_ = nullptr;
-    double posedFrame_ = 0;
 };
 
 } // namespace dl

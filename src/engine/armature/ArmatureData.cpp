@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -13,9 +12,6 @@ namespace dl {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kBack = 1.70158f;
 
 /// Reads typed fields out of one JSON object and names the file and the place in every error.
 class Reader {
@@ -113,15 +109,9 @@ private:
 };
 
 Ease parseEase(const Reader& r) {
-    static constexpr std::pair<std::string_view, Ease> kNames[] = {
-        {"linear", Ease::Linear},       {"inSine", Ease::InSine}, {"outSine", Ease::OutSine},
-        {"inOutSine", Ease::InOutSine}, {"inQuad", Ease::InQuad}, {"outQuad", Ease::OutQuad},
-        {"inOutQuad", Ease::InOutQuad}, {"inBack", Ease::InBack}, {"outBack", Ease::OutBack},
-        {"inOutBack", Ease::InOutBack}, {"step", Ease::Step}};
     std::string name = r.text("ease", "linear");
-    for (auto [n, e] : kNames)
-        if (n == name)
-            return e;
+    if (auto ease = easeFromName(name))
+        return *ease;
     r.fail("ease", fmt::format("'{}' is not a known curve", name));
 }
 
@@ -243,40 +233,6 @@ MovementData parseMovement(const std::string& name, const Json& j, const Armatur
 }
 
 } // namespace
-
-float applyEase(Ease ease, float t) {
-    t = std::clamp(t, 0.0f, 1.0f);
-    switch (ease) {
-    case Ease::Linear:
-        return t;
-    case Ease::Step:
-        return 0;
-    case Ease::InSine:
-        return 1 - std::cos(t * kPi / 2);
-    case Ease::OutSine:
-        return std::sin(t * kPi / 2);
-    case Ease::InOutSine:
-        return -(std::cos(kPi * t) - 1) / 2;
-    case Ease::InQuad:
-        return t * t;
-    case Ease::OutQuad:
-        return 1 - (1 - t) * (1 - t);
-    case Ease::InOutQuad:
-        return t < 0.5f ? 2 * t * t : 1 - (-2 * t + 2) * (-2 * t + 2) / 2;
-    case Ease::InBack:
-        return (kBack + 1) * t * t * t - kBack * t * t;
-    case Ease::OutBack: {
-        float u = t - 1;
-        return 1 + (kBack + 1) * u * u * u + kBack * u * u;
-    }
-    case Ease::InOutBack: {
-        constexpr float c = kBack * 1.525f;
-        return t < 0.5f ? (2 * t) * (2 * t) * ((c + 1) * 2 * t - c) / 2
-                        : ((2 * t - 2) * (2 * t - 2) * ((c + 1) * (t * 2 - 2) + c) + 2) / 2;
-    }
-    }
-    return t;
-}
 
 int ArmatureData::boneIndex(std::string_view bone) const {
     for (std::size_t i = 0; i < bones.size(); ++i)

@@ -3,6 +3,7 @@
 // per bone and frame events. Immutable once parsed and shared by every armature made from it, so dropping a
 // file from the cache never touches a live armature. parseArmature() throws std::runtime_error naming the
 // file.
+#include "engine/action/Easing.h"
 #include "platform/Geometry.h"
 
 #include <map>
@@ -12,23 +13,6 @@
 #include <vector>
 
 namespace dl {
-
-enum class Ease {
-    Linear,
-    InSine,
-    OutSine,
-    InOutSine,
-    InQuad,
-    OutQuad,
-    InOutQuad,
-    InBack,
-    OutBack,
-    InOutBack,
-    Step
-};
-
-/// Maps progress 0..1 through the curve.
-float applyEase(Ease ease, float t);
 
 /// One picture a bone can show, placed in the bone's space.
 struct DisplayData {

@@ -39,7 +39,7 @@ std::optional<float> numberAt(const std::vector<KeyData>& keys, double frame,
         return b.before->*field;
     float t = static_cast<float>((frame - b.before->frame) / (b.after->frame - b.before->frame));
     float from = *(b.before->*field), to = *(b.after->*field);
-    return from + (to - from) * applyEase(b.before->ease, t);
+    return from + (to - from) * static_cast<float>(applyEase(b.before->ease, t));
 }
 
 /// Steps: the value of the last key at or before `frame` that holds the channel (the first one before any).
