@@ -14,7 +14,8 @@ DataManager load() {
     for (int id = 0; id <= 100; ++id) {
         bool bonus = id == 2 || id == 6;
         double exp = id == 0 ? 510 : id == 1 ? 700 : 600 + id;
-        stages.normal[id] = {id, bonus ? RaidType::Bonus : RaidType::Normal, id % 2 ? hard : easy, exp};
+        stages.normal[id] = {id, bonus ? RaidType::Bonus : RaidType::Normal, id % 2 && id != 1 ? hard : easy,
+                             exp};
         if (bonus)
             stages.bonus[1000 + id] = {1000 + id, RaidType::Normal, easy, id == 2 ? 1300.0 : 1400.0};
     }

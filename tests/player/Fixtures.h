@@ -11,7 +11,8 @@
 namespace dl::test {
 
 /// The shipped tables, with stage records enough for the stage run: stages 0 to 100 (2 and 6 played as bonus
-/// stages), their bonus variants and the endless stage.
+/// stages; odd stages but 1 grade on the {90, 100} bands, the others on {70, 100}),
+/// their bonus variants and the endless stage.
 const DataManager& tables();
 
 /// A store that holds writes back until commit(), as a real transaction does; `crash()` drops what is
