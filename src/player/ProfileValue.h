@@ -2,7 +2,6 @@
 // A profile key's value in memory: a number for "int" keys (kept fractional until it is stored), a flag for
 // "bool" keys, or a live list for list keys. Lists are shared: whoever reads one holds the profile's own
 // list.
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,9 +22,5 @@ inline ProfileList makeList(std::vector<double> slots = {}) {
 inline double slotOf(const std::vector<double>& list, int slot) {
     return slot >= 1 && static_cast<size_t>(slot) <= list.size() ? list[static_cast<size_t>(slot) - 1] : 0.0;
 }
-
-/// Where diagnostic lines go: never shown to the player.
-using TraceSink = std::function<void(const std::string&)>;
-TraceSink stderrTrace();
 
 } // namespace dl

@@ -1,5 +1,7 @@
 #include "player/PropManager.h"
 
+#include "platform/Log.h"
+
 #include <fmt/format.h>
 #include <stdexcept>
 
@@ -28,8 +30,7 @@ double& slotRef(std::vector<double>& list, int slot) {
 
 } // namespace
 
-PropManager::PropManager(const DataManager& data, SaveStore& store, TraceSink trace)
-    : data_(data), users_(store), trace_(std::move(trace)) {
+PropManager::PropManager(const DataManager& data, SaveStore& store) : data_(data), users_(store) {
 }
 
 bool PropManager::init() {
@@ -147,10 +148,10 @@ const ProfileValue& PropManager::AddProp_str(std::string_view name, double amoun
         throw std::logic_error(fmt::format("cannot add to the bool key {}", name));
     }
     if (noSave) {
-        trace_(fmt::format("增加文本不存储结果：{} {}", name, describe(e.data)));
+        logDebug("增加文本不存储结果：{} {}", name, describe(e.data));
     } else {
         users_.setKey(name);
-        trace_(fmt::format("增加文本存储结果：{} {}", name, describe(e.data)));
+        logDebug("增加文本存储结果：{} {}", name, describe(e.data));
     }
     // However the unlimited-bullets boost is obtained, owning it arms every gun, as buying it in the loadout
     // does.
@@ -182,7 +183,7 @@ void PropManager::AddProp_ALLList(const PropItems& items, const std::function<vo
 }
 
 const ProfileValue& PropManager::SubProp_Str(std::string_view name, double amount, int slot) {
-    trace_(fmt::format("扣除道具:{} {} {}", name, amount, slot));
+    logDebug("扣除道具:{} {} {}", name, amount, slot);
     ProfileEntry& e = users_.entry(name);
     if (auto* l = std::get_if<ProfileList>(&e.data))
         slotRef(**l, slot) -= amount;
@@ -211,7 +212,7 @@ bool PropManager::isSame_Str(std::string_view name, double amount, int slot) con
     double holding = this->slot(name, slot);
     if (holding == amount)
         return false;
-    trace_(fmt::format("道具数量不相同:{} {} {} {}", name, amount, slot, holding));
+    logDebug("道具数量不相同:{} {} {} {}", name, amount, slot, holding);
     return true;
 }
 
@@ -223,7 +224,7 @@ bool PropManager::isEnough_Str(std::string_view name, double amount, int slot) c
     double holding = this->slot(name, slot);
     if (amount <= holding)
         return false;
-    trace_(fmt::format("道具不足:{} {} {} {}", name, amount, slot, holding));
+    logDebug("道具不足:{} {} {} {}", name, amount, slot, holding);
     return true;
 }
 
@@ -255,13 +256,13 @@ void PropManager::UseProp(const PropItems& price, const PriceCallback& callback)
 }
 
 void PropManager::BuyProp(const PropItems& price, int offerId, const PriceCallback& callback) {
-    trace_(fmt::format("PropManager:BuyProp:{}", offerId));
+    logDebug("PropManager:BuyProp:{}", offerId);
     if (offerId > 0) {
         if (callback)
             callback(Result::Done, std::nullopt);
         return;
     }
-    trace_("游戏币支付方式");
+    logDebug("游戏币支付方式");
     UseProp(price, callback);
 }
 

@@ -41,7 +41,7 @@ using PriceCallback = std::function<void(Result, std::optional<PropItem> shortIt
 
 class PropManager final : public BusSystem, public FieldSource {
 public:
-    PropManager(const DataManager& data, SaveStore& store, TraceSink trace = stderrTrace());
+    PropManager(const DataManager& data, SaveStore& store);
 
     /// Registers every key and runs the first-run check. Returns true on a first run.
     bool init();
@@ -107,7 +107,6 @@ private:
 
     const DataManager& data_;
     UserManager users_;
-    TraceSink trace_;
     WindowPort* windows_ = nullptr;
     std::map<std::string, int, std::less<>> listStrChangeID_;
 };

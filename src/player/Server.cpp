@@ -1,17 +1,17 @@
 #include "player/Server.h"
 
+#include "platform/Log.h"
 #include <algorithm>
-#include <fmt/format.h>
 
 namespace dl {
 
-Server::Server(const DataManager& data, TraceSink trace) : data_(data), trace_(std::move(trace)) {
+Server::Server(const DataManager& data) : data_(data) {
 }
 
 void Server::RegSYS(BusSystem& system) {
     for (const auto& [key, registered] : list_) {
         if (registered == &system) {
-            trace_(">>>>该类型已存在:" + std::string(system.sysType()));
+            logWarning(">>>>该类型已存在:{}", system.sysType());
             return;
         }
     }
@@ -19,15 +19,15 @@ void Server::RegSYS(BusSystem& system) {
 }
 
 void Server::send(std::string_view id, int from, const std::any& data) {
-    trace_(fmt::format("Server:send {} {}", id, from));
+    logDebug("Server:send {} {}", id, from);
     const MessageRow* row = data_.message(id);
     if (!row) {
-        trace_(">>>>消息ID不存在:" + std::string(id));
+        logWarning(">>>>消息ID不存在:{}", id);
         return;
     }
     auto it = list_.find(systemName(row->sysType));
     if (it == list_.end()) {
-        trace_(">>>>系统类型不存在:" + std::string(systemName(row->sysType)));
+        logWarning(">>>>系统类型不存在:{}", systemName(row->sysType));
         return;
     }
     sys_ = it->second;

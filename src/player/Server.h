@@ -3,7 +3,6 @@
 // the system the row names ("UI", "PROP" or "PLAY"); a handler may send further messages before `send`
 // returns.
 #include "data/DataManager.h"
-#include "player/ProfileValue.h"
 
 #include <any>
 #include <map>
@@ -20,7 +19,7 @@ public:
 
 class Server {
 public:
-    explicit Server(const DataManager& data, TraceSink trace = stderrTrace());
+    explicit Server(const DataManager& data);
 
     /// Registers a system under its `sysType`; another object under a taken key replaces the first.
     void RegSYS(BusSystem& system);
@@ -31,7 +30,6 @@ public:
 
 private:
     const DataManager& data_;
-    TraceSink trace_;
     std::map<std::string, BusSystem*, std::less<>> list_;
     BusSystem* sys_ = nullptr;
 };

@@ -10,10 +10,6 @@ namespace dl {
 
 static constexpr const char* kFirstOpen = "firstOpen";
 
-TraceSink stderrTrace() {
-    return [](const std::string& line) { fmt::print(stderr, "{}\n", line); };
-}
-
 UserManager::UserManager(SaveStore& store) : store_(store) {
     list_.emplace(kFirstOpen, ProfileEntry{kFirstOpen, KeyKind::Bool, true});
 }

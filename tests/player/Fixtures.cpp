@@ -31,8 +31,4 @@ const DataManager& tables() {
     return data;
 }
 
-bool TraceLines::has(const std::string& line) const {
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
 } // namespace dl::test

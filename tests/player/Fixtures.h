@@ -71,17 +71,4 @@ public:
     const FieldSource* lastFields = nullptr;
 };
 
-inline TraceSink quiet() {
-    return [](const std::string&) {};
-}
-
-/// Collects trace lines.
-struct TraceLines {
-    std::vector<std::string> lines;
-    TraceSink sink() {
-        return [this](const std::string& l) { lines.push_back(l); };
-    }
-    bool has(const std::string& line) const;
-};
-
 } // namespace dl::test

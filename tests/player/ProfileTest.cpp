@@ -14,7 +14,7 @@ std::vector<double> listOf(const PropManager& p, const char* name) {
 
 struct Profile : ::testing::Test {
     MemoryStore store;
-    PropManager props{tables(), store, quiet()};
+    PropManager props{tables(), store};
     void SetUp() override { ASSERT_TRUE(props.init()); }
 };
 
@@ -23,7 +23,7 @@ struct Profile : ::testing::Test {
 TEST(ProfileStart, FirstStartWritesTheWholeProfileAndARestartReadsItBack) {
     TransactionalStore store;
     {
-        PropManager first(tables(), store, quiet());
+        PropManager first(tables(), store);
         EXPECT_TRUE(first.init());
         // Level 1's reward is set over the defaults, not added to them.
         EXPECT_EQ(first.number("Label_Money"), 1500);
@@ -39,7 +39,7 @@ TEST(ProfileStart, FirstStartWritesTheWholeProfileAndARestartReadsItBack) {
     EXPECT_EQ(store.getBool("Music"), true);
     EXPECT_EQ(store.getInt("Sensitivity"), 20);
 
-    PropManager second(tables(), store, quiet());
+    PropManager second(tables(), store);
     EXPECT_FALSE(second.init());
     EXPECT_EQ(second.number("Label_Money"), 1500);
     EXPECT_EQ(listOf(second, "Table_Gunlevel").size(), 10u); // its own length, not `longs`
@@ -54,7 +54,7 @@ TEST(ProfileStart, AnInterruptedFirstStartLeavesNothingBehind) {
     store.setInt("Label_Money", 5); // a stray value from before
     store.commit();
     {
-        PropManager first(tables(), store, quiet());
+        PropManager first(tables(), store);
         first.init();
         store.crash(); // nothing pending: the first start committed as a whole
     }
@@ -75,11 +75,11 @@ TEST(ProfileStart, AnInterruptedFirstStartLeavesNothingBehind) {
         void remove(std::string_view k) override { inner.remove(k); }
         void commit() override { inner.crash(); }
     } crashing(fresh);
-    PropManager interrupted(tables(), crashing, quiet());
+    PropManager interrupted(tables(), crashing);
     interrupted.init();
     EXPECT_FALSE(fresh.getBool("firstOpen").has_value());
     EXPECT_FALSE(fresh.getInt("Label_Money").has_value());
-    PropManager retry(tables(), fresh, quiet());
+    PropManager retry(tables(), fresh);
     EXPECT_TRUE(retry.init());
 }
 
@@ -87,7 +87,7 @@ TEST(ProfileStart, KeysMissingFromAnExistingProfileReadEmptyNotDefault) {
     MemoryStore store;
     store.setBool("firstOpen", true);
     store.setText("Table_Prop", "3,x,-5");
-    PropManager props(tables(), store, quiet());
+    PropManager props(tables(), store);
     EXPECT_FALSE(props.init());
     EXPECT_EQ(props.number("Sensitivity"), 0);
     EXPECT_FALSE(props.flag("bOpenGuide"));

@@ -10,7 +10,7 @@ namespace {
 
 struct Progression : ::testing::Test {
     MemoryStore store;
-    PropManager props{tables(), store, quiet()};
+    PropManager props{tables(), store};
     RecordingWindows windows;
     std::int64_t clock = 20000 * 86400LL + 3600;
     std::unique_ptr<PlayManager> play;

@@ -10,7 +10,7 @@ namespace {
 
 struct StageRun : ::testing::Test {
     MemoryStore store;
-    PropManager props{tables(), store, quiet()};
+    PropManager props{tables(), store};
     RecordingWindows windows;
     std::int64_t clock = 20000 * 86400LL;
     std::unique_ptr<PlayManager> play;
