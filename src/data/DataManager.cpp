@@ -1,0 +1,143 @@
+#include "data/DataManager.h"
+
+#include <fmt/format.h>
+
+namespace dl {
+
+namespace {
+
+template <typename Record>
+Table<Record> load(const std::filesystem::path& folder, const char* name,
+                   Record (*read)(const RecordReader&)) {
+    return readTable<Record>(folder / (std::string(name) + ".json"), read);
+}
+
+template <typename Record> const Record& find(const Table<Record>& table, int id, const char* message) {
+    auto it = table.find(id);
+    if (it == table.end())
+        throw MissingRecord(fmt::format(fmt::runtime(message), id));
+    return it->second;
+}
+
+} // namespace
+
+DataManager::DataManager(const std::filesystem::path& folder) {
+    levels_ = load(folder, "levels", readLevel);
+    forEachRecord(folder / "tuning.json", [&](const std::string& key, const RecordReader& r) {
+        if (key == "1")
+            general_ = readGeneralTuning(r);
+        else if (key == "2")
+            burn_ = readBurnTuning(r);
+        else if (key == "3")
+            endless_ = readEndlessGoals(r);
+    });
+    items_ = load(folder, "items", readItem);
+    tips_ = load(folder, "tips", readTip);
+    achievements_ = load(folder, "achievements", readAchievement);
+    missions_ = load(folder, "missions", readMission);
+    loginDays_ = load(folder, "login_days", readLoginDay);
+    wheels_ = load(folder, "prize_wheels", readWheel);
+    goldMine_ = load(folder, "gold_mine", readGoldMine);
+    guns_ = load(folder, "guns", readWeapon);
+    vehicles_ = load(folder, "vehicles", readWeapon);
+    armour_ = load(folder, "armour", readArmour);
+    profileKeys_ = load(folder, "profile_keys", readProfileKey);
+    shop_ = load(folder, "shop", readShopItem);
+    giftBags_ = load(folder, "gift_bags", readGiftBag);
+    weaponOffers_ = load(folder, "weapon_offers", readWeaponOffer);
+    prompts_ = load(folder, "prompts", readPrompt);
+    windows_ = load(folder, "windows", readWindow);
+    messages_ = readTextTable<MessageRow>(folder / "messages.json", readMessage);
+    logIds_ = readTextTable<LogIdRecord>(folder / "log_ids.json", readLogId);
+    logSlots_ = load(folder, "log_slots", readLogSlot);
+
+    // The registry's list lengths follow the offer tables' row counts.
+    for (const auto& [id, key] : profileKeys_) {
+        size_t rows = key.name == "Table_GiftBag"        ? giftBags_.size()
+                      : key.name == "Table_WeaponPrompt" ? weaponOffers_.size()
+                                                         : 0;
+        size_t length = key.types == KeyKind::Tables ? std::get<std::vector<double>>(key.initNum).size()
+                                                     : static_cast<size_t>(key.longs);
+        if (rows && rows != length)
+            throw DataError(fmt::format("profile_keys.json, record {}: {} has {} slots for {} rows", id,
+                                        key.name, length, rows));
+    }
+}
+
+void DataManager::attachStages(StageTables stages) {
+    int count = listLength(stages.normal);
+    for (const auto& [id, key] : profileKeys_)
+        if ((key.name == "Table_CheckpointMode" || key.name == "Table_CheckpointTime") && key.longs != count)
+            throw DataError(fmt::format("profile_keys.json, record {}: {} has {} slots for {} stages", id,
+                                        key.name, key.longs, count));
+    stages_ = std::move(stages);
+}
+
+const LevelRecord& DataManager::getLevelID(int level) const {
+    return find(levels_, level, "Playlevel[{}] is nil!");
+}
+const ItemRecord& DataManager::getItemData(int id) const {
+    return find(items_, id, "data_itemConfig[id] is nil !");
+}
+const TipRecord& DataManager::getTipsConfig(int id) const {
+    return find(tips_, id, "data_tipsConfig[{}] is nil!");
+}
+const AchievementRecord& DataManager::getAchievement(int id) const {
+    return find(achievements_, id, "data_achievementConfig[{}]");
+}
+const MissionRecord& DataManager::getMissionConfig(int id) const {
+    return find(missions_, id, "data_missionConfig[{}] is nil!");
+}
+const LoginDayRecord& DataManager::getEveryDayConfig(int day) const {
+    return find(loginDays_, day, "data_everydayConfig[{}] is nil");
+}
+const WheelRecord& DataManager::getLuckWinData(int id) const {
+    return find(wheels_, id, "data_luckWinConfig[{}] is nil!");
+}
+const GoldMineRecord& DataManager::getgoldConfig(int id) const {
+    return find(goldMine_, id, "data_goldConfig[{}] is nil");
+}
+const WeaponRecord& DataManager::getGunData(int id) const {
+    return find(guns_, id, "data_gunConfigs[{}] is nil !");
+}
+const WeaponRecord& DataManager::getAvehicleConfig(int id) const {
+    return find(vehicles_, id, " data_Avehicle[{}] is nil");
+}
+const ArmourRecord& DataManager::getArmorConfigsData(int level) const {
+    return find(armour_, level, "data_armorConfigs[{}] is nil");
+}
+const ProfileKeyRecord& DataManager::getPropConfig(int id) const {
+    return find(profileKeys_, id, "PropConfig[{}] is nil");
+}
+const PromptRecord& DataManager::prompt(int id) const {
+    return find(prompts_, id, "data_PromptConfig[{}] is nil");
+}
+const WindowRecord& DataManager::getUIData(int id) const {
+    return find(windows_, id, "data_UI_Configs[{}] is nil !");
+}
+const StageScoring& DataManager::getRaidData(int id) const {
+    return find(stages_.normal, id, "data_raidConfig[{}] is nil !");
+}
+const StageScoring& DataManager::getJRaidData(int id) const {
+    return find(stages_.bonus, id, "data_raid_JConfigs[id] is nil !");
+}
+const StageScoring& DataManager::getWRaidData(int id) const {
+    return find(stages_.endless, id, "data_raid_WConfigs[{}] is nil !");
+}
+
+const MessageRow* DataManager::message(std::string_view id) const {
+    auto it = messages_.find(id);
+    return it == messages_.end() ? nullptr : &it->second;
+}
+
+const LogIdRecord* DataManager::logId(std::string_view id) const {
+    auto it = logIds_.find(id);
+    return it == logIds_.end() ? nullptr : &it->second;
+}
+
+const LogSlotRecord* DataManager::logSlot(int slot) const {
+    auto it = logSlots_.find(slot);
+    return it == logSlots_.end() ? nullptr : &it->second;
+}
+
+} // namespace dl

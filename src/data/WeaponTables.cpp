@@ -1,0 +1,60 @@
+#include "data/WeaponTables.h"
+
+namespace dl {
+
+const WeaponLevelStats& WeaponRecord::statsAt(int level) const {
+    if (level <= 0 || level > static_cast<int>(updatePropertyArray.size()))
+        return base;
+    return updatePropertyArray[static_cast<size_t>(level - 1)];
+}
+
+static WeaponLevelStats statsRow(const RecordReader& r, const std::vector<double>& row) {
+    if (row.size() != 6)
+        r.fail("updatePropertyArray", "expected rows of six numbers");
+    return {row[0], row[1], row[2], row[3], row[4], row[5]};
+}
+
+WeaponRecord readWeapon(const RecordReader& r) {
+    WeaponRecord w;
+    w.id = r.integer("id");
+    w.name = r.text("name");
+    if (r.has("type"))
+        w.type = r.integers("type");
+    w.Description = r.text("Description");
+    w.model = r.text("model");
+    w.levelMax = r.integer("levelMax");
+    w.unlockLevel = r.integer("unlockLevel");
+    w.unlockDollar = r.number("unlockDollar");
+    w.unlockGold = r.number("unlockGold");
+    w.updateDollarArray = r.numbers("updateDollarArray");
+    for (const auto& row : r.rows("updatePropertyArray"))
+        w.updatePropertyArray.push_back(statsRow(r, row));
+    for (const auto& row : r.rows("updateProportion")) {
+        if (row.size() != 6)
+            r.fail("updateProportion", "expected rows of six numbers");
+        w.updateProportion.push_back({row[0], row[1], row[2], row[3], row[4], row[5]});
+    }
+    w.base = {r.number("harm"),      r.number("accuracy1"),
+              r.number("Frequency"), r.number("bulletPackChangeTime"),
+              r.number("Crit"),      r.number("bulletPack")};
+    w.accuracy2 = r.number("accuracy2");
+    w.headshotDamageValue = r.number("headshotDamageValue");
+    w.harmsize = r.number("harmsize");
+    w.bulletPackDollar = r.number("bulletPackDollar");
+    w.bulletInitialValue = r.number("bulletInitialValue");
+    w.bulletNumber = r.integer("bulletNumber");
+    w.ShootingType = r.optInteger("ShootingType").value_or(0);
+    w.haveArmor = r.optInteger("haveArmor").value_or(0);
+    w.muzzlePoint = r.point("muzzlePoint");
+    w.fightSound = r.texts("fightSound");
+    w.reloadSound = r.text("reloadSound");
+    w.emptyBulletSound = r.text("emptyBulletSound");
+    w.useCD = r.optNumber("useCD");
+    return w;
+}
+
+ArmourRecord readArmour(const RecordReader& r) {
+    return {r.integer("id"), r.number("armorValue"), r.number("levelUpGold"), r.number("armorRepairDollar")};
+}
+
+} // namespace dl

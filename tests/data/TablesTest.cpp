@@ -1,0 +1,107 @@
+#include "data/DataManager.h"
+
+#include <fmt/format.h>
+#include <fstream>
+#include <gtest/gtest.h>
+
+using namespace dl;
+
+namespace {
+
+const DataManager& tables() {
+    static const DataManager data(DL_SOURCE_DIR "/content/tables");
+    return data;
+}
+
+} // namespace
+
+TEST(Tables, MissingRecordsThrowTheirTablesMessage) {
+    struct Case {
+        std::function<void()> lookup;
+        const char* message;
+    };
+    const DataManager& d = tables();
+    Case cases[] = {
+        {[&] { d.getLevelID(31); }, "Playlevel[31] is nil!"},
+        {[&] { d.getAchievement(41); }, "data_achievementConfig[41]"},
+        {[&] { d.getUIData(14); }, "data_UI_Configs[14] is nil !"},
+        {[&] { d.getItemData(11); }, "data_itemConfig[id] is nil !"},
+        {[&] { d.getJRaidData(1003); }, "data_raid_JConfigs[id] is nil !"},
+        {[&] { d.getAvehicleConfig(3); }, " data_Avehicle[3] is nil"},
+    };
+    for (const Case& c : cases) {
+        try {
+            c.lookup();
+            ADD_FAILURE() << "no error for " << c.message;
+        } catch (const MissingRecord& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
+}
+
+TEST(Tables, RowCountsAndShapes) {
+    const DataManager& d = tables();
+    EXPECT_EQ(d.getAllPlaylevel().size(), 30u);
+    EXPECT_EQ(d.getAllAchievementData().size(), 40u);
+    EXPECT_EQ(d.getAllMissionConfig().size(), 16u);
+    EXPECT_EQ(d.getAllEveryDayConfig().size(), 14u);
+    EXPECT_EQ(d.getAllUIData().size(), 36u);
+    EXPECT_EQ(d.getAllArmorConfidData().size(), 20u);
+    EXPECT_EQ(d.getAllGunData().size(), 8u);
+    EXPECT_EQ(d.getMissionConfig(14).tiers(), 3); // one tier of text, three values
+    for (int w = 1; w <= 9; ++w) {
+        EXPECT_EQ(d.getLuckWinData(w).rewardProbability.size(), 8u);
+        EXPECT_EQ(d.getLuckWinData(w).pay.size(), 8u);
+    }
+    EXPECT_EQ(d.getArmorConfigsData(19).armorValue, 280);
+    EXPECT_EQ(d.getArmorConfigsData(20).armorValue, 300);
+    EXPECT_FALSE(d.getUIData(31).format.has_value());
+    EXPECT_EQ(d.getGunData(2).haveArmor, 1);
+    EXPECT_EQ(d.getGunData(1).statsAt(0).Crit, 0.2);
+    EXPECT_EQ(d.getGunData(1).statsAt(1).Frequency, 16);
+    EXPECT_EQ(d.getPropConfig(13).picture(3), "CUI/NewUI/Ready/Hurt.png");
+    EXPECT_EQ(d.getPropConfig(1).picture(0), "CUI/NewUI/common/Gold.png");
+    ASSERT_NE(d.message("4_btn_02"), nullptr);
+    EXPECT_EQ(d.message("4_btn_02")->hide, (std::vector<int>{3, 4}));
+    EXPECT_EQ(d.message("3_btn_10"), nullptr);
+}
+
+// What a player is shown must be what happens.
+TEST(Tables, ShownValuesMatchWhatIsGranted) {
+    const DataManager& d = tables();
+    for (const auto& [id, p] : d.PromptConfig()) {
+        if (!p.isOffer()) {
+            EXPECT_EQ(p.BitmapLabel_pay, fmt::format("{}", p.Price[0].amount)) << "prompt " << id;
+        }
+    }
+    for (const auto& [id, s] : d.shopConfig()) {
+        auto label = std::find_if(s.ContentButton.begin(), s.ContentButton.end(),
+                                  [](const WidgetSpec& w) { return w.name == "TextBMFont_Num"; });
+        ASSERT_NE(label, s.ContentButton.end());
+        EXPECT_EQ(label->string, fmt::format("{}", s.Price[0].amount)) << "shop row " << id;
+    }
+    for (const auto& [id, offer] : d.WeaponPrompt()) {
+        std::map<std::string, WidgetSpec> w;
+        for (const WidgetSpec& s : offer.ContentMode)
+            w[s.name] = s;
+        EXPECT_EQ(w["TextBMFont_prop01"].string, fmt::format("{}", offer.getProp[0].amount))
+            << "offer " << id;
+        EXPECT_EQ(w["TextBMFont_prop02"].string, fmt::format("{}", offer.getProp[1].amount))
+            << "offer " << id;
+        EXPECT_EQ(w["Sprite_wq"].path, "CUI/NewUI/Weapon/" + d.getGunData(offer.UnlockGun).name + ".png");
+    }
+    EXPECT_EQ(d.getEveryDayConfig(13).itemName, "金币x50000");
+}
+
+TEST(Tables, BrokenRecordNamesFileRecordAndField) {
+    auto dir = std::filesystem::temp_directory_path() / "dl_tables_test";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "levels.json")
+        << R"({"1": {"id": 1, "levelExp": "lots", "unlockGun": 0, "levelReward": []}})";
+    try {
+        readTable<LevelRecord>(dir / "levels.json", readLevel);
+        FAIL();
+    } catch (const DataError& e) {
+        EXPECT_STREQ(e.what(), "levels.json, record 1, field 'levelExp': expected a number, found \"lots\"");
+    }
+}
