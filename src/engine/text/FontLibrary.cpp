@@ -1,6 +1,9 @@
 #include "engine/text/FontLibrary.h"
 
+#include "engine/Engine.h"
+#include "engine/scene/AssetCache.h"
 #include "engine/text/GlyphCache.h"
+#include "engine/text/Utf8.h"
 
 #include <cmath>
 #include <fmt/format.h>
@@ -119,6 +122,8 @@ FontLibrary::FontLibrary(std::filesystem::path assets, float resolution)
     }
 }
 
+FontLibrary::FontLibrary(Engine& engine) : FontLibrary(engine.assets().root()) {}
+
 FontLibrary::~FontLibrary() = default;
 
 void FontLibrary::addStyles(std::string_view text, const std::string& source) {
@@ -156,6 +161,37 @@ std::shared_ptr<TextFont> FontLibrary::font(const TextStyle& style) {
     auto primary = cache(style.face, pixels);
     auto fallback = style.face == kBodyFace ? primary : cache(std::string(kBodyFace), pixels);
     return std::make_shared<TextFont>(style, primary, fallback, resolution_, onMissing_);
+}
+
+std::shared_ptr<const FontLibrary::LoadedBitmapFont> FontLibrary::bitmapFont(const std::string& file, AssetCache& assets) {
+    if (auto found = bitmapFonts_.find(file); found != bitmapFonts_.end()) {
+        return found->second;
+    }
+    std::ifstream in(assets_ / file);
+    if (!in) {
+        throw std::runtime_error("bitmap font " + file + ": cannot read the file");
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    auto loaded = std::make_shared<LoadedBitmapFont>();
+    loaded->font = BitmapFont::parse(text.str(), file);
+    for (const auto& [code, picture] : loaded->font.glyphs) {
+        try {
+            loaded->glyphs[code] = Sprite::create(assets, picture);
+        } catch (const AssetError& e) {
+            throw std::runtime_error("bitmap font " + file + ": glyph " + encodeUtf8(std::u32string(1, code)) +
+                                     ": " + e.what());
+        }
+    }
+    if (loaded->font.style) {
+        if (!hasStyle(*loaded->font.style)) {
+            throw std::runtime_error("bitmap font " + file + ": style '" + *loaded->font.style + "' is not defined");
+        }
+        loaded->fallback = font(*loaded->font.style);
+    }
+    loaded->onMissing = onMissing_;
+    bitmapFonts_[file] = loaded;
+    return loaded;
 }
 
 void FontLibrary::setMissingGlyphHandler(TextFont::MissingGlyph handler) {

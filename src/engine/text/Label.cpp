@@ -3,6 +3,7 @@
 #include "engine/text/TextFont.h"
 #include "engine/text/Utf8.h"
 #include "platform/FontFace.h"
+#include "engine/scene/PictureDraw.h"
 #include "platform/Renderer.h"
 
 #include <algorithm>
@@ -172,24 +173,9 @@ void Label::draw(DrawContext& ctx) {
     const TextStyle& style = font.style();
     const float res = font.resolution();
     const float boxHeight = contentSize().height;
-    const float alpha = ctx.opacity * static_cast<float>(opacity()) / 255.0f;
-    const Color3 tint{static_cast<std::uint8_t>(ctx.tint.r * color().r / 255),
-                      static_cast<std::uint8_t>(ctx.tint.g * color().g / 255),
-                      static_cast<std::uint8_t>(ctx.tint.b * color().b / 255)};
-    auto shade = [&](Color4 c) {
-        float a = static_cast<float>(c.a) / 255.0f * alpha;
-        auto channel = [a](std::uint8_t v, std::uint8_t t) {
-            return static_cast<std::uint8_t>(std::lround(static_cast<float>(v) * t / 255.0f * a));
-        };
-        return Color4{channel(c.r, tint.r), channel(c.g, tint.g), channel(c.b, tint.b),
-                      static_cast<std::uint8_t>(std::lround(255.0f * a))};
-    };
-
-    std::vector<Vertex> vertices;
-    std::vector<std::uint16_t> indices;
     const float texHeight = static_cast<float>(bm.height) * 2;
-    // A band of bitmap rows [rowTop, rowBottom) drawn from the fill (halo = false) or halo half, shifted by
-    // `offset`.
+    Mesh mesh;
+    // A band of bitmap rows [rowTop, rowBottom) drawn from the fill (halo = false) or halo half, shifted by `offset`.
     auto band = [&](int rowTop, int rowBottom, bool halo, Vec2 offset, Color4 top, Color4 bottom) {
         if (rowBottom <= rowTop || top.a + bottom.a == 0) {
             return;
@@ -200,30 +186,25 @@ void Label::draw(DrawContext& ctx) {
         float y1 = boxHeight - static_cast<float>(rowBottom - bm.padding) / res + offset.y;
         float v0 = static_cast<float>(rowTop + (halo ? bm.height : 0)) / texHeight;
         float v1 = static_cast<float>(rowBottom + (halo ? bm.height : 0)) / texHeight;
-        auto corner = [&](float x, float y, float u, float v, Color4 c) {
-            Vec2 p = ctx.world * glm::vec3(x, y, 1.0f);
-            vertices.push_back(Vertex{p.x, p.y, u, v, c});
+        auto at = [](float x, float y, float u, float v, Color4 c) {
+            Vertex out = corner(x, y, u, v);
+            out.color = c;
+            return out;
         };
-        auto base = static_cast<std::uint16_t>(vertices.size());
-        corner(x0, y0, 0, v0, top);
-        corner(x1, y0, 1, v0, top);
-        corner(x1, y1, 1, v1, bottom);
-        corner(x0, y1, 0, v1, bottom);
-        for (std::uint16_t i : {0, 1, 2, 0, 2, 3}) {
-            indices.push_back(static_cast<std::uint16_t>(base + i));
-        }
+        mesh.addQuad(at(x0, y1, 0, v1, bottom), at(x1, y1, 1, v1, bottom), at(x1, y0, 1, v0, top),
+                     at(x0, y0, 0, v0, top));
     };
 
     if (style.shadow) {
-        Color4 c = shade(style.shadow->color);
+        Color4 c = displayedColor(ctx, style.shadow->color);
         band(0, bm.height, true, style.shadow->offset, c, c);
     }
     if (style.outline) {
-        Color4 c = shade(style.outline->color);
+        Color4 c = displayedColor(ctx, style.outline->color);
         band(0, bm.height, true, {0, 0}, c, c);
     }
     // The fill's gradient runs over each line's glyph body, from a little below its top to its baseline.
-    const Color4 top = shade(style.fillTop), bottom = shade(style.fillBottom);
+    const Color4 top = displayedColor(ctx, style.fillTop), bottom = displayedColor(ctx, style.fillBottom);
     const float lineHeight = font.lineHeight();
     for (int line = 0; line < layout_.lineCount(); ++line) {
         auto row = [&](float y) { return bm.padding + static_cast<int>(std::lround(y * res)); };
@@ -236,12 +217,13 @@ void Label::draw(DrawContext& ctx) {
         band(gradientTop, gradientBottom, false, {0, 0}, top, bottom);
         band(gradientBottom, bandBottom, false, {0, 0}, bottom, bottom);
     }
-    ctx.renderer.drawTriangles(texture_.get(), vertices, indices);
+    drawMesh(ctx, texture_.get(), mesh, Color4{255, 255, 255, 255});
 }
 
 std::shared_ptr<Node> Label::clone() const {
     auto copy = std::make_shared<Label>(font_);
     copyLabelInto(*copy);
+    cloneChildrenInto(*copy);
     return copy;
 }
 

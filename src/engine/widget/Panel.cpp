@@ -1,0 +1,44 @@
+#include "engine/widget/Panel.h"
+
+namespace dl {
+
+std::shared_ptr<Panel> Panel::create(Size size) {
+    auto panel = std::make_shared<Panel>();
+    panel->setContentSize(size);
+    return panel;
+}
+
+Panel::Panel() { setAnchor({0, 0}); }
+
+void Panel::setBackground(AssetCache& assets, std::string_view picture,
+                          std::optional<WidgetPicture::Insets> insets) {
+    background_.set(assets, picture, insets);
+}
+
+void Panel::draw(DrawContext& ctx) {
+    const Rect box{0, 0, contentSize().width, contentSize().height};
+    if (fill_) {
+        fillRect(ctx, box, *fill_);
+    }
+    background_.draw(ctx, box);
+}
+
+void Panel::visit(const DrawContext& parent) {
+    if (!clip_) {
+        Node::visit(parent);
+        return;
+    }
+    visitClipped(*this, parent, [&] { Node::visit(parent); });
+}
+
+std::shared_ptr<Node> Panel::clone() const {
+    auto copy = std::make_shared<Panel>();
+    copyWidgetInto(*copy);
+    copy->background_ = background_.copy();
+    copy->fill_ = fill_;
+    copy->clip_ = clip_;
+    cloneChildrenInto(*copy);
+    return copy;
+}
+
+} // namespace dl
