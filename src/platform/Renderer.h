@@ -1,7 +1,8 @@
 #pragma once
-// The drawing interface the engine's nodes use. It batches textured triangles of one texture, blend mode and shader
-// into one draw call, clips by stencil, renders into textures and reads pixels back. Coordinates handed to it are
-// already in design units (the projection maps the 1136x640 design area onto the current target).
+// The drawing interface the engine's nodes use. It batches textured triangles of one texture, blend mode and
+// shader into one draw call, clips by stencil, renders into textures and reads pixels back. Coordinates
+// handed to it are already in design units (the projection maps the 1136x640 design area onto the current
+// target).
 #include "platform/Geometry.h"
 
 #include <cstdint>
@@ -13,8 +14,8 @@
 
 namespace dl {
 
-/// A GPU texture. Pixels are 32-bit RGBA with premultiplied alpha. Owned by shared_ptr; freed when the last user
-/// lets go. `pixelFormat` records what the content asked for, but storage is always 32-bit.
+/// A GPU texture. Pixels are 32-bit RGBA with premultiplied alpha. Owned by shared_ptr; freed when the last
+/// user lets go. `pixelFormat` records what the content asked for, but storage is always 32-bit.
 class Texture {
 public:
     virtual ~Texture() = default;
@@ -30,7 +31,8 @@ public:
     virtual bool hasUniform(const std::string& name) const = 0;
 };
 
-/// Per-draw values of a shader's uniforms. "time" (seconds) is supplied by the renderer to shaders that use it.
+/// Per-draw values of a shader's uniforms. "time" (seconds) is supplied by the renderer to shaders that use
+/// it.
 struct ShaderState {
     std::shared_ptr<ShaderProgram> program;
     std::vector<std::pair<std::string, std::vector<float>>> uniforms; // 1 to 4 floats each
@@ -73,27 +75,43 @@ public:
     /// Sends whatever is queued.
     virtual void flush() = 0;
 
-    /// Stencil clipping, nestable. Everything drawn by `drawMask` (pixels with alpha above `alphaThreshold`) becomes
-    /// the clip; `inverted` clips to the outside of it. Ends with popClip.
+    /// Stencil clipping, nestable. Everything drawn by `drawMask` (pixels with alpha above `alphaThreshold`)
+    /// becomes the clip; `inverted` clips to the outside of it. Ends with popClip.
     virtual void pushClip(const std::function<void()>& drawMask, bool inverted = false,
                           float alphaThreshold = 0.0f) = 0;
     virtual void popClip() = 0;
 
-    /// Render-to-texture. Draws between beginTarget and endTarget land in the target, in design units scaled to it.
+    /// Render-to-texture. Draws between beginTarget and endTarget land in the target, in design units scaled
+    /// to it.
     virtual std::unique_ptr<RenderTarget> createTarget(int width, int height) = 0;
     virtual void beginTarget(RenderTarget& target, Color4 clear) = 0;
+    /// The same, with `view` (design units) mapped onto the whole target instead of the design area.
+    virtual void beginTarget(RenderTarget& target, Color4 clear, Rect view) {
+        (void)view;
+        beginTarget(target, clear);
+    }
     virtual void endTarget() = 0;
 
     /// Textures from decoded pixels (straight alpha RGBA, premultiplied here) or from a PNG/JPEG file.
-    virtual std::shared_ptr<Texture> createTexture(int width, int height, std::span<const std::uint8_t> rgba) = 0;
+    virtual std::shared_ptr<Texture> createTexture(int width, int height,
+                                                   std::span<const std::uint8_t> rgba) = 0;
     virtual std::shared_ptr<Texture> loadTexture(const std::string& path) = 0;
-    /// Compiles a fragment program; throws std::runtime_error naming `name` on a compile error.
-    virtual std::shared_ptr<ShaderProgram> compileShader(const std::string& name, const std::string& source) = 0;
+    /// Compiles a fragment program; throws std::runtime_error naming `name` on a compile error. The source is
+    /// GLSL ES 1.00 and may use `varying vec2 v_texCoord`, `varying vec4 v_color` (premultiplied), `uniform
+    /// sampler2D u_texture` and `uniform float time`; a default float precision is added when it declares
+    /// none.
+    virtual std::shared_ptr<ShaderProgram> compileShader(const std::string& name,
+                                                         const std::string& source) = 0;
 
     /// Reads back the current target as straight-alpha RGBA rows, top row first.
     virtual std::vector<std::uint8_t> readPixels(int& width, int& height) = 0;
 
+    /// Draw calls and triangles sent since beginFrame.
     virtual FrameStats stats() const = 0;
+
+    /// The seconds handed to shaders as "time". The frame loop sets it from the frame count, so it follows
+    /// steps.
+    virtual void setTime(double seconds) { (void)seconds; }
 };
 
 } // namespace dl

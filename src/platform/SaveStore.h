@@ -1,6 +1,6 @@
 #pragma once
-// The player's local store: bools, 64-bit integers and texts under case-sensitive keys. Writes made during one
-// frame are committed together by commit(); a write that fails is logged and retried, never dropped.
+// The player's local store: bools, 64-bit integers and texts under case-sensitive keys. Writes made during
+// one frame are committed together by commit(); a write that fails is logged and retried, never dropped.
 #include <cstdint>
 #include <functional>
 #include <map>

@@ -1,7 +1,8 @@
 #pragma once
-// The scene graph's node: a transform, a content size, children ordered by local z, opacity and tint that cascade
-// only where asked, actions and per-frame updates that rest while the node is detached, and the draw walk.
-// Nodes are shared (shared_ptr); a parent owns its children, a child sees its parent through a weak pointer.
+// The scene graph's node: a transform, a content size, children ordered by local z, opacity and tint that
+// cascade only where asked, actions and per-frame updates that rest while the node is detached, and the draw
+// walk. Nodes are shared (shared_ptr); a parent owns its children, a child sees its parent through a weak
+// pointer.
 #include "platform/Geometry.h"
 
 #include <functional>
@@ -15,6 +16,7 @@ namespace dl {
 class Action;
 class Engine;
 class Renderer;
+struct ShaderState;
 
 /// What the draw walk hands each node: the renderer and the node's accumulated world state.
 struct DrawContext {
@@ -32,7 +34,9 @@ public:
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
 
-    // Tree. Children draw by local z, equal z in order of adding, negative z behind the parent.
+    // Tree. Children draw by local z, equal z in order of adding, negative z behind the parent. Adding a node
+    // that has a parent moves it; a running node moved within the same running scene stays running (no exit
+    // or enter).
     void addChild(std::shared_ptr<Node> child, int z = 0);
     void addChild(std::shared_ptr<Node> child, int z, int tag);
     void removeFromParent();
@@ -79,6 +83,10 @@ public:
     Vec2 toLocal(Vec2 world) const;
     /// The content rectangle in the parent's space.
     virtual Rect boundingBox() const;
+    /// True when the design-space point lies inside the content rectangle (in the node's own space).
+    bool hitTest(Vec2 world) const;
+    /// True when this node and every ancestor are visible.
+    bool visibleInTree() const;
 
     // Looks. Opacity and tint are the node's own; they reach children only where cascading is on.
     bool visible() const { return visible_; }
@@ -91,6 +99,9 @@ public:
     void setCascadesOpacity(bool on) { cascadeOpacity_ = on; }
     bool cascadesColor() const { return cascadeColor_; }
     void setCascadesColor(bool on) { cascadeColor_ = on; }
+    /// A shader for this node's own drawing (not its children's); null draws with the default one.
+    const std::shared_ptr<ShaderState>& shader() const { return shader_; }
+    void setShader(std::shared_ptr<ShaderState> shader) { shader_ = std::move(shader); }
 
     // Running state: a node runs while it is attached to the engine's running scene.
     bool running() const { return engine_ != nullptr; }
@@ -99,35 +110,48 @@ public:
     std::function<void()> onEnterCallback;
     std::function<void()> onExitCallback;
 
-    // Actions. Several run at once; they may be started before the node is attached; detaching stops those beneath
-    // it without running their callbacks. Pausing actions is the node's own, not inherited.
+    // Actions. Several run at once; they may be started before the node is attached; detaching stops those
+    // beneath it without running their callbacks. Pausing actions is the node's own, not inherited.
     void runAction(std::shared_ptr<Action> action);
     void stopAllActions();
     void stopAction(const Action& action);
     void stopActionsByTag(int tag);
     int runningActionCount() const;
+    std::shared_ptr<Action> actionByTag(int tag) const;
     void pauseActions();
     void resumeActions();
     bool actionsPaused() const { return actionsPaused_; }
 
-    /// A per-frame update with the scaled frame time; runs while attached and not paused. One per node; a new one
-    /// replaces the old. Pass an empty function to remove it.
+    /// A per-frame update with the scaled frame time; runs while attached and while the node's actions are
+    /// not paused. One per node; a new one replaces the old. Pass an empty function to remove it.
     void setUpdate(std::function<void(double)> update);
 
     // Drawing.
-    void visit(DrawContext& parent);
+    virtual void visit(const DrawContext& parent);
     virtual void draw(DrawContext& ctx);
 
 protected:
     virtual void onEnter(Engine& engine);
     virtual void onExit();
+    /// For nodes that animate themselves (armatures, particles): called every frame while attached, with the
+    /// scaled frame time, whatever the action pause. Turn it on with wantAdvance(true).
+    virtual void advance(double dt);
+    void wantAdvance(bool on);
     /// Copies this node's own properties into `target` (used by clone()).
     void copyInto(Node& target) const;
+    /// Copies clones of this node's children into `target` (used by clone()).
+    void cloneChildrenInto(Node& target) const;
 
 private:
     friend class Engine;
-    void sortChildren();
     void attachTo(Engine* engine);
+    void detach();
+    /// Leaves a dying engine: stops actions and forgets the engine, calling no handlers.
+    void forgetEngine();
+    void insertSorted(std::shared_ptr<Node> child);
+    void registerTicker();
+    /// One frame of this node's own work; the engine calls it.
+    void tick(double dt);
 
     std::string name_;
     int tag_ = -1;
@@ -144,17 +168,18 @@ private:
     bool cascadeOpacity_ = false;
     bool cascadeColor_ = false;
     bool actionsPaused_ = false;
+    bool wantsAdvance_ = false;
+    bool ticking_ = false; ///< listed with the engine for per-frame work
+    std::shared_ptr<ShaderState> shader_;
 
-    std::weak_ptr<Node> parentWeak_;
     Node* parent_ = nullptr;
     std::vector<std::shared_ptr<Node>> children_;
     unsigned orderOfArrival_ = 0;
     unsigned nextArrival_ = 0;
-    bool childrenDirty_ = false;
     Engine* engine_ = nullptr;
 
     std::vector<std::shared_ptr<Action>> actions_;
-    std::function<void(double)> update_;
+    std::shared_ptr<std::function<void(double)>> update_;
 };
 
 } // namespace dl

@@ -1,0 +1,146 @@
+#include "engine/Engine.h"
+
+#include "engine/ErrorReporter.h"
+#include "engine/Scheduler.h"
+#include "engine/input/KeyDispatcher.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/scene/AssetCache.h"
+#include "engine/scene/Node.h"
+#include "platform/Renderer.h"
+
+#include <map>
+#include <vector>
+
+namespace dl {
+
+struct Engine::Impl {
+    Impl(Engine& engine, std::filesystem::path root, Renderer* r)
+        : renderer(r), scheduler(errors), touches(errors, [&engine] { return engine.scene(); }), keys(errors),
+          assets(std::move(root), r) {}
+
+    Renderer* renderer;
+    ErrorReporter errors;
+    Scheduler scheduler;
+    TouchDispatcher touches;
+    KeyDispatcher keys;
+    AssetCache assets;
+    std::shared_ptr<Node> scene;
+    double timeScale = 1.0;
+    Color4 clearColor{29, 20, 32, 255};
+    std::uint64_t frame = 0;
+    std::vector<std::weak_ptr<Node>> tickers;
+    std::map<std::type_index, std::shared_ptr<void>> services;
+};
+
+Engine::Engine(std::filesystem::path assets, Renderer* renderer)
+    : impl_(std::make_unique<Impl>(*this, std::move(assets), renderer)) {
+}
+
+Engine::~Engine() {
+    // No exit handlers now: what they would reach may already be gone.
+    if (impl_->scene) {
+        impl_->scene->forgetEngine();
+    }
+    impl_->scheduler.unscheduleAll();
+    impl_->services.clear();
+}
+
+void Engine::runScene(std::shared_ptr<Node> scene) {
+    if (scene == impl_->scene) {
+        return;
+    }
+    auto old = std::move(impl_->scene);
+    impl_->scene = std::move(scene);
+    if (old && old->running()) {
+        old->detach();
+    }
+    if (impl_->scene && !impl_->scene->running()) {
+        impl_->scene->attachTo(this);
+    }
+}
+
+Node* Engine::scene() const {
+    return impl_->scene.get();
+}
+
+void Engine::step(double dt) {
+    ++impl_->frame;
+    const double scaled = dt * impl_->timeScale;
+    impl_->scheduler.tick(dt, impl_->timeScale);
+
+    // A snapshot: work done now may attach, detach or destroy nodes.
+    const auto tickers = impl_->tickers;
+    for (const auto& weak : tickers) {
+        if (auto node = weak.lock(); node && node->engine_ == this) {
+            node->tick(scaled);
+        }
+    }
+    std::erase_if(impl_->tickers, [this](const std::weak_ptr<Node>& weak) {
+        auto node = weak.lock();
+        if (!node) {
+            return true;
+        }
+        const bool keep =
+            node->engine_ == this && (!node->actions_.empty() || node->update_ || node->wantsAdvance_);
+        if (!keep) {
+            node->ticking_ = false;
+        }
+        return !keep;
+    });
+}
+
+void Engine::draw() {
+    if (impl_->renderer == nullptr) {
+        return;
+    }
+    impl_->renderer->beginFrame(impl_->clearColor);
+    if (impl_->scene) {
+        DrawContext root{*impl_->renderer, Affine(1.0f), 1.0f, Color3{}};
+        impl_->scene->visit(root);
+    }
+    impl_->renderer->endFrame();
+}
+
+Color4 Engine::clearColor() const {
+    return impl_->clearColor;
+}
+void Engine::setClearColor(Color4 color) {
+    impl_->clearColor = color;
+}
+std::uint64_t Engine::frame() const {
+    return impl_->frame;
+}
+double Engine::timeScale() const {
+    return impl_->timeScale;
+}
+void Engine::setTimeScale(double scale) {
+    impl_->timeScale = scale < 0 ? 0 : scale;
+}
+Scheduler& Engine::scheduler() {
+    return impl_->scheduler;
+}
+TouchDispatcher& Engine::touches() {
+    return impl_->touches;
+}
+KeyDispatcher& Engine::keys() {
+    return impl_->keys;
+}
+AssetCache& Engine::assets() {
+    return impl_->assets;
+}
+ErrorReporter& Engine::errors() {
+    return impl_->errors;
+}
+Renderer* Engine::renderer() const {
+    return impl_->renderer;
+}
+
+void Engine::addTicker(const std::shared_ptr<Node>& node) {
+    impl_->tickers.push_back(node);
+}
+
+std::shared_ptr<void>& Engine::serviceSlot(std::type_index type) {
+    return impl_->services[type];
+}
+
+} // namespace dl

@@ -1,0 +1,164 @@
+#include "engine/scene/AssetCache.h"
+
+#include "platform/Renderer.h"
+
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
+#define STBI_NO_STDIO
+#include <stb/stb_image.h>
+#pragma GCC diagnostic pop
+
+namespace dl {
+namespace {
+
+constexpr std::string_view kCatalogue = "pictures.json";
+
+/// A texture that only knows its size: what the cache hands out with no renderer.
+class SizeOnlyTexture : public Texture {
+public:
+    SizeOnlyTexture(int width, int height) : width_(width), height_(height) {}
+    int width() const override { return width_; }
+    int height() const override { return height_; }
+
+private:
+    int width_, height_;
+};
+
+} // namespace
+
+AssetCache::AssetCache(std::filesystem::path root, Renderer* renderer)
+    : root_(std::move(root)), renderer_(renderer) {
+}
+
+AssetCache::~AssetCache() = default;
+
+std::filesystem::path AssetCache::pathOf(std::string_view relative) const {
+    return root_ / relative;
+}
+
+bool AssetCache::exists(std::string_view relative) const {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(pathOf(relative), ec);
+}
+
+std::vector<std::uint8_t> AssetCache::readBytes(std::string_view relative) const {
+    std::ifstream in(pathOf(relative), std::ios::binary);
+    if (!in) {
+        throw AssetError("cannot read asset file \"" + std::string(relative) + "\" (" +
+                         pathOf(relative).string() + ")");
+    }
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string AssetCache::readText(std::string_view relative) const {
+    const auto bytes = readBytes(relative);
+    return {bytes.begin(), bytes.end()};
+}
+
+std::shared_ptr<Texture> AssetCache::texture(std::string_view relative) {
+    if (auto found = textures_.find(relative); found != textures_.end()) {
+        return found->second;
+    }
+    std::shared_ptr<Texture> texture;
+    if (renderer_ != nullptr) {
+        if (!exists(relative)) {
+            throw AssetError("missing texture \"" + std::string(relative) + "\"");
+        }
+        texture = renderer_->loadTexture(pathOf(relative).string());
+    } else {
+        const auto bytes = readBytes(relative);
+        int width = 0, height = 0, channels = 0;
+        if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height,
+                                   &channels)) {
+            throw AssetError("not an image: \"" + std::string(relative) + "\"");
+        }
+        texture = std::make_shared<SizeOnlyTexture>(width, height);
+    }
+    if (!texture) {
+        throw AssetError("cannot load texture \"" + std::string(relative) + "\"");
+    }
+    texture->pixelFormat = pixelFormat_;
+    textures_.emplace(std::string(relative), texture);
+    return texture;
+}
+
+void AssetCache::removeUnusedTextures() {
+    std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+void AssetCache::removeTexture(std::string_view relative) {
+    if (auto found = textures_.find(relative); found != textures_.end()) {
+        textures_.erase(found);
+    }
+}
+
+void AssetCache::loadCatalogue() {
+    catalogueLoaded_ = true;
+    if (!exists(kCatalogue)) {
+        return;
+    }
+    const std::string file(kCatalogue);
+    try {
+        const auto json = nlohmann::json::parse(readText(kCatalogue));
+        const auto& pages = json.at("pages");
+        for (const auto& [name, entry] : json.at("pictures").items()) {
+            Picture picture;
+            const auto& size = entry.at("size");
+            picture.size = {size.at(0).get<float>(), size.at(1).get<float>()};
+            if (entry.contains("file")) {
+                picture.texture = entry.at("file").get<std::string>();
+                picture.rect = {0, 0, picture.size.width, picture.size.height};
+            } else {
+                picture.texture = pages.at(entry.at("page").get<std::size_t>()).get<std::string>();
+                const auto& rect = entry.at("rect");
+                picture.rect = {rect.at(0).get<float>(), rect.at(1).get<float>(), rect.at(2).get<float>(),
+                                rect.at(3).get<float>()};
+                if (entry.contains("offset")) {
+                    picture.offset = {entry["offset"].at(0).get<float>(), entry["offset"].at(1).get<float>()};
+                }
+            }
+            pictures_.emplace(name, std::move(picture));
+        }
+    } catch (const nlohmann::json::exception& e) {
+        throw AssetError(file + ": " + e.what());
+    }
+}
+
+const Picture* AssetCache::findPicture(std::string_view name) {
+    if (!catalogueLoaded_) {
+        loadCatalogue();
+    }
+    if (auto found = pictures_.find(name); found != pictures_.end()) {
+        return &found->second;
+    }
+    if (!exists(name)) {
+        return nullptr;
+    }
+    const auto tex = texture(name);
+    Picture loose;
+    loose.texture = std::string(name);
+    loose.size = {static_cast<float>(tex->width()), static_cast<float>(tex->height())};
+    loose.rect = {0, 0, loose.size.width, loose.size.height};
+    return &pictures_.emplace(std::string(name), std::move(loose)).first->second;
+}
+
+const Picture& AssetCache::picture(std::string_view name) {
+    if (const Picture* found = findPicture(name)) {
+        return *found;
+    }
+    throw AssetError("missing picture \"" + std::string(name) + "\" (not in " + std::string(kCatalogue) +
+                     " nor a file)");
+}
+
+} // namespace dl

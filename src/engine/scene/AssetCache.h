@@ -1,0 +1,74 @@
+#pragma once
+// The baked content: files read relative to the assets folder, textures cached by path, and the picture
+// catalogue (pictures.json: atlas pages and loose files). Errors name the file. Without a renderer, textures
+// are stand-ins that know their size, so that layout and hit tests never need a GL context.
+#include "platform/Geometry.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dl {
+
+class Renderer;
+class Texture;
+
+/// A missing or unreadable file, or a name the catalogue does not hold; the message names it.
+class AssetError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Where a picture lies: a rectangle of a texture (from its top left), where that rectangle sits in the
+/// untrimmed picture, and the untrimmed size.
+struct Picture {
+    std::string texture; ///< path of the atlas page or loose file
+    Rect rect;           ///< in the texture, from its top left, y down
+    Vec2 offset{0, 0};   ///< top left of `rect` within the untrimmed picture, y down
+    Size size;           ///< untrimmed
+};
+
+class AssetCache {
+public:
+    AssetCache(std::filesystem::path root, Renderer* renderer);
+    ~AssetCache();
+
+    const std::filesystem::path& root() const { return root_; }
+    std::filesystem::path pathOf(std::string_view relative) const;
+    bool exists(std::string_view relative) const;
+    /// The whole file; throws AssetError naming it.
+    std::string readText(std::string_view relative) const;
+    std::vector<std::uint8_t> readBytes(std::string_view relative) const;
+
+    /// A texture by path, loaded once and shared. Records the current pixel format on first load.
+    std::shared_ptr<Texture> texture(std::string_view relative);
+    /// The format newly loaded textures are recorded with ("RGBA8888", "RGBA4444", ...); storage stays
+    /// 32-bit.
+    void setPixelFormat(std::string format) { pixelFormat_ = std::move(format); }
+    const std::string& pixelFormat() const { return pixelFormat_; }
+    /// Forgets textures nobody else holds; live sprites keep theirs.
+    void removeUnusedTextures();
+    void removeTexture(std::string_view relative);
+    std::size_t textureCount() const { return textures_.size(); }
+
+    /// A picture by name: from the catalogue, else a loose image file of that name. Null when neither exists.
+    const Picture* findPicture(std::string_view name);
+    /// As findPicture, but throws AssetError naming the picture.
+    const Picture& picture(std::string_view name);
+
+private:
+    void loadCatalogue();
+
+    std::filesystem::path root_;
+    Renderer* renderer_;
+    std::string pixelFormat_ = "RGBA8888";
+    std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;
+    std::map<std::string, Picture, std::less<>> pictures_;
+    bool catalogueLoaded_ = false;
+};
+
+} // namespace dl
