@@ -20,7 +20,7 @@ std::string plist(const std::string& entries) {
 
 // Ten a second for half a second, each living a second, rising.
 const std::string kSparks = plist(R"(
-  <key>texture</key><string>fx/spark.png</string>
+  <key>textureFileName</key><string>fx/spark.png</string>
   <key>blend</key><string>additive</string>
   <key>maxParticles</key><integer>50</integer>
   <key>emissionRate</key><real>10</real>
@@ -55,7 +55,7 @@ TEST(Particles, ReadsTheKeysAndFillsDefaults) {
     EXPECT_FLOAT_EQ(c.endColor.value[1], 0);
     EXPECT_FLOAT_EQ(c.startColor.value[1], 200);
     ParticleConfig bare =
-        parseParticleConfig(plist("<key>texture</key><string>a.png</string>"), "bare.plist");
+        parseParticleConfig(plist("<key>textureFileName</key><string>a.png</string>"), "bare.plist");
     EXPECT_FLOAT_EQ(bare.duration, -1);      // for ever
     EXPECT_FLOAT_EQ(bare.emissionRate, 100); // the pool refilled once a life
     EXPECT_FALSE(bare.additive);
@@ -65,16 +65,18 @@ TEST(Particles, BadFilesNameTheFileAndKey) {
     const std::pair<std::string, std::string> cases[] = {
         {kSparks.substr(0, kSparks.size() / 2), "not a readable property list"},
         {"<plist><array/></plist>", "holds no <plist><dict>"},
-        {plist("<key>life</key><real>1</real>"), "key 'texture'"},
-        {plist("<key>texture</key><string>a.png</string><key>life</key><string>long</string>"),
+        {plist("<key>life</key><real>1</real>"), "key 'textureFileName'"},
+        {plist("<key>textureFileName</key><string>a.png</string><key>life</key><string>long</string>"),
          "key 'life': is not a number"},
-        {plist("<key>texture</key><string>a.png</string><key>speed</key><real>fast</real>"),
+        {plist("<key>textureFileName</key><string>a.png</string><key>speed</key><real>fast</real>"),
          "'fast' is not a number"},
-        {plist("<key>texture</key><string>a.png</string><key>mode</key><string>spiral</string>"),
+        {plist("<key>textureFileName</key><string>a.png</string><key>mode</key><string>spiral</string>"),
          "key 'mode'"},
-        {plist("<key>texture</key><string>a.png</string><key>startColor</key><array><real>1</real></array>"),
+        {plist("<key>textureFileName</key><string>a.png</string><key>startColor</key><array><real>1</real></"
+               "array>"),
          "key 'startColor': must hold four"},
-        {plist("<key>texture</key><string>a.png</string><key>life</key><real>0</real>"), "key 'life'"},
+        {plist("<key>textureFileName</key><string>a.png</string><key>life</key><real>0</real>"),
+         "key 'life'"},
     };
     for (const auto& [text, says] : cases) {
         try {
@@ -151,7 +153,8 @@ TEST(Particles, DrawsOneBatchOfQuadsInTheFilesBlend) {
         << R"({"pages": ["atlas/fx-0.png"], "pictures": {"fx/spark.png": {"page": 0, "rect": [0, 0, 16, 16], "size": [16, 16]}}})";
     std::filesystem::create_directories(dir / "atlas");
     std::ofstream(dir / "atlas/fx-0.png") << "x";
-    std::ofstream(dir / "Particles/nopic.plist") << plist("<key>texture</key><string>fx/none.png</string>");
+    std::ofstream(dir / "Particles/nopic.plist")
+        << plist("<key>textureFileName</key><string>fx/none.png</string>");
     AssetCache assets(dir, &renderer);
     ParticleFactory factory(assets, 42);
     auto s = factory.create("Particles/sparks.plist");

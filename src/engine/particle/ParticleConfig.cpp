@@ -107,9 +107,9 @@ ParticleConfig parseParticleConfig(std::string_view text, const std::string& fil
         throw std::runtime_error(fmt::format("{}: holds no <plist><dict>", file));
     Dict d(dict, file);
     ParticleConfig c;
-    c.picture = d.text("texture", "");
+    c.picture = d.text("textureFileName", "");
     if (c.picture.empty())
-        d.fail("texture", "is missing: every emitter names its picture");
+        d.fail("textureFileName", "is missing: every emitter names its picture");
     c.mode = d.choice("mode", c.mode,
                       {{"gravity", ParticleConfig::Mode::Gravity}, {"radial", ParticleConfig::Mode::Radial}});
     c.positions = d.choice(

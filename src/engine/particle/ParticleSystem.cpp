@@ -1,6 +1,6 @@
 #include "engine/particle/ParticleSystem.h"
 
-#include "platform/Renderer.h"
+#include "engine/QuadBatch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -157,11 +157,7 @@ void ParticleSystem::draw(DrawContext& ctx) {
     // Free particles stay in the parent's space: undo the emitter's travel since each was born.
     const glm::mat2 toLocal = glm::inverse(glm::mat2(Vec2(nodeToParent()[0]), Vec2(nodeToParent()[1])));
     const bool free = config_.positions == ParticleConfig::Positions::Free;
-    const BlendMode blend = config_.additive ? BlendMode::Additive : BlendMode::Normal;
-    std::vector<Vertex> vertices;
-    std::vector<std::uint16_t> indices;
-    vertices.reserve(particles_.size() * 4);
-    indices.reserve(particles_.size() * 6);
+    QuadBatch batch(ctx.renderer, texture_.get(), config_.additive ? BlendMode::Additive : BlendMode::Normal);
     for (const Particle& p : particles_) {
         Vec2 centre = p.position;
         if (free && std::isfinite(toLocal[0][0]))
@@ -173,21 +169,8 @@ void ParticleSystem::draw(DrawContext& ctx) {
         Vec2 up = direction(p.spin - 90) * (p.size * shape.height / 2);
         const Vec2 corners[4] = {centre - across - up, centre + across - up, centre + across + up,
                                  centre - across + up};
-        const float us[4] = {u0, u1, u1, u0}, vs[4] = {v1, v1, v0, v0};
-        auto base = static_cast<std::uint16_t>(vertices.size());
-        for (int i = 0; i < 4; ++i) {
-            glm::vec3 w = ctx.world * glm::vec3(corners[i], 1.0f);
-            vertices.push_back({w.x, w.y, us[i], vs[i], c});
-        }
-        for (int i : {0, 1, 2, 0, 2, 3})
-            indices.push_back(static_cast<std::uint16_t>(base + i));
-        if (vertices.size() + 4 > 65535) {
-            ctx.renderer.drawTriangles(texture_.get(), vertices, indices, blend);
-            vertices.clear();
-            indices.clear();
-        }
+        batch.add(ctx.world, corners, {u0, v0, u1, v1}, c);
     }
-    ctx.renderer.drawTriangles(texture_.get(), vertices, indices, blend);
 }
 
 std::shared_ptr<Node> ParticleSystem::clone() const {
@@ -211,7 +194,7 @@ std::shared_ptr<ParticleSystem> ParticleFactory::create(const std::string& file)
     const ParticleConfig& c = config(file);
     const Picture* picture = assets_.findPicture(c.picture);
     if (!picture)
-        throw std::runtime_error(file + ": key 'texture': no picture '" + c.picture + "'");
+        throw std::runtime_error(file + ": key 'textureFileName': no picture '" + c.picture + "'");
     return ParticleSystem::create(c, assets_.texture(picture->texture), picture, seeds_());
 }
 

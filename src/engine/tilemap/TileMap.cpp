@@ -1,7 +1,7 @@
 #include "engine/tilemap/TileMap.h"
 
+#include "engine/QuadBatch.h"
 #include "engine/scene/AssetCache.h"
-#include "platform/Renderer.h"
 
 #include <algorithm>
 #include <cctype>
@@ -236,14 +236,7 @@ void TileMap::draw(DrawContext& ctx) {
             const Texture* sheet = sheets_[s].get();
             if (!sheet || t.columns <= 0 || sheet->width() <= 0 || sheet->height() <= 0)
                 continue;
-            std::vector<Vertex> vertices;
-            std::vector<std::uint16_t> indices;
-            auto flush = [&] {
-                if (!indices.empty())
-                    ctx.renderer.drawTriangles(sheet, vertices, indices);
-                vertices.clear();
-                indices.clear();
-            };
+            QuadBatch batch(ctx.renderer, sheet);
             const Color4 c{static_cast<std::uint8_t>(ctx.tint.r * alpha / 255),
                            static_cast<std::uint8_t>(ctx.tint.g * alpha / 255),
                            static_cast<std::uint8_t>(ctx.tint.b * alpha / 255), alpha};
@@ -263,19 +256,9 @@ void TileMap::draw(DrawContext& ctx) {
                     float y0 = mapHeight - static_cast<float>((row + 1) * data_->tileHeight);
                     float x1 = x0 + t.tileWidth, y1 = y0 + t.tileHeight;
                     const Vec2 corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-                    const float us[4] = {u0, u1, u1, u0}, vs[4] = {v1, v1, v0, v0};
-                    auto base = static_cast<std::uint16_t>(vertices.size());
-                    for (int i = 0; i < 4; ++i) {
-                        glm::vec3 w = ctx.world * glm::vec3(corners[i], 1.0f);
-                        vertices.push_back({w.x, w.y, us[i], vs[i], c});
-                    }
-                    for (int i : {0, 1, 2, 0, 2, 3})
-                        indices.push_back(static_cast<std::uint16_t>(base + i));
-                    if (vertices.size() + 4 > 65535)
-                        flush();
+                    batch.add(ctx.world, corners, {u0, v0, u1, v1}, c);
                 }
             }
-            flush();
         }
     }
 }
