@@ -37,7 +37,10 @@ Engine::Engine(std::filesystem::path assets, Renderer* renderer)
 }
 
 Engine::~Engine() {
-    runScene(nullptr);
+    // No exit handlers now: what they would reach may already be gone.
+    if (impl_->scene) {
+        impl_->scene->forgetEngine();
+    }
     impl_->scheduler.unscheduleAll();
     impl_->services.clear();
 }

@@ -307,6 +307,14 @@ void Node::detach() {
     }
 }
 
+void Node::forgetEngine() {
+    stopAllActions();
+    engine_ = nullptr;
+    for (const auto& child : children_) {
+        child->forgetEngine();
+    }
+}
+
 void Node::onEnter(Engine&) {
     if (onEnterCallback) {
         auto fn = onEnterCallback;

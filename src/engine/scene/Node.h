@@ -127,7 +127,7 @@ public:
     void setUpdate(std::function<void(double)> update);
 
     // Drawing.
-    void visit(const DrawContext& parent);
+    virtual void visit(const DrawContext& parent);
     virtual void draw(DrawContext& ctx);
 
 protected:
@@ -146,6 +146,8 @@ private:
     friend class Engine;
     void attachTo(Engine* engine);
     void detach();
+    /// Leaves a dying engine: stops actions and forgets the engine, calling no handlers.
+    void forgetEngine();
     void insertSorted(std::shared_ptr<Node> child);
     void registerTicker();
     /// One frame of this node's own work; the engine calls it.

@@ -1,0 +1,88 @@
+"""The title lettering: 暮色防线 over a setting sun and a ruined skyline, with a hand clawing up through it.
+CUI/kit/logo.png, 800 x 360.
+"""
+
+import random
+import sys
+
+from palette import INK, NIGHT, GLOW, AMBER, AMBER_PALE, ZOMBIE, BLOOD, mix, deep
+from part import part
+from shapes import poly, rrect
+from svg import document, write, path, stroke, rect, circle, ellipse, g, text, clip, mask, linear, radial, translate
+from filters import glow, emboss, blur, soft_shadow
+from steel import amber_plate, rivet
+
+OUT = sys.argv[1] if len(sys.argv) > 1 else 'out'
+W, H = 800, 360
+TITLE = '暮色防线'
+
+
+def skyline(rng, y0, height, color):
+    """A jagged line of broken buildings along y0, as one polygon."""
+    pts, x = [(0, y0)], 0
+    while x < W:
+        w = rng.uniform(30, 70)
+        top = y0 - rng.uniform(.3, 1) * height
+        pts += [(x, top + rng.uniform(0, 10)), (x + w * .4, top), (x + w * .55, top + rng.uniform(4, 16)),
+                (x + w, top + rng.uniform(-6, 6))]
+        x += w
+    return path(poly(pts + [(W, y0), (W, H), (0, H)]), color)
+
+
+def backdrop():
+    rng = random.Random(11)
+    sun = ellipse(400, 160, 360, 190, radial((0, GLOW), (.3, '#ffd070', .9), (.62, '#f07a3a', .45),
+                                            (1, '#d0405a', 0)))
+    disc = circle(400, 150, 112, linear((0, '#fff4cf'), (.6, '#ffc060'), (1, '#ff8a3a')))
+    city = skyline(rng, 262, 70, mix(INK, '#6a3050', .35)) + skyline(rng, 284, 44, INK)
+    fade = ellipse(400, 170, 390, 230, radial((0, '#ffffff'), (.75, '#ffffff', .95), (1, '#ffffff', 0)))
+    return mask(fade, sun, clip('M0,0H800V262H0Z', disc), city)
+
+
+def hand():
+    """A zombie hand reaching up between the second and third characters."""
+    arm = ('M372,300C370,270 368,250 372,226L366,196C362,186 372,182 376,192L382,214 384,182C384,172 394,172 394,182'
+           'L396,212 400,178C401,168 411,169 410,179L408,214 416,190C419,181 428,184 426,194L418,232'
+           'C424,226 434,222 440,228C432,240 424,256 420,270L420,300Z')
+    sleeve = 'M364,300L366,268C384,276 408,276 426,266L428,300Z'
+    return g(part(arm, ZOMBIE, size=1.2) + part(sleeve, '#7a4a52', size=1.2),
+             transform='translate(18 -176) rotate(5 400 250)')
+
+
+def lettering():
+    x, y, size = 400, 238, 168
+    common = dict(letter_spacing=6, font_weight='normal')
+
+    def t(fill, **kw):
+        return text(x, y, TITLE, size, fill, family='Smiley Sans', **common, **kw)
+
+    fill = linear((0, '#fff4c0'), (.38, '#ffc24a'), (.7, '#f06a2a'), (1, '#a8203a'))
+    halo = t('#ff8a3a', stroke='#ff8a3a', stroke_width=28, stroke_linejoin='round', filter=blur(14), opacity=.7)
+    outer = t(INK, stroke=INK, stroke_width=26, stroke_linejoin='round', transform=translate(0, 8))
+    ink = t(INK, stroke=INK, stroke_width=22, stroke_linejoin='round')
+    edge = t('#5a1a2a', stroke='#7a2a30', stroke_width=10, stroke_linejoin='round')
+    # cel bevel, as on every part: a dark lower edge and a lit upper one, both cut from the glyphs themselves
+    glyphs = t('#ffffff')
+    face = clip(glyphs, t('#7a1a30'), t(fill, transform=translate(0, -4)),
+                mask(rect(0, 0, W, H, '#ffffff') + t('#000000', transform=translate(0, 3)), t('#fff8d8')))
+    return halo + outer + ink + drips() + edge + face
+
+
+def drips():
+    """Blood running off the lower edges of the letters."""
+    out = ''
+    for x, y, length in ((228, 236, 40), (520, 238, 34), (604, 236, 48)):
+        d = f'M{x - 5},{y}C{x - 5},{y + length * .6} {x - 3},{y + length} {x},{y + length}' \
+            f'C{x + 3},{y + length} {x + 5},{y + length * .6} {x + 5},{y}Z'
+        out += path(d, INK, stroke=INK, stroke_width=6) + path(d, BLOOD) + circle(x - 1.5, y + length - 4, 1.5, '#ff9a8a')
+    return out
+
+
+def subtitle():
+    d = rrect(290, 292, 220, 44, 10)
+    return (amber_plate(d) + rivet(306, 314, 4, '#d8a050') + rivet(494, 314, 4, '#d8a050') +
+            text(400, 325, 'DUSKLINE', 30, INK, letter_spacing=8, font_weight='bold'))
+
+
+write(OUT, 'CUI/kit/logo', document(W, H, backdrop(), hand(), lettering(),
+                                    g(subtitle(), filter=soft_shadow(0, 4, 3, INK, .6))))

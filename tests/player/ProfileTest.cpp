@@ -1,0 +1,199 @@
+#include "Fixtures.h"
+#include "player/PropManager.h"
+
+#include <gtest/gtest.h>
+
+using namespace dl;
+using namespace dl::test;
+
+namespace {
+
+std::vector<double> listOf(const PropManager& p, const char* name) {
+    return *p.list(name);
+}
+
+struct Profile : ::testing::Test {
+    MemoryStore store;
+    PropManager props{tables(), store};
+    void SetUp() override { ASSERT_TRUE(props.init()); }
+};
+
+} // namespace
+
+TEST(ProfileStart, FirstStartWritesTheWholeProfileAndARestartReadsItBack) {
+    TransactionalStore store;
+    {
+        PropManager first(tables(), store);
+        EXPECT_TRUE(first.init());
+        // Level 1's reward is set over the defaults, not added to them.
+        EXPECT_EQ(first.number("Label_Money"), 1500);
+        EXPECT_EQ(first.number("Label_SpecialMoney"), 0);
+        EXPECT_EQ(listOf(first, "Table_Gunlevel"), (std::vector<double>{2, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+        EXPECT_EQ(first.number("Label_Grenades"), 2);
+        EXPECT_EQ(first.number("Label_Charge"), 1);
+        EXPECT_EQ(listOf(first, "Table_Propunlock"), (std::vector<double>{1, 1, 0, 0, 0, 0}));
+    }
+    EXPECT_EQ(store.getText("Table_CheckpointMode")->size(), 199u); // 100 ones, 99 commas
+    EXPECT_EQ(store.getText("Int_Buttle"), "");
+    EXPECT_EQ(store.getText("Table_Gundeputy"), "1");
+    EXPECT_EQ(store.getBool("Music"), true);
+    EXPECT_EQ(store.getInt("Sensitivity"), 20);
+
+    PropManager second(tables(), store);
+    EXPECT_FALSE(second.init());
+    EXPECT_EQ(second.number("Label_Money"), 1500);
+    EXPECT_EQ(listOf(second, "Table_Gunlevel").size(), 10u); // its own length, not `longs`
+    EXPECT_EQ(listOf(second, "LuckID").size(), 9u);
+    EXPECT_EQ(listOf(second, "Table_Gundeputy"), std::vector<double>{1});
+    EXPECT_TRUE(listOf(second, "Int_Buttle").empty());
+    EXPECT_TRUE(second.flag("bOpenGuide"));
+}
+
+TEST(ProfileStart, AnInterruptedFirstStartLeavesNothingBehind) {
+    TransactionalStore store;
+    store.setInt("Label_Money", 5); // a stray value from before
+    store.commit();
+    {
+        PropManager first(tables(), store);
+        first.init();
+        store.crash(); // nothing pending: the first start committed as a whole
+    }
+    EXPECT_EQ(store.getBool("firstOpen"), true);
+    EXPECT_EQ(store.getInt("Label_Money"), 1500);
+
+    // A crash before the commit loses the whole first start, and the next start is a first run again.
+    TransactionalStore fresh;
+    struct CrashingStore : SaveStore {
+        TransactionalStore& inner;
+        explicit CrashingStore(TransactionalStore& s) : inner(s) {}
+        std::optional<bool> getBool(std::string_view k) const override { return inner.getBool(k); }
+        std::optional<std::int64_t> getInt(std::string_view k) const override { return inner.getInt(k); }
+        std::optional<std::string> getText(std::string_view k) const override { return inner.getText(k); }
+        void setBool(std::string_view k, bool v) override { inner.setBool(k, v); }
+        void setInt(std::string_view k, std::int64_t v) override { inner.setInt(k, v); }
+        void setText(std::string_view k, std::string_view v) override { inner.setText(k, v); }
+        void remove(std::string_view k) override { inner.remove(k); }
+        void commit() override { inner.crash(); }
+    } crashing(fresh);
+    PropManager interrupted(tables(), crashing);
+    interrupted.init();
+    EXPECT_FALSE(fresh.getBool("firstOpen").has_value());
+    EXPECT_FALSE(fresh.getInt("Label_Money").has_value());
+    PropManager retry(tables(), fresh);
+    EXPECT_TRUE(retry.init());
+}
+
+TEST(ProfileStart, KeysMissingFromAnExistingProfileReadEmptyNotDefault) {
+    MemoryStore store;
+    store.setBool("firstOpen", true);
+    store.setText("Table_Prop", "3,x,-5");
+    PropManager props(tables(), store);
+    EXPECT_FALSE(props.init());
+    EXPECT_EQ(props.number("Sensitivity"), 0);
+    EXPECT_FALSE(props.flag("bOpenGuide"));
+    EXPECT_TRUE(listOf(props, "Table_CheckpointMode").empty());
+    EXPECT_EQ(listOf(props, "Table_Prop"), (std::vector<double>{3, 0, -5}));
+}
+
+TEST(ListText, RoundTrips) {
+    struct Case {
+        std::vector<double> list;
+        const char* text;
+    } cases[] = {{{3, 0, 12}, "3,0,12"}, {{-5}, "-5"}, {{}, ""}, {{1500.75, 2}, "1500,2"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(UserManager::listText(c.list), c.text);
+        if (c.list != std::vector<double>{1500.75, 2}) {
+            EXPECT_EQ(UserManager::parseList(c.text), c.list) << c.text;
+        }
+    }
+    EXPECT_EQ(UserManager::getNUM("42"), 42);
+    EXPECT_EQ(UserManager::getNUM(""), std::nullopt);
+    EXPECT_EQ(UserManager::getNUM("abc"), std::nullopt);
+}
+
+TEST_F(Profile, NumbersStayFractionalUntilStored) {
+    props.AddProp_str("Label_Money", 0.5, 0);
+    EXPECT_EQ(props.number("Label_Money"), 1500.5);
+    EXPECT_EQ(store.getInt("Label_Money"), 1500);
+}
+
+TEST_F(Profile, AddingAppliesTheCaps) {
+    struct Case {
+        const char* key;
+        int slot;
+        double add;
+        double expected;
+    } cases[] = {
+        {"Table_Gunlevel", 2, 3, 3},   {"Table_Gunlevel", 2, 3, 4}, // 3 + 3 stops at 4
+        {"Table_Propunlock", 3, 1, 1}, {"Table_Propunlock", 3, 1, 1},    {"GunInit_Tabel", 1, 1, 2},
+        {"GunInit_Tabel", 1, 1, 2},    {"Label_Money", 0, 1e6, 1001500}, // no cap
+    };
+    for (const Case& c : cases) {
+        props.AddProp_str(c.key, c.add, c.slot);
+        EXPECT_EQ(props.slot(c.key, c.slot), c.expected) << c.key << " slot " << c.slot;
+    }
+    props.SubProp_Str("Label_Grenades", 5, 0); // no floor
+    EXPECT_EQ(props.number("Label_Grenades"), -3);
+}
+
+TEST_F(Profile, PricesAreTestedAsAWholeBeforeAnythingIsTaken) {
+    props.SaveProp_str("Label_Money", 100.0);
+    props.SaveProp_str("Label_SpecialMoney", 4.0);
+    std::optional<PropItem> shortItem;
+    Result result = Result::Done;
+    props.BuyProp({{1, 100, 0}, {2, 5, 0}}, 0, [&](Result r, std::optional<PropItem> s) {
+        result = r;
+        shortItem = s;
+    });
+    EXPECT_EQ(result, Result::Refused);
+    EXPECT_EQ(shortItem, (PropItem{2, 5, 0}));
+    EXPECT_EQ(props.number("Label_Money"), 100);
+
+    EXPECT_FALSE(props.isEnough_Str("Label_Money", 100, 0)); // equal is enough
+    props.UseProp({{1, 100, 0}, {2, 4, 0}}, [&](Result r, std::optional<PropItem>) { result = r; });
+    EXPECT_EQ(result, Result::Done);
+    EXPECT_EQ(props.number("Label_Money"), 0);
+    EXPECT_EQ(props.number("Label_SpecialMoney"), 0);
+
+    // An offer is confirmed at once and takes nothing.
+    props.BuyProp({{2, 500, 0}}, 3, [&](Result r, std::optional<PropItem>) { result = r; });
+    EXPECT_EQ(result, Result::Done);
+}
+
+TEST_F(Profile, ListsAreLiveAndShared) {
+    const ProfileList& unlocks = props.list("Table_Propunlock");
+    (*unlocks)[3] = 1;
+    EXPECT_EQ(props.slot("Table_Propunlock", 4), 1);             // seen at once, through the same list
+    EXPECT_EQ(store.getText("Table_Propunlock"), "1,1,0,0,0,0"); // but stored only when saved
+    props.SaveProp_str("Table_Propunlock", unlocks);
+    EXPECT_EQ(store.getText("Table_Propunlock"), "1,1,0,1,0,0");
+    // Setting the slot after the last one makes the list longer.
+    props.SavePropItem_Id({Prop::CarriedGuns, 4, 2});
+    EXPECT_EQ(listOf(props, "Table_Gundeputy"), (std::vector<double>{1, 4}));
+}
+
+TEST_F(Profile, UnregisteredNamesAreErrors) {
+    EXPECT_THROW(props.getlistdata_str("Label_Gold"), std::logic_error);
+    try {
+        props.getlistdata_str("Label_Gold");
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "危险错误未注册的ID:Label_Gold");
+    }
+}
+
+TEST_F(Profile, UnlimitedBulletsArmEveryGunHoweverTheyAreObtained) {
+    // The shop's row grants the boost and unlocks it.
+    props.AddProp_ALLList(tables().shopConfig().at(7).getProp);
+    EXPECT_EQ(listOf(props, "GunUnlimitedBullet"), std::vector<double>(8, 1));
+    EXPECT_EQ(store.getText("GunUnlimitedBullet"), "1,1,1,1,1,1,1,1");
+}
+
+TEST_F(Profile, PropUpdatePushesTheProfileIntoTheSender) {
+    RecordingWindows windows;
+    props.setWindows(&windows);
+    props.even(*tables().message("PROP_Update"), 22, {});
+    props.even(*tables().message("AddProp"), 22, {});
+    ASSERT_EQ(windows.updated, std::vector<int>{22});
+    EXPECT_EQ(std::get<double>(*windows.lastFields->field("Label_Money")), 1500);
+    EXPECT_FALSE(windows.lastFields->field("firstOpen"));
+}

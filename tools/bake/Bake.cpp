@@ -1,0 +1,38 @@
+#include "bake/Bake.h"
+
+#include "bake/Copies.h"
+#include "bake/Fonts.h"
+#include "bake/Layouts.h"
+#include "bake/Pictures.h"
+
+#if __has_include("bake/tables/Tables.h")
+#include "bake/tables/Tables.h"
+#define DL_BAKE_HAS_TABLES 1
+#endif
+
+#include <iostream>
+#include <mutex>
+
+namespace dl::bake {
+
+void Context::log(const std::string& line) const {
+    if (options.verbose) {
+        static std::mutex mutex;
+        std::lock_guard lock(mutex);
+        std::cout << "  " << line << "\n";
+    }
+}
+
+void bakeAll(const BakeOptions& options) {
+    Context context(options);
+    std::filesystem::create_directories(context.cache / "stamps");
+    bakePictures(context);
+    bakeFonts(context);
+    bakeCopies(context);
+    bakeLayouts(context);
+#ifdef DL_BAKE_HAS_TABLES
+    bakeTables(context.src("tables"), context.out("data"));
+#endif
+}
+
+} // namespace dl::bake

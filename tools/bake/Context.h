@@ -1,0 +1,57 @@
+// What one bake run shares between its stages: where sources and outputs are, the stamps, and the indexes
+// of what earlier stages made (pictures, font styles) that later stages check references against.
+#pragma once
+
+#include "bake/Image.h"
+#include "bake/Stamps.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+
+namespace dl::bake {
+
+struct BakeOptions {
+    std::filesystem::path source; ///< the content folder
+    std::filesystem::path output; ///< the baked assets folder
+    int jobs = 4;
+    bool verbose = false;
+};
+
+/// A baked picture as later stages see it.
+struct PictureInfo {
+    std::filesystem::path source; ///< the SVG (or script output) it came from
+    int width = 0;                ///< untrimmed size
+    int height = 0;
+    /// For a part cut from a parts sheet: the sheet's name and where the part lies on it (pixels, y down).
+    std::string sheet;
+    Rect onSheet;
+};
+
+class FontFace;
+
+struct Context {
+    explicit Context(BakeOptions opts)
+        : options(std::move(opts)), cache(options.output / ".bake"), stamps(cache / "stamps") {}
+
+    BakeOptions options;
+    std::filesystem::path cache; ///< the baker's own working files, inside the output folder
+    Stamps stamps;
+
+    std::map<std::string, PictureInfo> pictures; ///< by picture name
+    std::map<std::string, std::shared_ptr<const FontFace>>
+        faces;                                         ///< by baked path, e.g. "fonts/wqy-microhei.ttc"
+    std::map<std::string, std::string> fontStyleFaces; ///< style name to its face (baked path)
+    std::map<std::string, std::set<char32_t>> bitmapFontGlyphs; ///< bitmap font file to its characters
+    std::set<std::string> sounds;                               ///< baked sound names
+
+    std::filesystem::path src(const std::string& relative) const { return options.source / relative; }
+    std::filesystem::path out(const std::string& relative) const { return options.output / relative; }
+    void log(const std::string& line) const;
+};
+
+} // namespace dl::bake
