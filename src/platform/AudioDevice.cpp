@@ -15,6 +15,21 @@ constexpr SoundHandle makeHandle(int channel, std::uint32_t generation) {
     return (generation << 8) | static_cast<SoundHandle>(channel + 1);
 }
 
+template <typename T, typename Load>
+T* cached(std::map<std::string, T*>& cache, const std::filesystem::path& root, const std::string& file,
+          Load load, const char* what) {
+    if (file.empty())
+        return nullptr;
+    if (auto it = cache.find(file); it != cache.end())
+        return it->second;
+    T* loaded = load((root / file).c_str());
+    if (!loaded) {
+        logError("cannot play {} {}: {}", what, (root / file).string(), Mix_GetError());
+        return nullptr;
+    }
+    return cache[file] = loaded;
+}
+
 int toMixerVolume(float v) {
     return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
 }
@@ -53,29 +68,13 @@ AudioDevice::~AudioDevice() {
 }
 
 Mix_Chunk* AudioDevice::chunk(const std::string& file) {
-    if (silent_ || file.empty())
-        return nullptr;
-    if (auto it = chunks_.find(file); it != chunks_.end())
-        return it->second;
-    Mix_Chunk* loaded = Mix_LoadWAV((root_ / file).c_str());
-    if (!loaded) {
-        logError("cannot play sound {}: {}", (root_ / file).string(), Mix_GetError());
-        return nullptr;
-    }
-    return chunks_[file] = loaded;
+    return silent_ ? nullptr
+                   : cached(
+                         chunks_, root_, file, [](const char* p) { return Mix_LoadWAV(p); }, "sound");
 }
 
 Mix_Music* AudioDevice::music(const std::string& file) {
-    if (silent_ || file.empty())
-        return nullptr;
-    if (auto it = tracks_.find(file); it != tracks_.end())
-        return it->second;
-    Mix_Music* loaded = Mix_LoadMUS((root_ / file).c_str());
-    if (!loaded) {
-        logError("cannot play music {}: {}", (root_ / file).string(), Mix_GetError());
-        return nullptr;
-    }
-    return tracks_[file] = loaded;
+    return silent_ ? nullptr : cached(tracks_, root_, file, Mix_LoadMUS, "music");
 }
 
 void AudioDevice::playMusic(const std::string& file, bool loop) {

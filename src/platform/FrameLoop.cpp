@@ -23,21 +23,12 @@ void FrameLoop::run() {
         runFrame();
 }
 
-void FrameLoop::timedStep() {
+void FrameLoop::timed(const std::function<void()>& hook, double& total, int& count) {
     double start = timer_.now();
-    ++steps_;
-    if (hooks_.step)
-        hooks_.step();
-    windowStepTime_ += timer_.now() - start;
-    ++windowSteps_;
-}
-
-void FrameLoop::timedDraw() {
-    double start = timer_.now();
-    if (hooks_.draw)
-        hooks_.draw();
-    windowDrawTime_ += timer_.now() - start;
-    ++windowFrames_;
+    if (hook)
+        hook();
+    total += timer_.now() - start;
+    ++count;
 }
 
 int FrameLoop::runFrame() {
@@ -61,10 +52,12 @@ int FrameLoop::runFrame() {
     if (hooks_.poll)
         hooks_.poll();
     stopRequested_ = false;
-    for (int i = 0; i < due && !stopRequested_; ++i)
-        timedStep();
+    for (int i = 0; i < due && !stopRequested_; ++i) {
+        ++steps_;
+        timed(hooks_.step, windowStepTime_, windowSteps_);
+    }
     if (due > 0 && !stopRequested_)
-        timedDraw();
+        timed(hooks_.draw, windowDrawTime_, windowFrames_);
 
     double end = timer_.now();
     if (end - windowStart_ >= 1.0) {

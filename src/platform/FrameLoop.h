@@ -49,8 +49,7 @@ public:
     FrameTimes times() const { return times_; }
 
 private:
-    void timedStep();
-    void timedDraw();
+    void timed(const std::function<void()>& hook, double& total, int& count);
 
     Hooks hooks_;
     Timer timer_;
