@@ -31,7 +31,7 @@ void bakeAll(const BakeOptions& options) {
     bakeCopies(context);
     bakeLayouts(context);
 #ifdef DL_BAKE_HAS_TABLES
-    bakeTables(context.src("tables"), context.out("data"));
+    ::bake::bakeTables(context.src("tables"), context.out("data"));
 #endif
 }
 
