@@ -4,6 +4,8 @@
 #include "bake/Fonts.h"
 #include "bake/Layouts.h"
 #include "bake/Pictures.h"
+#include "bake/Rigs.h"
+#include "bake/Sounds.h"
 
 #if __has_include("bake/tables/Tables.h")
 #include "bake/tables/Tables.h"
@@ -30,6 +32,8 @@ void bakeAll(const BakeOptions& options) {
     bakeFonts(context);
     bakeCopies(context);
     bakeLayouts(context);
+    bakeRigs(context);
+    bakeSounds(context);
 #ifdef DL_BAKE_HAS_TABLES
     bakeTables(context.src("tables"), context.out("data"));
 #endif
