@@ -18,6 +18,7 @@ class TouchDispatcher;
 class KeyDispatcher;
 class AssetCache;
 class ErrorReporter;
+struct InputEvent;
 
 class Engine {
 public:
@@ -44,6 +45,9 @@ public:
     void setClearColor(Color4 color);
     /// Frames stepped so far.
     std::uint64_t frame() const;
+
+    /// Hands a platform input event to touch or key dispatch (a close request is the application's business).
+    void handle(const InputEvent& event);
 
     double timeScale() const;
     void setTimeScale(double scale);

@@ -35,7 +35,7 @@ void bakeAll(const BakeOptions& options) {
     bakeRigs(context);
     bakeSounds(context);
 #ifdef DL_BAKE_HAS_TABLES
-    bakeTables(context.src("tables"), context.out("data"));
+    ::bake::bakeTables(context.src("tables"), context.out("data"));
 #endif
 }
 

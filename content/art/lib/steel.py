@@ -43,10 +43,14 @@ def brushed(d, base, amount=.35, seed=1):
                 path(d, base, filter=grime((.012, .03), amount, INK, seed + 1)))
 
 
-def plate(x, y, w, h, radius=14, base=STEEL, outline=3.0, rivets=True, groove=True, seed=1):
-    """A riveted steel plate: the panel everything else sits on."""
-    d = rrect(x, y, w, h, radius)
-    out = stroke(d, INK, 2 * outline) + brushed(d, base, seed=seed) + bevel(d)
+def plate(x, y, w, h, radius=14, base=STEEL, outline=3.0, rivets=True, groove=True, seed=1, depth=5.0):
+    """A riveted steel plate: the panel everything else sits on. `depth` is the thickness showing below it
+    (the plate's face is h - depth tall)."""
+    d = rrect(x, y, w, h - depth, radius)
+    slab = rrect(x, y + depth, w, h - depth, radius)
+    out = stroke(slab, INK, 2 * outline) + path(slab, deep(base, .45)) if depth else ''
+    out += stroke(d, INK, 2 * outline) + brushed(d, base, seed=seed) + bevel(d)
+    h -= depth
     if groove:
         gi = 8
         gd = rrect(x + gi, y + gi, w - 2 * gi, h - 2 * gi, max(2, radius - gi))

@@ -145,9 +145,10 @@ def tank():
 # ---- boosts -----------------------------------------------------------------------------------------------------
 
 def boost_unlimited_bullets():
-    inf = 'M48,70C40,60 30,58 24,64C18,70 24,80 32,78C40,76 44,72 48,70C52,68 56,64 64,62C72,60 78,70 72,76' \
-          'C66,82 56,80 48,70Z'
-    save('boost_unlimited', bullet(48, 60, 22, 56), line(inf, AMBER, 6))
+    inf = 'M48,72C38,58 22,56 16,68C12,78 22,88 32,84C40,81 44,76 48,72C52,68 56,63 64,60C74,56 84,66 80,76' \
+          'C76,86 60,86 48,72Z'
+    save('boost_unlimited', bullet(48, 62, 20, 54), line(inf, '#76d0ff', 8), stroke(inf, '#d8f4ff', 2.5,
+                                                                                   transform=translate(-1, -2)))
 
 
 def magazine(x=0, y=0):
@@ -159,10 +160,10 @@ def magazine(x=0, y=0):
 
 
 def boost_no_reload():
-    arrow = 'M22,30A32,32 0 1 1 20,64'
-    head = poly([(8, 26), (34, 18), (28, 42)])
-    save('boost_no_reload', line(arrow, '#76d0ff', 6), P(head, '#76d0ff', size=.5), magazine(0, -4),
-         line('M14,84L82,12', '#ec3a2c', 8))
+    # a full magazine that never runs dry: the magazine with a bolt of lightning across it
+    bolt = poly([(70, 8), (52, 46), (66, 46), (56, 88), (90, 38), (74, 38), (86, 8)])
+    save('boost_no_reload', g(magazine(), transform=rotate(-12, 48, 56) + ' ' + translate(-6, 0)),
+         P(bolt, '#ffd23a', shadow_color='#e08a10', size=.7))
 
 
 def boost_double_damage():
@@ -258,12 +259,21 @@ def prize_wheel():
          P(circle_d(48, 50, 8), AMBER), P(pointer, '#ec3a2c', size=.6))
 
 
+def nugget(cx, cy, r, seed):
+    pts = [(cx + r * math.cos(a) * (1 + .22 * math.sin(a * 3 + seed)), cy + r * .8 * math.sin(a))
+           for a in (i * math.pi / 3.5 for i in range(7))]
+    return P(round_poly(pts, r * .3), GOLD, path(star(cx - r * .3, cy - r * .3, r * .35, r * .08, 4), '#ffffff'),
+             shadow_color=GOLD_DEEP, size=.6)
+
+
 def gold_mine():
-    handle = 'M22,82L72,24'
-    head = 'M44,14C64,8 84,14 92,30C80,24 66,22 52,26Z'
-    nugget = round_poly([(12, 70), (24, 58), (40, 62), (44, 80), (30, 90), (14, 86)], 6)
-    save('gold_mine', line(handle, '#a8683a', 8), P(head, '#b3aebb'), P(nugget, GOLD, shadow_color=GOLD_DEEP),
-         path(star(26, 66, 6, 1.5, 4), '#ffffff'))
+    handle = 'M30,64L74,10'
+    head = 'M52,8C68,0 86,6 94,20C82,16 70,16 60,20Z'
+    cart = poly([(8, 50), (88, 50), (80, 80), (16, 80)])
+    ribs = stroke('M12,60H84', deep('#6a6478', .5), 3) + rect(8, 50, 80, 6, '#a8a2b4')
+    save('gold_mine', line(handle, '#b0703a', 8), P(head, '#c8c2d4'),
+         nugget(30, 48, 12, 1), nugget(52, 44, 14, 2), nugget(72, 49, 11, 3),
+         P(cart, '#6a6478', ribs), P(circle_d(28, 84, 8), '#3d3846'), P(circle_d(68, 84, 8), '#3d3846'))
 
 
 def stage_map():
@@ -277,16 +287,18 @@ def stage_map():
 
 
 def armoury():
-    body = 'M6,38H58L64,32H92V46H70L64,52H42L38,66H22L26,52H6Z'
-    mag = 'M42,50H56L62,74H48Z'
-    stock = 'M6,36L2,62H20L24,44Z'
-    sight = 'M30,38V30H42V38'
-    steel = '#6a6478'
-    detail = (rect(8, 40, 50, 3, '#a8a2b4') + rect(66, 36, 24, 3, '#a8a2b4') +
-              stroke('M44,44H56', deep(steel, .5), 3))
-    save('armoury', g(P(mag, '#3d3846'), P(stock, '#b0703a'), line(sight, '#4a4456', 4), P(body, steel, detail),
-                      P(rrect(84, 30, 10, 18, 2), '#4a4456'),
-                      transform=rotate(-20, 48, 48) + ' ' + translate(-1, 2)))
+    # an assault rifle, stock to muzzle, tilted up to fill the square
+    receiver = 'M20,38H66L72,34H88V44H72L68,50H46L42,64H28L31,50H20Z'
+    stock = 'M22,36L4,40L2,58L12,58L24,48Z'
+    mag = 'M46,48H58Q62,62 68,72L58,78Q50,66 46,50Z'
+    handguard = rrect(64, 33, 24, 12, 3)
+    sight = 'M30,38V29H44V38'
+    metal = '#5d5868'
+    detail = rect(20, 40, 46, 3, '#8a8496') + circle(36, 44, 2.5, deep(metal, .5))
+    guard = stroke('M70,36H86M70,41H86', deep('#b0703a', .45), 2)
+    save('armoury', g(line('M88,39H94', '#3d3846', 6), P(mag, '#3d3846'), P(stock, '#b0703a'),
+                      line(sight, '#3d3846', 4), P(receiver, metal, detail), P(handguard, '#b0703a', guard, size=.6),
+                      transform=rotate(-28, 48, 48) + ' ' + translate(0, 8)))
 
 
 def play():

@@ -41,20 +41,24 @@ def corner_bracket(cx, cy, sx, sy, arm=34, t=12):
 
 
 def frame():
-    """The dialog frame: steel band, amber inner trim, dark recessed body, amber corner brackets.
+    """The dialog frame: a thick steel band, amber inner trim, dark recessed body, amber corner brackets.
     240 x 240, 9-slice 64 all round."""
     w = h = 240
     x = y = 4
-    outer = rrect(x, y, w - 8, h - 8, 26)
-    inner = rrect(x + 22, y + 22, w - 52, h - 52, 12)
-    body = plate(x, y, w - 8, h - 8, radius=26, rivets=False, groove=False, seed=3)
-    body += stroke(inner, INK, 5) + amber_trim(inner, 2.5)
-    face = linear((0, '#2a2532'), (1, '#1f1b26'))
-    body += clip(inner, path(inner, face), rim(inner, 8, INK, UP, .55), rim(inner, 2, STEEL_EDGE, DOWN, .35))
-    for cx, cy, sx, sy in ((x + 2, y + 2, 1, 1), (w - x - 2, y + 2, -1, 1), (x + 2, h - y - 2, 1, -1),
-                           (w - x - 2, h - y - 2, -1, -1)):
+    depth = 6
+    inner = rrect(x + 24, y + 24, w - 56, h - 56 - depth, 12)
+    body = plate(x, y, w - 8, h - 8, radius=26, base='#464151', rivets=False, groove=False, seed=3, depth=depth)
+    band = rrect(x + 11, y + 11, w - 30, h - 30 - depth, 18)
+    body += stroke(band, STEEL_EDGE, 1.5, opacity=.35, transform=translate(0, 1)) + stroke(band, INK, 1.5, opacity=.6)
+    body += stroke(inner, INK, 6) + amber_trim(inner, 2.5)
+    face = linear((0, '#312b3a'), (.35, '#25202d'), (1, '#1a1621'))
+    sheen = radial((0, '#6a5a78', .35), (1, '#6a5a78', 0), cy=.1, r=.6)
+    body += clip(inner, path(inner, face), path(inner, sheen), rim(inner, 10, INK, UP, .55),
+                 rim(inner, 2, STEEL_EDGE, DOWN, .35))
+    for cx, cy, sx, sy in ((x + 2, y + 2, 1, 1), (w - x - 2, y + 2, -1, 1), (x + 2, h - y - 2 - depth, 1, -1),
+                           (w - x - 2, h - y - 2 - depth, -1, -1)):
         body += corner_bracket(cx, cy, sx, sy)
-    save('frame', w, h, g(body, filter=soft_shadow(0, 5, 4, INK, .6)))
+    save('frame', w, h, g(body, filter=soft_shadow(0, 6, 5, INK, .6)))
 
 
 def titlebar():
@@ -117,9 +121,10 @@ def tabs():
 def check_box():
     """Check box 56 x 56: the empty box, the box pressed, and the tick drawn over it."""
     def box(lit):
-        d = rrect(5, 5, 46, 46, 10)
-        return (well(5, 5, 46, 46, 10) + (stroke(d, AMBER, 3) if lit else '') +
-                stroke(rrect(3, 3, 50, 50, 12), INK, 2))
+        outer = rrect(3, 3, 50, 50, 12)
+        steel = linear((0, '#8a8496'), (1, '#4a4456'))
+        return (stroke(outer, INK, 5) + path(outer, steel) + rim(outer, 2, '#ffffff', UP, .4) +
+                well(10, 10, 36, 36, 7, depth=3) + (stroke(rrect(10, 10, 36, 36, 7), AMBER, 3) if lit else ''))
     save('check_box', 56, 56, box(False))
     save('check_box_down', 56, 56, box(True))
     tick = 'M10,30L22,42 47,12'

@@ -46,7 +46,7 @@ def hand():
            'C424,226 434,222 440,228C432,240 424,256 420,270L420,300Z')
     sleeve = 'M364,300L366,268C384,276 408,276 426,266L428,300Z'
     return g(part(arm, ZOMBIE, size=1.2) + part(sleeve, '#7a4a52', size=1.2),
-             transform='translate(18 -176) rotate(5 400 250)')
+             transform='translate(18 -158) rotate(5 400 250)')
 
 
 def lettering():
