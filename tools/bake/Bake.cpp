@@ -7,10 +7,7 @@
 #include "bake/Rigs.h"
 #include "bake/Sounds.h"
 
-#if __has_include("bake/tables/Tables.h")
 #include "bake/tables/Tables.h"
-#define DL_BAKE_HAS_TABLES 1
-#endif
 
 #include <iostream>
 #include <mutex>
@@ -34,9 +31,9 @@ void bakeAll(const BakeOptions& options) {
     bakeLayouts(context);
     bakeRigs(context);
     bakeSounds(context);
-#ifdef DL_BAKE_HAS_TABLES
-    ::bake::bakeTables(context.src("tables"), context.out("data"));
-#endif
+    if (std::filesystem::is_directory(context.src("tables"))) {
+        ::bake::bakeTables(context.src("tables"), context.out("data"));
+    }
 }
 
 } // namespace dl::bake
