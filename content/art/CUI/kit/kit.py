@@ -110,12 +110,10 @@ def tabs():
     w, h = 170, 64
     on = tab_shape(4, 4, w - 8, h - 4)
     face = linear((0, '#ffd46a'), (.5, AMBER), (1, AMBER_DEEP))
-    save('tab_on', w, h, stroke(on, INK, 6) + clip(on, path(on, face), rim(on, 3, '#fff6d8', UP, .9),
-                                                        rim(on, 8, '#7a3e08', DOWN, .35)))
+    save('tab_on', w, h, stroke(on, INK, 6) + clip(on, path(on, face), rim(on, 3, '#fff6d8', UP, .9)))
     off = tab_shape(8, 14, w - 16, h - 14)
-    face = linear((0, '#4d4658'), (1, '#2a2532'))
-    save('tab_off', w, h, stroke(off, INK, 6) + clip(off, path(off, face), rim(off, 2.5, STEEL_EDGE, UP, .7),
-                                                          rim(off, 10, INK, DOWN, .35)))
+    face = linear((0, '#544d60'), (1, '#2a2532'))
+    save('tab_off', w, h, stroke(off, INK, 6) + clip(off, path(off, face), rim(off, 2.5, STEEL_EDGE, UP, .7)))
 
 
 def check_box():
@@ -178,7 +176,7 @@ def rows():
         out += bevel(d, 2.5)
         if lit:
             out += stroke(rrect(8, 8, w - 16, h - 18, 11), AMBER, 3) + clip(d, path(d, glow_band()))
-        out += rivet(18, h / 2 - 3, 3.5) + rivet(w - 18, h / 2 - 3, 3.5)
+        out += ''.join(rivet(x, y, 3.5) for x in (18, w - 18) for y in (18, h - 22))
         save(name, w, h, out)
 
 
