@@ -335,6 +335,17 @@ def star_empty():
                          shadow=False, rim_light=False))
 
 
+def pointer():
+    """A gloved hand pointing up and to the left at what to tap; the fingertip is near (14, 12)."""
+    finger = rrect(38, 4, 17, 46, 8.5)
+    fist = rrect(30, 36, 44, 42, 15)
+    thumb = ellipse_d(30, 56, 9, 14)
+    curls = stroke('M56,46Q64,44 72,48M56,58Q64,56 72,60M56,70Q62,68 70,70', deep(WHITE, .3), 3)
+    cuff = rrect(34, 74, 36, 16, 5)
+    save('pointer', g(P(finger, WHITE), P(fist, WHITE, curls), P(thumb, WHITE, size=.6), P(cuff, '#ec3a2c', size=.6),
+                      transform=rotate(-32, 48, 48) + ' ' + translate(6, 2)))
+
+
 def plus():
     d = round_poly([(38, 12), (58, 12), (58, 38), (84, 38), (84, 58), (58, 58), (58, 84), (38, 84), (38, 58),
                     (12, 58), (12, 38), (38, 38)], 4)
@@ -369,5 +380,5 @@ def music_off():
 for draw in (gold, diamond, grenade, medkit, bullets, shield, tank,
              boost_unlimited_bullets, boost_no_reload, boost_double_damage, boost_double_rate, boost_double_gold,
              boost_double_exp, settings, shop, gift, tasks, achievements, calendar, prize_wheel, gold_mine, stage_map,
-             armoury, play, close, back, lock, star_icon, star_empty, plus, sound_on, sound_off, music_on, music_off):
+             armoury, play, close, back, lock, star_icon, star_empty, plus, pointer, sound_on, sound_off, music_on, music_off):
     draw()
