@@ -7,11 +7,10 @@ shows it larger (item cells, rewards). Bold silhouettes, a heavy ink outline, on
 import math
 import sys
 
-from palette import (INK, GOLD, GOLD_DEEP, DIAMOND, DIAMOND_DEEP, BLOOD, TOXIC, AMBER, AMBER_PALE, AMBER_DEEP,
-                     STEEL, STEEL_EDGE, PAPER, ELECTRIC, mix, light, deep, shade)
+from palette import INK, GOLD, GOLD_DEEP, DIAMOND, DIAMOND_DEEP, AMBER, AMBER_DEEP, light, deep
 from part import part, rim
-from shapes import rrect, circle_d, ellipse_d, poly, star, regular, round_poly, wedge, ring_d
-from svg import document, write, path, stroke, rect, circle, ellipse, g, text, clip, linear, radial, translate, rotate, scale
+from shapes import rrect, circle_d, ellipse_d, poly, star, round_poly, wedge
+from svg import document, write, path, stroke, rect, circle, g, text, clip, linear, translate, rotate
 from filters import soft_shadow
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else 'out'

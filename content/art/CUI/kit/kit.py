@@ -3,16 +3,16 @@
 Sizes are the pictures' own, in design units; each notes the 9-slice insets it is drawn for.
 """
 
+import math
 import sys
 
-from palette import (INK, STEEL, STEEL_DARK, STEEL_EDGE, AMBER, AMBER_DEEP, AMBER_PALE, BUTTON, RARITY,
-                     PAPER, mix, deep, light, shade)
+from palette import (INK, STEEL, STEEL_DARK, STEEL_EDGE, AMBER, AMBER_DEEP, AMBER_PALE, BUTTON, RARITY, mix, deep,
+                     light, shade)
 from part import rim
 from shapes import rrect, poly, circle_d, round_poly
-from steel import (plate, well, rivet, corner_rivets, amber_trim, amber_plate, button, circle_shape, bevel,
-                   brushed, UP, DOWN)
-from svg import document, write, path, stroke, rect, circle, g, text, clip, linear, radial, translate
-from filters import soft_shadow, glow
+from steel import plate, well, rivet, amber_trim, amber_plate, button, circle_shape, bevel, brushed, UP, DOWN
+from svg import document, write, path, stroke, rect, circle, g, text, clip, mask, linear, radial, translate
+from filters import soft_shadow
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else 'out'
 
@@ -268,13 +268,11 @@ def ribbon():
 
 def rays():
     """Light rays to turn slowly behind a reward, 480 x 480, drawn additive-friendly (warm on clear)."""
-    import math
     c = 240
     beams = ''.join(path(poly([(c, c), (c + 300 * math.cos(a - .09), c + 300 * math.sin(a - .09)),
                                (c + 300 * math.cos(a + .09), c + 300 * math.sin(a + .09))]), '#ffe9a0')
                     for a in (i * math.pi / 8 for i in range(16)))
     fade = circle(c, c, 236, radial((0, '#ffffff'), (.3, '#ffffff', .8), (1, '#ffffff', 0)))
-    from svg import mask
     save('rays', 480, 480, mask(fade, g(beams, opacity=.75)),
          circle(c, c, 120, radial((0, '#fff4cf', .9), (.5, '#ffc060', .35), (1, '#ff9a3a', 0))))
 
