@@ -64,6 +64,20 @@ Node* Engine::scene() const {
     return impl_->scene.get();
 }
 
+namespace {
+std::size_t countTree(const Node& node) {
+    std::size_t count = 1;
+    for (const auto& child : node.children()) {
+        count += countTree(*child);
+    }
+    return count;
+}
+} // namespace
+
+std::size_t Engine::nodeCount() const {
+    return impl_->scene ? countTree(*impl_->scene) : 0;
+}
+
 void Engine::step(double dt) {
     ++impl_->frame;
     const double scaled = dt * impl_->timeScale;

@@ -35,6 +35,8 @@ public:
     /// Detaches the old scene (its nodes get exit) and attaches the new one.
     void runScene(std::shared_ptr<Node> scene);
     Node* scene() const;
+    /// Nodes in the running scene, the scene included (a live count for tests and scripts).
+    std::size_t nodeCount() const;
 
     /// One frame: timers, then per-node updates and actions (scaled by the time scale). Unscaled timers get
     /// `dt`.

@@ -93,6 +93,39 @@ TEST(Tables, ShownValuesMatchWhatIsGranted) {
     EXPECT_EQ(d.getEveryDayConfig(13).itemName, "金币x50000");
 }
 
+TEST(Tables, GoldMineDrawsTryRowsInOrder) {
+    const GoldMineRecord& mine = tables().getgoldConfig(1);
+    struct Case {
+        const std::vector<Chance>& rows;
+        double r;
+        double value;
+    } cases[] = {
+        {mine.paygoldNum, 0.99, 400},       // past the paid gold rows, which cover 0.98: the first row
+        {mine.payCritProbability, 0.99, 4}, // the range from 0.99 up to 1
+        {mine.paygoldNum, 1.00, 400},       // no row holds 1
+        {mine.payCritProbability, 1.00, 1},  {mine.freeGoldNum, 0.50, 250}, // 0.5 opens the second row
+        {mine.freeCritProbability, 0.50, 1}, {mine.paygoldNum, 0.49, 450},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(chooseByChance(c.rows, c.r).value, c.value) << c.r;
+}
+
+TEST(Tables, StatBarsShowTheCurrentAndNextLevel) {
+    const WeaponRecord& de = tables().getGunData(1);
+    struct Case {
+        int level;
+        double current, next; // first column of each row
+    } cases[] = {{0, 5, 5}, {1, 5, 5}, {3, 10, 15}, {4, 15, 15}};
+    for (const Case& c : cases) {
+        auto [current, next] = de.barRows(c.level);
+        EXPECT_EQ(current[0], c.current) << c.level;
+        EXPECT_EQ(next[0], c.next) << c.level;
+    }
+    auto [current, next] = de.barRows(0);
+    EXPECT_EQ(current[1], 60);
+    EXPECT_EQ(next[1], 65);
+}
+
 TEST(Tables, BrokenRecordNamesFileRecordAndField) {
     auto dir = std::filesystem::temp_directory_path() / "dl_tables_test";
     std::filesystem::create_directories(dir);

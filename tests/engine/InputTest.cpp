@@ -148,6 +148,17 @@ TEST_F(InputTest, AListenerMayRemoveItsNodeAndItselfInsideItsCallback) {
     EXPECT_EQ(touches.listenerCount(), 0u);
 }
 
+TEST_F(InputTest, AListenerWhoseNodeIsDestroyedMidTouchHearsNoMore) {
+    std::shared_ptr<Node> node;
+    box("box", node, true);
+    touches.began(1, {10, 10});
+    node->removeFromParent();
+    node.reset();
+    touches.moved(1, {20, 20});
+    touches.ended(1, {20, 20});
+    EXPECT_EQ(log, std::vector<std::string>{"box began"});
+}
+
 TEST_F(InputTest, KeyListenersOfDetachedNodesRest) {
     auto node = Node::create();
     scene->addChild(node);

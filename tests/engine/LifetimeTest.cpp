@@ -163,7 +163,9 @@ TEST_F(LifetimeTest, ReplacingTheSceneSendsExitAndTheEngineDropsCleanly) {
     auto node = named("node");
     scene->addChild(node);
     node->runAction(act::forever(act::rotateBy(1, 90)));
+    EXPECT_EQ(engine.nodeCount(), 2u);
     engine.runScene(Node::create());
+    EXPECT_EQ(engine.nodeCount(), 1u);
     EXPECT_EQ(log, (std::vector<std::string>{"enter node", "exit node"}));
     EXPECT_FALSE(scene->running());
     auto kept = named("kept");
