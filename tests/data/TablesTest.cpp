@@ -138,3 +138,28 @@ TEST(Tables, BrokenRecordNamesFileRecordAndField) {
         EXPECT_STREQ(e.what(), "levels.json, record 1, field 'levelExp': expected a number, found \"lots\"");
     }
 }
+
+TEST(Tables, GrantsMustNameProfileKeys) {
+    auto dir = std::filesystem::temp_directory_path() / "dl_tables_items";
+    std::filesystem::remove_all(dir);
+    std::filesystem::copy(DL_SOURCE_DIR "/content/tables", dir);
+    struct Case {
+        const char* row;
+        const char* message;
+    } cases[] = {
+        {R"("levelReward": [[3, 5, 0]])", "levels.json, record 2: prop 3 is not a profile key"},
+        {R"("levelReward": [[13, 5, 0]])",
+         "levels.json, record 2: Table_Prop is a list and needs a slot from 1"},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(dir / "levels.json")
+            << R"({"1": {"id": 1, "levelExp": 500, "unlockGun": 1, "levelReward": []},)"
+            << R"("2": {"id": 2, "levelExp": 1100, "unlockGun": 0, )" << c.row << "}}";
+        try {
+            DataManager broken(dir);
+            ADD_FAILURE() << c.row;
+        } catch (const DataError& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
+}

@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 #include "engine/armature/ArmatureCache.h"
+#include "engine/scene/AssetCache.h"
 
 #include <cmath>
 #include <filesystem>
@@ -406,6 +407,12 @@ TEST_F(ArmatureCacheTest, FilesElsewhereRegisterUnderTheirArmatureName) {
     ArmatureCache cache(dir_, makePicture);
     cache.load("CUI/Armature/sub/helm.ExportJson");
     EXPECT_EQ(cache.create("helmet")->data().file, "CUI/Armature/sub/helm.ExportJson");
+}
+
+TEST_F(ArmatureCacheTest, TheEnginesCacheMakesSpritesAndNamesAMissingPicture) {
+    Engine engine(dir_, nullptr);
+    EXPECT_THAT([&] { engine.service<ArmatureCache>().create("dummy"); },
+                ::testing::ThrowsMessage<AssetError>(HasSubstr("body.png")));
 }
 
 TEST_F(ArmatureCacheTest, BadFilesGiveAnErrorNamingTheFile) {

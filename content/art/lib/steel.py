@@ -87,11 +87,11 @@ def face_colors(color, state):
     if state == 'pressed':
         return tuple(deep(c, .18) for c in (top, face, bottom)) + (lip,)
     if state == 'disabled':
-        return tuple(mix(grey(c), STEEL, .45) for c in (top, face, bottom, lip))
+        return tuple(mix(grey(c, .85), STEEL_DARK, .5) for c in (top, face, bottom, lip))
     return top, face, bottom, lip
 
 
-def button(x, y, w, h, color, state='normal', radius=None, lip=7.0, outline=3.0, shape=None):
+def button(x, y, w, h, color, state='normal', radius=None, lip=8.0, outline=3.0, shape=None):
     """A bevelled candy button: ink outline, a darker lip underneath, a gradient face with a gloss band.
     Pressed, the face sinks onto its lip; disabled, it is drained and flat. `shape(x, y, w, h)` gives other
     silhouettes (circle, tab) than the default rounded rectangle."""
@@ -103,7 +103,7 @@ def button(x, y, w, h, color, state='normal', radius=None, lip=7.0, outline=3.0,
     body_d = outline_of(x, y + sink, w, fh)
     lip_d = outline_of(x, y + lip, w, fh)
     grad = linear((0, top), (.55, face), (1, bottom))
-    out = stroke(lip_d, INK, 2 * outline) + path(lip_d, lip_color)
+    out = stroke(lip_d, INK, 2 * outline) + path(lip_d, lip_color) + rim(lip_d, 2, '#ffffff', DOWN, .12)
     out += stroke(body_d, INK, 2 * outline) + path(body_d, grad)
     if state != 'disabled':
         gloss = outline_of(x + 5, y + sink + 4, w - 10, fh * .42)

@@ -1,6 +1,8 @@
 #include "engine/particle/ParticleSystem.h"
 
-#include "engine/QuadBatch.h"
+#include "engine/Engine.h"
+
+#include "engine/scene/PictureDraw.h"
 
 #include <algorithm>
 #include <cmath>
@@ -157,20 +159,24 @@ void ParticleSystem::draw(DrawContext& ctx) {
     // Free particles stay in the parent's space: undo the emitter's travel since each was born.
     const glm::mat2 toLocal = glm::inverse(glm::mat2(Vec2(nodeToParent()[0]), Vec2(nodeToParent()[1])));
     const bool free = config_.positions == ParticleConfig::Positions::Free;
-    QuadBatch batch(ctx.renderer, texture_.get(), config_.additive ? BlendMode::Additive : BlendMode::Normal);
+    Mesh mesh;
     for (const Particle& p : particles_) {
         Vec2 centre = p.position;
         if (free && std::isfinite(toLocal[0][0]))
             centre += toLocal * (p.origin - position());
-        float a = std::clamp(p.color[3], 0.0f, 255.0f) / 255.0f * ctx.opacity;
-        Color4 c{toByte(p.color[0] * ctx.tint.r / 255.0f * a), toByte(p.color[1] * ctx.tint.g / 255.0f * a),
-                 toByte(p.color[2] * ctx.tint.b / 255.0f * a), toByte(a * 255.0f)};
+        const Color4 c = displayedColor(
+            ctx, {toByte(p.color[0]), toByte(p.color[1]), toByte(p.color[2]), toByte(p.color[3])});
         Vec2 across = direction(p.spin) * (p.size * shape.width / 2);
         Vec2 up = direction(p.spin - 90) * (p.size * shape.height / 2);
-        const Vec2 corners[4] = {centre - across - up, centre + across - up, centre + across + up,
-                                 centre - across + up};
-        batch.add(ctx.world, corners, {u0, v0, u1, v1}, c);
+        auto at = [&](Vec2 p, float u, float v) {
+            Vertex out = corner(p.x, p.y, u, v);
+            out.color = c;
+            return out;
+        };
+        mesh.addQuad(at(centre - across - up, u0, v1), at(centre + across - up, u1, v1),
+                     at(centre + across + up, u1, v0), at(centre - across + up, u0, v0));
     }
+    drawMesh(ctx, texture_.get(), mesh, Color4{}, config_.additive ? BlendMode::Additive : BlendMode::Normal);
 }
 
 std::shared_ptr<Node> ParticleSystem::clone() const {
@@ -178,6 +184,9 @@ std::shared_ptr<Node> ParticleSystem::clone() const {
     copyInto(*copy);
     cloneChildrenInto(*copy);
     return copy;
+}
+
+ParticleFactory::ParticleFactory(Engine& engine) : ParticleFactory(engine.assets(), 1) {
 }
 
 ParticleFactory::ParticleFactory(AssetCache& assets, std::uint64_t seed) : assets_(assets), seeds_(seed) {

@@ -74,10 +74,14 @@ private:
 /// says, and seeds each system from the decoration generator it was given.
 class ParticleFactory {
 public:
+    /// The engine's own factory (`engine.service<ParticleFactory>()`); reseed() it from the game's decoration
+    /// seed.
+    explicit ParticleFactory(Engine& engine);
     ParticleFactory(AssetCache& assets, std::uint64_t seed);
     /// Throws std::runtime_error naming the file when it is missing, truncated or ill-typed.
     std::shared_ptr<ParticleSystem> create(const std::string& file);
     const ParticleConfig& config(const std::string& file);
+    void reseed(std::uint64_t seed) { seeds_.seed(seed); }
 
 private:
     AssetCache& assets_;

@@ -1,7 +1,7 @@
 #include "engine/tilemap/TileMap.h"
 
-#include "engine/QuadBatch.h"
 #include "engine/scene/AssetCache.h"
+#include "engine/scene/PictureDraw.h"
 
 #include <algorithm>
 #include <cctype>
@@ -229,17 +229,14 @@ void TileMap::draw(DrawContext& ctx) {
     for (const TileLayer& layer : data_->layers) {
         if (!layer.visible)
             continue;
-        const auto alpha =
-            static_cast<std::uint8_t>(std::clamp(layer.opacity * ctx.opacity, 0.0f, 1.0f) * 255);
+        const auto opacity = static_cast<std::uint8_t>(std::clamp(layer.opacity, 0.0f, 1.0f) * 255 + 0.5f);
+        const Color4 c = displayedColor(ctx, Color4{255, 255, 255, opacity});
         for (std::size_t s = 0; s < data_->tilesets.size(); ++s) {
             const Tileset& t = data_->tilesets[s];
             const Texture* sheet = sheets_[s].get();
             if (!sheet || t.columns <= 0 || sheet->width() <= 0 || sheet->height() <= 0)
                 continue;
-            QuadBatch batch(ctx.renderer, sheet);
-            const Color4 c{static_cast<std::uint8_t>(ctx.tint.r * alpha / 255),
-                           static_cast<std::uint8_t>(ctx.tint.g * alpha / 255),
-                           static_cast<std::uint8_t>(ctx.tint.b * alpha / 255), alpha};
+            Mesh mesh;
             for (int row = 0; row < layer.height; ++row) {
                 for (int column = 0; column < layer.width; ++column) {
                     std::uint32_t gid = layer.gidAt(column, row);
@@ -255,10 +252,15 @@ void TileMap::draw(DrawContext& ctx) {
                     float x0 = static_cast<float>(column * data_->tileWidth);
                     float y0 = mapHeight - static_cast<float>((row + 1) * data_->tileHeight);
                     float x1 = x0 + t.tileWidth, y1 = y0 + t.tileHeight;
-                    const Vec2 corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-                    batch.add(ctx.world, corners, {u0, v0, u1, v1}, c);
+                    mesh.addQuad(corner(x0, y0, u0, v1), corner(x1, y0, u1, v1), corner(x1, y1, u1, v0),
+                                 corner(x0, y1, u0, v0));
+                    if (mesh.vertices.size() + 4 > 65535) {
+                        drawMesh(ctx, sheet, mesh, c);
+                        mesh.clear();
+                    }
                 }
             }
+            drawMesh(ctx, sheet, mesh, c);
         }
     }
 }

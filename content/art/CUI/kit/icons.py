@@ -11,7 +11,7 @@ from palette import (INK, GOLD, GOLD_DEEP, DIAMOND, DIAMOND_DEEP, BLOOD, TOXIC, 
                      STEEL, STEEL_EDGE, PAPER, ELECTRIC, mix, light, deep, shade)
 from part import part, rim
 from shapes import rrect, circle_d, ellipse_d, poly, star, regular, round_poly, wedge, ring_d
-from svg import document, write, path, stroke, rect, circle, ellipse, g, text, clip, linear, radial, translate, rotate
+from svg import document, write, path, stroke, rect, circle, ellipse, g, text, clip, linear, radial, translate, rotate, scale
 from filters import soft_shadow
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else 'out'
@@ -137,9 +137,11 @@ def tank():
                      for x in (22, 38, 54, 70))
     hull = poly([(12, 62), (18, 48), (80, 48), (86, 62)])
     turret = 'M28,48C28,30 38,26 50,26C62,26 70,32 70,48Z'
-    barrel = rrect(62, 32, 32, 9, 3)
-    save('tank', P(barrel, '#587e30'), P(track, '#3d3846', wheels, shadow=False), P(hull, olive),
-         P(turret, olive, circle(50, 38, 4, deep(olive, .4)) + circle(50, 37, 2, light(olive, .4))))
+    barrel = rrect(62, 32, 28, 9, 3)
+    hatch = P(rrect(40, 20, 18, 8, 3), '#587e30', size=.5)
+    save('tank', g(P(barrel, '#587e30'), hatch, P(track, '#3d3846', wheels, shadow=False), P(hull, olive),
+                   P(turret, olive, circle(50, 38, 4, deep(olive, .4)) + circle(50, 37, 2, light(olive, .4))),
+                   transform='translate(-6 -14) scale(1.12)'))
 
 
 # ---- boosts -----------------------------------------------------------------------------------------------------
@@ -162,7 +164,7 @@ def magazine(x=0, y=0):
 def boost_no_reload():
     # a full magazine that never runs dry: the magazine with a bolt of lightning across it
     bolt = poly([(70, 8), (52, 46), (66, 46), (56, 88), (90, 38), (74, 38), (86, 8)])
-    save('boost_no_reload', g(magazine(), transform=rotate(-12, 48, 56) + ' ' + translate(-6, 0)),
+    save('boost_no_reload', magazine(-10, 0),
          P(bolt, '#ffd23a', shadow_color='#e08a10', size=.7))
 
 
@@ -327,6 +329,29 @@ def star_icon():
     save('star', P(star(48, 50, 42, 19), GOLD, shadow_color=GOLD_DEEP))
 
 
+def star_empty():
+    """A star not yet earned: a dark socket the gold star drops into."""
+    save('star_empty', P(star(48, 50, 42, 19), '#4a4456', rim(star(48, 50, 42, 19), 6, INK, (-.6, -.8), .5),
+                         shadow=False, rim_light=False))
+
+
+def pointer():
+    """A gloved hand pointing up and to the left at what to tap; the fingertip is near (14, 12)."""
+    finger = rrect(38, 4, 17, 46, 8.5)
+    fist = rrect(30, 36, 44, 42, 15)
+    thumb = ellipse_d(30, 56, 9, 14)
+    curls = stroke('M56,46Q64,44 72,48M56,58Q64,56 72,60M56,70Q62,68 70,70', deep(WHITE, .3), 3)
+    cuff = rrect(34, 74, 36, 16, 5)
+    save('pointer', g(P(finger, WHITE), P(fist, WHITE, curls), P(thumb, WHITE, size=.6), P(cuff, '#ec3a2c', size=.6),
+                      transform=rotate(-32, 48, 48) + ' ' + translate(6, 2)))
+
+
+def plus():
+    d = round_poly([(38, 12), (58, 12), (58, 38), (84, 38), (84, 58), (58, 58), (58, 84), (38, 84), (38, 58),
+                    (12, 58), (12, 38), (38, 38)], 4)
+    save('plus', P(d, WHITE))
+
+
 def speaker():
     return P(poly([(12, 36), (28, 36), (48, 18), (48, 78), (28, 60), (12, 60)]), WHITE)
 
@@ -355,5 +380,5 @@ def music_off():
 for draw in (gold, diamond, grenade, medkit, bullets, shield, tank,
              boost_unlimited_bullets, boost_no_reload, boost_double_damage, boost_double_rate, boost_double_gold,
              boost_double_exp, settings, shop, gift, tasks, achievements, calendar, prize_wheel, gold_mine, stage_map,
-             armoury, play, close, back, lock, star_icon, sound_on, sound_off, music_on, music_off):
+             armoury, play, close, back, lock, star_icon, star_empty, plus, pointer, sound_on, sound_off, music_on, music_off):
     draw()
