@@ -3,10 +3,18 @@
 #include <fmt/format.h>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace dl;
 
 namespace {
+
+/// A scratch folder of this test's own, so that test programs running side by side never share one.
+std::filesystem::path scratch(const char* name) {
+    auto dir = std::filesystem::temp_directory_path() / fmt::format("dl_{}_{}", name, ::getpid());
+    std::filesystem::remove_all(dir);
+    return dir;
+}
 
 const DataManager& tables() {
     static const DataManager data(DL_SOURCE_DIR "/content/tables");
@@ -127,7 +135,7 @@ TEST(Tables, StatBarsShowTheCurrentAndNextLevel) {
 }
 
 TEST(Tables, BrokenRecordNamesFileRecordAndField) {
-    auto dir = std::filesystem::temp_directory_path() / "dl_tables_test";
+    auto dir = scratch("broken_record");
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "levels.json")
         << R"({"1": {"id": 1, "levelExp": "lots", "unlockGun": 0, "levelReward": []}})";
@@ -136,5 +144,29 @@ TEST(Tables, BrokenRecordNamesFileRecordAndField) {
         FAIL();
     } catch (const DataError& e) {
         EXPECT_STREQ(e.what(), "levels.json, record 1, field 'levelExp': expected a number, found \"lots\"");
+    }
+}
+
+TEST(Tables, GrantsMustNameProfileKeys) {
+    auto dir = scratch("grants");
+    std::filesystem::copy(DL_SOURCE_DIR "/content/tables", dir);
+    struct Case {
+        const char* row;
+        const char* message;
+    } cases[] = {
+        {R"("levelReward": [[3, 5, 0]])", "levels.json, record 2: prop 3 is not a profile key"},
+        {R"("levelReward": [[13, 5, 0]])",
+         "levels.json, record 2: Table_Prop is a list and needs a slot from 1"},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(dir / "levels.json")
+            << R"({"1": {"id": 1, "levelExp": 500, "unlockGun": 1, "levelReward": []},)"
+            << R"("2": {"id": 2, "levelExp": 1100, "unlockGun": 0, )" << c.row << "}}";
+        try {
+            DataManager broken(dir);
+            ADD_FAILURE() << c.row;
+        } catch (const DataError& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
     }
 }
