@@ -3,10 +3,18 @@
 #include <fmt/format.h>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace dl;
 
 namespace {
+
+/// A scratch folder of this test's own, so that test programs running side by side never share one.
+std::filesystem::path scratch(const char* name) {
+    auto dir = std::filesystem::temp_directory_path() / fmt::format("dl_{}_{}", name, ::getpid());
+    std::filesystem::remove_all(dir);
+    return dir;
+}
 
 const DataManager& tables() {
     static const DataManager data(DL_SOURCE_DIR "/content/tables");
@@ -127,7 +135,7 @@ TEST(Tables, StatBarsShowTheCurrentAndNextLevel) {
 }
 
 TEST(Tables, BrokenRecordNamesFileRecordAndField) {
-    auto dir = std::filesystem::temp_directory_path() / "dl_tables_test";
+    auto dir = scratch("broken_record");
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "levels.json")
         << R"({"1": {"id": 1, "levelExp": "lots", "unlockGun": 0, "levelReward": []}})";
@@ -140,8 +148,7 @@ TEST(Tables, BrokenRecordNamesFileRecordAndField) {
 }
 
 TEST(Tables, GrantsMustNameProfileKeys) {
-    auto dir = std::filesystem::temp_directory_path() / "dl_tables_items";
-    std::filesystem::remove_all(dir);
+    auto dir = scratch("grants");
     std::filesystem::copy(DL_SOURCE_DIR "/content/tables", dir);
     struct Case {
         const char* row;
