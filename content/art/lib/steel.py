@@ -8,11 +8,11 @@ the result can be 9-sliced: pass corner insets at least as large as `radius + 8`
     ok = button(2, 2, 176, 68, 'green')
 """
 
-from palette import (INK, STEEL, STEEL_DARK, STEEL_LIGHT, STEEL_EDGE, AMBER, AMBER_DEEP, AMBER_PALE, BUTTON,
-                     mix, grey, deep, light)
+from palette import (INK, STEEL, STEEL_DARK, STEEL_EDGE, AMBER, AMBER_DEEP, AMBER_PALE, BUTTON, mix, grey, deep,
+                     light)
 from part import rim
-from shapes import rrect, circle_d
-from svg import clip, path, stroke, rect, circle, g, linear, radial, translate
+from shapes import rrect, ellipse_d
+from svg import clip, path, stroke, circle, linear, radial, translate
 from filters import grime
 
 UP, DOWN, LEFT, RIGHT = (0, -1), (0, 1), (-1, 0), (1, 0)
@@ -118,5 +118,4 @@ def button(x, y, w, h, color, state='normal', radius=None, lip=8.0, outline=3.0,
 
 def circle_shape(x, y, w, h):
     """A round button silhouette for `button(shape=...)`."""
-    from shapes import ellipse_d
     return ellipse_d(x + w / 2, y + h / 2, w / 2, h / 2)

@@ -3,16 +3,17 @@
 Sizes are the pictures' own, in design units; each notes the 9-slice insets it is drawn for.
 """
 
+import math
 import sys
 
-from palette import (INK, STEEL, STEEL_DARK, STEEL_EDGE, AMBER, AMBER_DEEP, AMBER_PALE, BUTTON, RARITY,
-                     PAPER, mix, deep, light, shade)
+from palette import (INK, STEEL, STEEL_DARK, STEEL_EDGE, AMBER, AMBER_DEEP, AMBER_PALE, BUTTON, RARITY, mix, deep,
+                     light, shade)
 from part import rim
 from shapes import rrect, poly, circle_d, round_poly
-from steel import (plate, well, rivet, corner_rivets, amber_trim, amber_plate, button, circle_shape, bevel,
-                   brushed, UP, DOWN)
-from svg import document, write, path, stroke, rect, circle, g, text, clip, linear, radial, translate
+from steel import plate, well, rivet, amber_trim, amber_plate, button, circle_shape, bevel, brushed, UP, DOWN
+from svg import document, write, path, stroke, rect, circle, g, text, clip, mask, linear, radial, translate
 from filters import soft_shadow, glow
+from icons import ICONS
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else 'out'
 
@@ -83,6 +84,16 @@ def buttons():
         for state, suffix in (('normal', ''), ('pressed', '_down'), ('disabled', '_off')):
             save(f'btn_{color}{suffix}', 180, 76, button(4, 3, 172, 70, color, state))
             save(f'btn_round_{color}{suffix}', 88, 92, button(4, 3, 80, 86, color, state, shape=circle_shape))
+
+
+def icon_buttons():
+    """Round buttons with their icon drawn in, normal and pressed, 72 x 76: close (red), back (blue), plus (green),
+    play (green)."""
+    for name, color in (('close', 'red'), ('back', 'blue'), ('plus', 'green'), ('play', 'green')):
+        for state, suffix in (('normal', ''), ('pressed', '_down')):
+            sink = 4.5 if state == 'pressed' else 0
+            art = g(ICONS[name](), transform=translate(36 - 22, 35 + sink - 23) + ' scale(.46)')
+            save(f'btn_{name}{suffix}', 72, 76, button(3, 2, 66, 72, color, state, shape=circle_shape, lip=6), art)
 
 
 def icon_tile():
@@ -216,6 +227,14 @@ def cells():
         save(f'cell_{name}', w, h, out)
 
 
+def cell_select():
+    """An amber glow laid over the chosen item cell, 120 x 120 like the cells."""
+    w = h = 120
+    slot = rrect(6, 6, w - 12, h - 12, 16)
+    out = g(stroke(slot, AMBER, 8), filter=glow(AMBER, 5, 1.0)) + stroke(slot, AMBER_PALE, 3)
+    save('cell_select', w, h, out)
+
+
 def price_tag():
     """A price plate 150 x 48 (9-slice [40, 0, 24, 0]): a dark well with room for a currency icon on the left."""
     w, h = 150, 48
@@ -268,17 +287,15 @@ def ribbon():
 
 def rays():
     """Light rays to turn slowly behind a reward, 480 x 480, drawn additive-friendly (warm on clear)."""
-    import math
     c = 240
     beams = ''.join(path(poly([(c, c), (c + 300 * math.cos(a - .09), c + 300 * math.sin(a - .09)),
                                (c + 300 * math.cos(a + .09), c + 300 * math.sin(a + .09))]), '#ffe9a0')
                     for a in (i * math.pi / 8 for i in range(16)))
     fade = circle(c, c, 236, radial((0, '#ffffff'), (.3, '#ffffff', .8), (1, '#ffffff', 0)))
-    from svg import mask
     save('rays', 480, 480, mask(fade, g(beams, opacity=.75)),
          circle(c, c, 120, radial((0, '#fff4cf', .9), (.5, '#ffc060', .35), (1, '#ff9a3a', 0))))
 
 
-for draw in (currency_bar, ribbon, rays, panel, panel_dark, frame, titlebar, buttons, icon_tile, tabs, check_box, slider, progress, rows,
+for draw in (currency_bar, ribbon, rays, icon_buttons, cell_select, panel, panel_dark, frame, titlebar, buttons, icon_tile, tabs, check_box, slider, progress, rows,
              badges, cells, price_tag, divider):
     draw()
