@@ -122,6 +122,24 @@ Point RecordReader::point(const char* field) const {
     return {asNumber(*this, field, v[0]), asNumber(*this, field, v[1])};
 }
 
+std::vector<Point> RecordReader::points(const char* field) const {
+    std::vector<Point> out;
+    for (const json& v : asArray(*this, field, at(field))) {
+        if (!v.is_array() || v.size() != 2)
+            fail(field, "expected points [x, y], found " + v.dump());
+        out.push_back({asNumber(*this, field, v[0]), asNumber(*this, field, v[1])});
+    }
+    return out;
+}
+
+std::vector<RecordReader> RecordReader::elements(const char* field) const {
+    std::vector<RecordReader> out;
+    const json& list = asArray(*this, field, at(field));
+    for (std::size_t i = 0; i < list.size(); ++i)
+        out.emplace_back(list[i], where_ + ", field '" + field + "' [" + std::to_string(i + 1) + "]");
+    return out;
+}
+
 std::optional<int> RecordReader::optInteger(const char* field) const {
     return has(field) ? std::optional(integer(field)) : std::nullopt;
 }

@@ -37,6 +37,9 @@ public:
     std::vector<std::vector<double>> rows(const char* field) const;
     PropItems items(const char* field) const;
     Point point(const char* field) const;
+    std::vector<Point> points(const char* field) const;
+    /// The records of a list field, each read with the same reader.
+    std::vector<RecordReader> elements(const char* field) const;
     std::optional<int> optInteger(const char* field) const;
     std::optional<double> optNumber(const char* field) const;
     std::optional<std::string> optText(const char* field) const;

@@ -11,6 +11,15 @@ struct Point {
     bool operator==(const Point&) const = default;
 };
 
+/// {x, y, width, height}; where y points depends on the table.
+struct Rect {
+    double x = 0;
+    double y = 0;
+    double width = 0;
+    double height = 0;
+    bool operator==(const Rect&) const = default;
+};
+
 /// One item of a price, reward or grant list: which profile key (by its registry id), how much, and for a
 /// list key which slot (from 1). Index 0 addresses a single value.
 struct PropItem {

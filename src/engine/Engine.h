@@ -18,6 +18,7 @@ class TouchDispatcher;
 class KeyDispatcher;
 class AssetCache;
 class ErrorReporter;
+struct InputEvent;
 
 class Engine {
 public:
@@ -34,6 +35,8 @@ public:
     /// Detaches the old scene (its nodes get exit) and attaches the new one.
     void runScene(std::shared_ptr<Node> scene);
     Node* scene() const;
+    /// Nodes in the running scene, the scene included (a live count for tests and scripts).
+    std::size_t nodeCount() const;
 
     /// One frame: timers, then per-node updates and actions (scaled by the time scale). Unscaled timers get
     /// `dt`.
@@ -44,6 +47,9 @@ public:
     void setClearColor(Color4 color);
     /// Frames stepped so far.
     std::uint64_t frame() const;
+
+    /// Hands a platform input event to touch or key dispatch (a close request is the application's business).
+    void handle(const InputEvent& event);
 
     double timeScale() const;
     void setTimeScale(double scale);

@@ -1,0 +1,287 @@
+// Bakes the real table sources into a scratch folder, loads them with the game's loaders, and checks the
+// design's own totals and spot values (repeats and listed exceptions among them).
+#include "bake/tables/Tables.h"
+#include "data/MapTables.h"
+#include "data/MonsterTables.h"
+#include "data/SceneObjectTables.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <map>
+#include <nlohmann/json.hpp>
+
+using nlohmann::json;
+using namespace dl;
+
+namespace {
+
+const std::filesystem::path kSources = std::filesystem::path(DL_SOURCE_DIR) / "content/tables";
+
+std::filesystem::path scratch(const std::string& name) {
+    auto dir =
+        std::filesystem::temp_directory_path() / ("dl_tables_" + name + "_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    return dir;
+}
+
+const std::filesystem::path& baked() {
+    static const std::filesystem::path dir = [] {
+        auto out = scratch("baked");
+        bake::bakeTables(kSources, out);
+        return out;
+    }();
+    return dir;
+}
+
+const MonsterTables& monsters() {
+    static const MonsterTables t = loadMonsterTables(baked());
+    return t;
+}
+const SceneObjectTables& objects() {
+    static const SceneObjectTables t = loadSceneObjectTables(baked());
+    return t;
+}
+const MapTables& maps() {
+    static const MapTables t = loadMapTables(baked());
+    return t;
+}
+
+template <typename Key> auto countBy(Key key) {
+    std::map<decltype(key(std::declval<const MonsterRecord&>())), int> out;
+    for (const auto& [id, r] : monsters().monsters)
+        ++out[key(r)];
+    return out;
+}
+
+} // namespace
+
+TEST(TableBake, MonsterTotalsMatchTheDesign) {
+    const auto& m = monsters().monsters;
+    EXPECT_EQ(m.size(), 495u);
+    EXPECT_EQ((countBy([](auto& r) { return std::string(r.modelConfig->id); })),
+              (std::map<std::string, int>{{"monster1", 127},
+                                          {"monster2", 116},
+                                          {"monster3", 46},
+                                          {"monster4", 75},
+                                          {"monster5", 28},
+                                          {"monster6", 18},
+                                          {"monster7", 28},
+                                          {"monster8", 38},
+                                          {"boss1", 6},
+                                          {"boss2", 7},
+                                          {"bird", 6}}));
+    std::map<std::string, int> helmets;
+    for (const auto& [id, r] : m)
+        for (const auto& [name, table] : monsters().helmets)
+            if (r.headHea == &table)
+                ++helmets[name];
+    EXPECT_EQ(helmets, (std::map<std::string, int>{{"helmet_A1", 135},
+                                                   {"helmet_A2", 19},
+                                                   {"helmet_A3", 9},
+                                                   {"helmet_A4", 58},
+                                                   {"helmet_B1", 47},
+                                                   {"helmet_B2", 17},
+                                                   {"helmet_B3", 3},
+                                                   {"helmet_B4", 44},
+                                                   {"helmet_D1", 27},
+                                                   {"helmet_D2", 3},
+                                                   {"helmet_D3", 42},
+                                                   {"helmet_D4", 3},
+                                                   {"helmet_E1", 22}}));
+    EXPECT_EQ((countBy([](auto& r) { return r.headMaskLV.value_or(-1); })),
+              (std::map<int, int>{{-1, 63}, {0, 217}, {1, 42}, {2, 24}, {3, 51}, {4, 98}}));
+    EXPECT_EQ((countBy([](auto& r) { return int(r.monsterType); })),
+              (std::map<int, int>{{1, 377}, {3, 50}, {4, 38}, {6, 6}, {7, 24}}));
+    EXPECT_EQ((countBy([](auto& r) { return r.harm; })),
+              (std::map<double, int>{{1, 6}, {5, 392}, {10, 87}, {25, 10}}));
+    EXPECT_EQ((countBy([](auto& r) { return r.attackTime; }))[2], 405);
+    EXPECT_EQ((countBy([](auto& r) { return r.goldMonsterblood; }))[1], 189);
+    EXPECT_EQ((countBy([](auto& r) { return r.dropItemProbability; }))[100], 43);
+}
+
+TEST(TableBake, MonsterSpotValues) {
+    struct Case {
+        int id;
+        double blood, head, body;
+        std::optional<double> qte;
+        int level;
+    };
+    // Pattern records, their repeats, and the repeats that break the rule.
+    for (const Case& c : {Case{10010, 180, 2, 1, {}, 0},
+                          {10310, 7180, 2, 1, {}, 0},
+                          {10104, 20000, 0.1, 0.05, 8, 0},
+                          Case{10304, 75000, 0.2, 0.1, 8, 0},
+                          {10604, 85000, 0.1, 0.05, 8, 0},
+                          Case{10904, 98000, 0.1, 0.05, 8, 0},
+                          {10105, 15000, 2, 1, 15, 0},
+                          Case{10405, 29000, 2, 1, {}, 0},
+                          {11004, 74000, 0.1, 0.05, 8, 0},
+                          Case{10800, 27500, 2, 1, {}, 4},
+                          {10040, 180, 5, 1, {}, 1},
+                          {10276, 1, 2, 1, {}, 0},
+                          Case{10576, 7001, 2, 1, {}, 0},
+                          {10243, 1000, 1, 1, {}, 0},
+                          {10543, 14000, 1, 1, {}, 0},
+                          Case{50001, 9300, 2, 1, {}, 0},
+                          {10154, 1500, 3, 0.05, {}, 0},
+                          {10902, 41000, 2, 1, {}, 0}}) {
+        const MonsterRecord& r = monsters().monsters.at(c.id);
+        EXPECT_EQ(r.blood, c.blood) << c.id;
+        EXPECT_EQ(r.headDefenseValue, c.head) << c.id;
+        EXPECT_EQ(r.bodyDefenseValue, c.body) << c.id;
+        EXPECT_EQ(r.QTEHurt, c.qte) << c.id;
+        EXPECT_EQ(r.helmetLevel(), c.level) << c.id;
+    }
+    const auto& m = monsters().monsters;
+    EXPECT_EQ(m.at(10073).headMaskblood, 300);
+    EXPECT_EQ(m.at(10073).helmetLevel(), 0);
+    EXPECT_EQ(m.at(10060).headHea, nullptr);
+    EXPECT_FALSE(m.at(10060).headMaskLV);
+    EXPECT_EQ(m.at(10012).headHea, m.at(10021).headHea);
+    EXPECT_EQ(m.at(10012).modelConfig, m.at(10021).modelConfig);
+    EXPECT_EQ(m.at(10454).monsterType, MonsterKind::Teleporter);
+    EXPECT_EQ(m.at(10454).speed, 0.1);
+    EXPECT_EQ(m.at(10079).dropItemId.at(0).sceneObject, 90002);
+    EXPECT_TRUE(m.at(10062).dropItemId.size() == 1 && m.at(10062).dropItemId[0].threshold == 0);
+    EXPECT_TRUE(m.at(10104).dropItemId.empty());
+    EXPECT_FALSE(m.count(10406) || m.count(10107) || m.count(10000));
+    EXPECT_EQ(m.at(10106).attackTime, 4);
+    EXPECT_EQ(m.at(89913).blood, m.at(89910).blood);
+    const ModelConfig& boss = *m.at(10204).modelConfig;
+    ASSERT_EQ(boss.QTE_point.size(), 2u);
+    EXPECT_EQ(boss.QTE_point[0].places.size(), 5u);
+    EXPECT_EQ(m.at(10180).modelConfig->attack_point, (std::vector<Point>{{115, 100}, {-105, 90}}));
+    EXPECT_EQ(m.at(10010).modelConfig->attack_point, (std::vector<Point>{{0, 0}}));
+    const HelmetQuadTable& shield = *m.at(10110).headHea;
+    ASSERT_EQ(shield.size(), 35u);
+    const HelmetQuadTable& a4 = monsters().helmets.at("helmet_A4");
+    ASSERT_EQ(a4.size(), 33u);
+    EXPECT_EQ(a4[32].size(), 1u);
+    EXPECT_EQ(a4[31].size(), 4u);
+}
+
+TEST(TableBake, SceneObjectSpotValues) {
+    const auto& o = objects().objects;
+    EXPECT_EQ(o.size(), 296u);
+    EXPECT_EQ(o.at(90001).dropItemType, 90003);
+    EXPECT_EQ(o.at(90001).kind, ObjectKind::Crate);
+    EXPECT_EQ(o.at(90107).deathRrewardMonsters, std::vector<int>{10093});
+    ASSERT_EQ(o.at(90107).dropItemId.size(), 2u);
+    EXPECT_EQ(o.at(90107).dropItemId[1].monsters, std::vector<int>{10091});
+    EXPECT_EQ(o.at(90101).dropItemId[0].amount, 20);
+    EXPECT_EQ(o.at(90130).num, 3);
+    EXPECT_EQ(o.at(90130).Speed, 5);
+    EXPECT_EQ(o.at(91413).deathRrewardMonsters, std::vector<int>{10420});
+    EXPECT_EQ(o.at(91822).deathRrewardMonsters, std::vector<int>{10922});
+    EXPECT_EQ(o.at(91822).dropItemId[0].monsters, std::vector<int>{10420});
+    EXPECT_EQ(o.at(91412).dropItemType, 91804);
+    EXPECT_EQ(o.at(90812).dropItemType, 90804);
+    EXPECT_EQ(o.at(90118).dropItemType, 0);
+    EXPECT_EQ(o.at(90021).collisionPoint, &objects().polygons.at("monster1_hurt"));
+    ASSERT_TRUE(o.at(90007).Attack);
+    EXPECT_EQ(o.at(90007).Attack->w, 400);
+    EXPECT_FALSE(o.at(90607).Attack && o.at(90807).Attack);
+    EXPECT_EQ(o.at(90402).bulletValue, 60);
+    EXPECT_EQ(o.at(91612).blood, 11100);
+    EXPECT_FALSE(o.count(90010) || o.count(90134) || o.count(90208));
+    const PartModel& truck = *o.at(90101).model;
+    EXPECT_EQ(truck.find("INT_CarID")->value, "3");
+    EXPECT_EQ(truck.find("T_Animation_k_3")->z, 0);
+    EXPECT_EQ(truck.find("Animation_ACar")->movement, "che3_1");
+    EXPECT_EQ(o.at(90002).model->find("Sprite_Tank")->image, "NewUI/Fight/Tank");
+    EXPECT_EQ(o.at(90002).model->body().death, "Death_action1");
+}
+
+TEST(TableBake, MapSpotValues) {
+    const auto& m = maps().maps;
+    EXPECT_EQ(m.size(), 36u);
+    EXPECT_FALSE(m.count(9));
+    const MapRecord& one = m.at(1);
+    ASSERT_EQ(one.dropItem.size(), 4u);
+    EXPECT_EQ(one.dropItem[3].FirePoint[0].p, (Point{880, 460}));
+    EXPECT_EQ(one.dropItem[0].time, std::vector<double>{25});
+    EXPECT_EQ(m.at(14).dropItem.at(0).time, std::vector<double>{30});
+    EXPECT_TRUE(m.at(11).dropItem.at(0).time.empty());
+    EXPECT_EQ(m.at(11).dropItem.at(0).FirePoint.size(), 7u);
+    EXPECT_EQ(m.at(1001).dropItem.at(1).z, 1024);
+    EXPECT_EQ(m.at(2).monsterBorthPoint2.size(), 12u);
+    EXPECT_EQ(m.at(3).monsterBorthPoint2.size(), 16u);
+    EXPECT_EQ(m.at(1005).goTipPoint.size(), 2u);
+    EXPECT_EQ(m.at(1005).mapChangePoint, (Point{1060, 540}));
+    EXPECT_EQ(m.at(20).firstAttackPoint.at(0).size, 200);
+    EXPECT_EQ(m.at(17).firstAttackPoint2.at(0).point, (Point{1138, 460}));
+    EXPECT_EQ(m.at(17).MoveDemandBorthPoint.far.AttackPoint.y, 520);
+    EXPECT_FALSE(m.at(17).MoveDemandBorthPoint.SuppliesCarDropZombie);
+    EXPECT_EQ(m.at(6).SuppliesPoint.size(), 2u);
+    EXPECT_FALSE(m.at(6).MoveDemandBorthPoint.Droppoint);
+    EXPECT_EQ(m.at(30).bossAttackPoint.at(0), (Point{800, 270}));
+    EXPECT_TRUE(m.at(999).TrainSet && !m.at(1).TrainSet);
+    EXPECT_EQ(m.at(1017).dropItem.at(0).res, 90009);
+    EXPECT_EQ(m.at(1017).monsterBorthPoint.size(), 2u);
+    EXPECT_EQ(m.at(10).SuppliesCarPoint.at(0).back(), (Point{0, 435}));
+    int optional[] = {0, 0, 0, 0, 0};
+    for (const auto& [id, r] : m) {
+        optional[0] += !r.SceneBorthObject.empty();
+        optional[1] += r.hasPatrolPath();
+        optional[2] += r.hasRangedLine();
+        optional[3] += r.MoveDemandBorthPoint.Droppoint.has_value();
+        optional[4] += r.MoveDemandBorthPoint.SuppliesCarDropZombie.has_value();
+        EXPECT_EQ(r.mapRes, &maps().imageSets.at(r.mapName[3] - '0')) << id;
+    }
+    EXPECT_EQ(std::vector<int>(optional, optional + 5), (std::vector<int>{25, 16, 15, 29, 23}));
+    EXPECT_EQ(depthValue(*m.at(2).map_scale, {1000, 500}), 4); // grid 1, row 8, column 16
+    EXPECT_EQ(depthValue(*m.at(13).map_scale, {1050, 620}), 1);
+    EXPECT_EQ(maps().imageSets.at(1).rec1, (Rect{-168, -286, 2048, 1024}));
+}
+
+TEST(TableBake, PlainTablesPassThrough) {
+    auto dir = scratch("plain");
+    std::filesystem::create_directories(dir / "in");
+    json plain = {{"1", {{"id", 1}, {"$odd", "kept"}}}, {"2", {{"id", 2}, {"name", "@not a list"}}}};
+    std::ofstream(dir / "in/small.json") << plain.dump();
+    bake::bakeTables(dir / "in", dir / "out");
+    std::ifstream in(dir / "out/small.json");
+    EXPECT_EQ(json::parse(in), plain);
+}
+
+TEST(TableBake, FaultsNameTableRecordAndField) {
+    struct Case {
+        const char* file;
+        json::json_pointer at;
+        json value;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"mapConfig", json::json_pointer("/$records/2/SuppliesCarPoint"), "@nope",
+         "mapConfig: 2: SuppliesCarPoint: names no shared list @nope"},
+        {"mapConfig", json::json_pointer("/$records/25/dropItem"), json::array({{{"res", 90099}}}),
+         "mapConfig: 25: dropItem: names no scene object 90099"},
+        {"dropItemConfig", json::json_pointer("/$patterns/A/slots/01/dropItemType"), 90099,
+         "dropItemConfig: 90001: dropItemType: names no scene object 90099"},
+        {"dropItemConfig", json::json_pointer("/$patterns/B/slots/32/deathRrewardDollar"),
+         json::array({10107}), "dropItemConfig: 90132: deathRrewardDollar: names no monster 10107"},
+        {"monsterConfig", json::json_pointer("/surcharge/31"), "7 13",
+         "monsterConfig: stage 31: surcharge: gives 2 values for 3 variants"},
+        {"monsterConfig", json::json_pointer("/patternStages/4/v1"), json{{"headMaskblood", 0}},
+         "monsterConfig: 10041: headMaskLV: a helmet needs a quad table and helmet blood"},
+    };
+    for (const Case& c : cases) {
+        auto dir = scratch("fault");
+        std::filesystem::create_directories(dir);
+        std::filesystem::copy(kSources, dir / "in", std::filesystem::copy_options::recursive);
+        json doc;
+        {
+            std::ifstream in(dir / "in" / (std::string(c.file) + ".json"));
+            doc = json::parse(in);
+        }
+        doc[c.at] = c.value;
+        std::ofstream(dir / "in" / (std::string(c.file) + ".json")) << doc.dump();
+        try {
+            bake::bakeTables(dir / "in", dir / "out");
+            ADD_FAILURE() << "no fault for " << c.message;
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+        EXPECT_FALSE(std::filesystem::exists(dir / "out"));
+    }
+}
