@@ -16,7 +16,8 @@ BitmapFont BitmapFont::parse(std::string_view text, const std::string& name) {
     }
     BitmapFont font;
     font.name = name;
-    if (!root.contains("lineHeight") || !root["lineHeight"].is_number() || root["lineHeight"].get<float>() <= 0) {
+    if (!root.contains("lineHeight") || !root["lineHeight"].is_number() ||
+        root["lineHeight"].get<float>() <= 0) {
         fail("lineHeight: expected a positive number");
     }
     font.lineHeight = root["lineHeight"].get<float>();

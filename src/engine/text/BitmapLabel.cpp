@@ -13,7 +13,9 @@ float alignFactor(TextAlign align) {
     return align == TextAlign::Left ? 0.0f : align == TextAlign::Center ? 0.5f : 1.0f;
 }
 
-bool isBlank(char32_t c) { return c == U' ' || c == U'\t' || c == U'\n' || c == U'\r' || c == 0x3000; }
+bool isBlank(char32_t c) {
+    return c == U' ' || c == U'\t' || c == U'\n' || c == U'\r' || c == 0x3000;
+}
 
 } // namespace
 
@@ -129,7 +131,8 @@ void BitmapLabel::relayout() {
             letter.node->setContentSize({c.advance, def.lineHeight});
         }
         letter.node->setVisible(c.shown);
-        const float lineX = (width - layout_.lineWidths[static_cast<std::size_t>(c.line)]) * alignFactor(align_);
+        const float lineX =
+            (width - layout_.lineWidths[static_cast<std::size_t>(c.line)]) * alignFactor(align_);
         const Vec2 laid{lineX + c.x + c.advance / 2,
                         height - (static_cast<float>(c.line) + 0.5f) * def.lineHeight};
         // A letter moved from its place keeps its offset from it.
@@ -154,8 +157,8 @@ std::shared_ptr<Node> BitmapLabel::clone() const {
         theirs.setPosition(mine.position());
     }
     for (const auto& child : children()) {
-        bool isLetter = std::any_of(letters_.begin(), letters_.end(),
-                                    [&](const Letter& l) { return l.node == child; });
+        bool isLetter =
+            std::any_of(letters_.begin(), letters_.end(), [&](const Letter& l) { return l.node == child; });
         if (!isLetter) {
             copy->addChild(child->clone(), child->localZ());
         }

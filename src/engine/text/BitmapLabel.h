@@ -2,8 +2,8 @@
 // A text drawn with a bitmap font: each character is a child node of its own (a picture, or the font's text
 // style for characters it has no picture for), so it can be moved, scaled, turned and faded alone. Characters
 // are addressed by their index in the text and keep what was done to them when the text changes: a character
-// moved from its place stays moved by as much. Lines wrap at a width like TrueType labels. Opacity and tint of
-// the label reach its characters.
+// moved from its place stays moved by as much. Lines wrap at a width like TrueType labels. Opacity and tint
+// of the label reach its characters.
 #include "engine/scene/Node.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/TextLayout.h"

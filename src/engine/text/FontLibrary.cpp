@@ -122,7 +122,8 @@ FontLibrary::FontLibrary(std::filesystem::path assets, float resolution)
     }
 }
 
-FontLibrary::FontLibrary(Engine& engine) : FontLibrary(engine.assets().root()) {}
+FontLibrary::FontLibrary(Engine& engine) : FontLibrary(engine.assets().root()) {
+}
 
 FontLibrary::~FontLibrary() = default;
 
@@ -163,7 +164,8 @@ std::shared_ptr<TextFont> FontLibrary::font(const TextStyle& style) {
     return std::make_shared<TextFont>(style, primary, fallback, resolution_, onMissing_);
 }
 
-std::shared_ptr<const FontLibrary::LoadedBitmapFont> FontLibrary::bitmapFont(const std::string& file, AssetCache& assets) {
+std::shared_ptr<const FontLibrary::LoadedBitmapFont> FontLibrary::bitmapFont(const std::string& file,
+                                                                             AssetCache& assets) {
     if (auto found = bitmapFonts_.find(file); found != bitmapFonts_.end()) {
         return found->second;
     }
@@ -179,13 +181,14 @@ std::shared_ptr<const FontLibrary::LoadedBitmapFont> FontLibrary::bitmapFont(con
         try {
             loaded->glyphs[code] = Sprite::create(assets, picture);
         } catch (const AssetError& e) {
-            throw std::runtime_error("bitmap font " + file + ": glyph " + encodeUtf8(std::u32string(1, code)) +
-                                     ": " + e.what());
+            throw std::runtime_error("bitmap font " + file + ": glyph " +
+                                     encodeUtf8(std::u32string(1, code)) + ": " + e.what());
         }
     }
     if (loaded->font.style) {
         if (!hasStyle(*loaded->font.style)) {
-            throw std::runtime_error("bitmap font " + file + ": style '" + *loaded->font.style + "' is not defined");
+            throw std::runtime_error("bitmap font " + file + ": style '" + *loaded->font.style +
+                                     "' is not defined");
         }
         loaded->fallback = font(*loaded->font.style);
     }

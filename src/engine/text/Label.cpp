@@ -1,9 +1,9 @@
 #include "engine/text/Label.h"
 
+#include "engine/scene/PictureDraw.h"
 #include "engine/text/TextFont.h"
 #include "engine/text/Utf8.h"
 #include "platform/FontFace.h"
-#include "engine/scene/PictureDraw.h"
 #include "platform/Renderer.h"
 
 #include <algorithm>
@@ -175,7 +175,8 @@ void Label::draw(DrawContext& ctx) {
     const float boxHeight = contentSize().height;
     const float texHeight = static_cast<float>(bm.height) * 2;
     Mesh mesh;
-    // A band of bitmap rows [rowTop, rowBottom) drawn from the fill (halo = false) or halo half, shifted by `offset`.
+    // A band of bitmap rows [rowTop, rowBottom) drawn from the fill (halo = false) or halo half, shifted by
+    // `offset`.
     auto band = [&](int rowTop, int rowBottom, bool halo, Vec2 offset, Color4 top, Color4 bottom) {
         if (rowBottom <= rowTop || top.a + bottom.a == 0) {
             return;

@@ -9,13 +9,16 @@ constexpr Color3 kDisabledTint{150, 150, 150};
 }
 
 std::shared_ptr<Button> Button::create(AssetCache& assets, std::string_view normal, std::string_view pressed,
-                                       std::string_view disabled, std::optional<WidgetPicture::Insets> insets) {
+                                       std::string_view disabled,
+                                       std::optional<WidgetPicture::Insets> insets) {
     auto button = std::make_shared<Button>();
     button->setPictures(assets, normal, pressed, disabled, insets);
     return button;
 }
 
-Button::Button() { setTouchEnabled(true); }
+Button::Button() {
+    setTouchEnabled(true);
+}
 
 void Button::setPictures(AssetCache& assets, std::string_view normal, std::string_view pressed,
                          std::string_view disabled, std::optional<WidgetPicture::Insets> insets) {
@@ -64,13 +67,17 @@ void Button::setTitleText(std::string text) {
     }
 }
 
-std::string Button::titleText() const { return title_ ? title_->string() : std::string(); }
+std::string Button::titleText() const {
+    return title_ ? title_->string() : std::string();
+}
 
-bool Button::touchBegan(const Touch&) { return true; }
+bool Button::touchBegan(const Touch&) {
+    return true;
+}
 
 void Button::touchEnded(const Touch&) {
-    // The pressed look ends with the touch (touching() is already false here), so the zoom is reset before any
-    // handler hears of the end.
+    // The pressed look ends with the touch (touching() is already false here), so the zoom is reset before
+    // any handler hears of the end.
     if (onClick) {
         auto handler = onClick;
         handler(*this);

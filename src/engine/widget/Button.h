@@ -1,8 +1,9 @@
 #pragma once
-// A button: normal, pressed and disabled pictures (each optional but the normal one, cut in nine when insets are
-// given), an optional title, and a press zoom. Its click fires when a touch that began on it ends on it; a release
-// outside is a cancel. While pressed its pictures and title grow by the zoom, and they are back at their size
-// before the end or cancel is reported. A disabled button shows its disabled picture (or a dimmed normal one).
+// A button: normal, pressed and disabled pictures (each optional but the normal one, cut in nine when insets
+// are given), an optional title, and a press zoom. Its click fires when a touch that began on it ends on it;
+// a release outside is a cancel. While pressed its pictures and title grow by the zoom, and they are back at
+// their size before the end or cancel is reported. A disabled button shows its disabled picture (or a dimmed
+// normal one).
 #include "engine/widget/Widget.h"
 #include "engine/widget/WidgetPicture.h"
 
@@ -19,8 +20,8 @@ class Button : public Widget {
 public:
     static constexpr float kDefaultZoom = 0.1f;
 
-    static std::shared_ptr<Button> create(AssetCache& assets, std::string_view normal, std::string_view pressed = {},
-                                          std::string_view disabled = {},
+    static std::shared_ptr<Button> create(AssetCache& assets, std::string_view normal,
+                                          std::string_view pressed = {}, std::string_view disabled = {},
                                           std::optional<WidgetPicture::Insets> insets = std::nullopt);
     Button();
 

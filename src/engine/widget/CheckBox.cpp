@@ -9,7 +9,9 @@ std::shared_ptr<CheckBox> CheckBox::create(AssetCache& assets, std::string_view 
     return checkBox;
 }
 
-CheckBox::CheckBox() { setTouchEnabled(true); }
+CheckBox::CheckBox() {
+    setTouchEnabled(true);
+}
 
 void CheckBox::setPictures(AssetCache& assets, std::string_view box, std::string_view check,
                            std::string_view boxSelected) {
@@ -41,7 +43,8 @@ void CheckBox::draw(DrawContext& ctx) {
     if (selected_) {
         // The mark keeps its own size, centred on the box.
         Size mark = check_.naturalSize();
-        check_.draw(look, {(box.width - mark.width) / 2, (box.height - mark.height) / 2, mark.width, mark.height});
+        check_.draw(look,
+                    {(box.width - mark.width) / 2, (box.height - mark.height) / 2, mark.width, mark.height});
     }
 }
 

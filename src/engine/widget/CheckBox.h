@@ -1,7 +1,7 @@
 #pragma once
 // A check box: a box picture (another one while selected, when given) with a check mark drawn over it while
-// selected. A touch that ends on it flips it and reports the new state, selected or unselected alike; setting the
-// state from code reports nothing. Disabled, it is dimmed and takes no touches.
+// selected. A touch that ends on it flips it and reports the new state, selected or unselected alike; setting
+// the state from code reports nothing. Disabled, it is dimmed and takes no touches.
 #include "engine/widget/Widget.h"
 #include "engine/widget/WidgetPicture.h"
 

@@ -33,7 +33,9 @@ void ImageView::setContentSize(Size s) {
     Widget::setContentSize(s);
 }
 
-void ImageView::draw(DrawContext& ctx) { picture_.draw(ctx, {0, 0, contentSize().width, contentSize().height}); }
+void ImageView::draw(DrawContext& ctx) {
+    picture_.draw(ctx, {0, 0, contentSize().width, contentSize().height});
+}
 
 std::shared_ptr<Node> ImageView::clone() const {
     auto copy = std::make_shared<ImageView>();

@@ -1,6 +1,6 @@
 #pragma once
-// A picture as a widget: its content size is the picture's own until a size is set (or cut in nine, whose size
-// is always the widget's). The picture can be swapped; a swap keeps a set size.
+// A picture as a widget: its content size is the picture's own until a size is set (or cut in nine, whose
+// size is always the widget's). The picture can be swapped; a swap keeps a set size.
 #include "engine/widget/Widget.h"
 #include "engine/widget/WidgetPicture.h"
 

@@ -26,8 +26,8 @@ namespace {
 using nlohmann::json;
 
 const std::set<std::string, std::less<>> kCommonFields = {
-    "type", "name", "tag",     "x",     "y", "width", "height",  "anchor",  "scale",   "rotation",
-    "visible", "opacity", "color", "z", "touch", "swallow", "children"};
+    "type",     "name",    "tag",     "x",     "y", "width", "height",  "anchor",  "scale",
+    "rotation", "visible", "opacity", "color", "z", "touch", "swallow", "children"};
 
 const std::map<std::string, std::set<std::string, std::less<>>, std::less<>> kTypeFields = {
     {"Node", {}},
@@ -39,7 +39,8 @@ const std::map<std::string, std::set<std::string, std::less<>>, std::less<>> kTy
     {"BitmapLabel", {"text", "font", "align", "wrap"}},
     {"ProgressBar", {"picture", "percent", "direction"}},
     {"Slider", {"bar", "progress", "knob", "percent"}},
-    {"ScrollView", {"direction", "innerWidth", "innerHeight", "bounce", "background", "fill", "scale9", "clip"}},
+    {"ScrollView",
+     {"direction", "innerWidth", "innerHeight", "bounce", "background", "fill", "scale9", "clip"}},
     {"ListView", {"direction", "gap", "bounce", "background", "fill", "scale9", "clip"}},
 };
 
@@ -137,7 +138,8 @@ public:
         }
         return Color4{c[0], c[1], c[2], c[3]};
     }
-    template <typename E> E choice(std::string_view key, E fallback, const std::map<std::string, E>& options) const {
+    template <typename E>
+    E choice(std::string_view key, E fallback, const std::map<std::string, E>& options) const {
         if (!has(key)) {
             return fallback;
         }
@@ -159,17 +161,21 @@ private:
 
 class Builder {
 public:
-    Builder(AssetCache& assets, FontLibrary& fonts, std::string file) : assets_(assets), fonts_(fonts), file_(file) {}
+    Builder(AssetCache& assets, FontLibrary& fonts, std::string file)
+        : assets_(assets), fonts_(fonts), file_(file) {}
 
     std::shared_ptr<Node> build(const json& body, const std::string& parentPath, std::size_t index) {
         if (!body.is_object()) {
-            throw LayoutError(file_ + ": " + parentPath + "[" + std::to_string(index) + "]: expected a widget object");
+            throw LayoutError(file_ + ": " + parentPath + "[" + std::to_string(index) +
+                              "]: expected a widget object");
         }
-        const std::string type = body.contains("type") && body["type"].is_string() ? body["type"].get<std::string>()
-                                                                                     : std::string();
-        std::string self = body.contains("name") && body["name"].is_string() && !body["name"].get<std::string>().empty()
-                               ? body["name"].get<std::string>()
-                               : (type.empty() ? "widget" : type) + "[" + std::to_string(index) + "]";
+        const std::string type = body.contains("type") && body["type"].is_string()
+                                     ? body["type"].get<std::string>()
+                                     : std::string();
+        std::string self =
+            body.contains("name") && body["name"].is_string() && !body["name"].get<std::string>().empty()
+                ? body["name"].get<std::string>()
+                : (type.empty() ? "widget" : type) + "[" + std::to_string(index) + "]";
         const std::string path = parentPath.empty() ? self : parentPath + "/" + self;
         Fields f(body, file_ + ": " + path);
         auto fields = kTypeFields.find(type);
@@ -199,8 +205,9 @@ private:
         std::shared_ptr<ListView> list;
         const bool panelLike = type == "Panel" || type == "ScrollView" || type == "ListView";
         const std::optional<Size> size =
-            f.has("width") || f.has("height") ? std::optional<Size>(Size{f.number("width", 0), f.number("height", 0)})
-                                              : std::nullopt;
+            f.has("width") || f.has("height")
+                ? std::optional<Size>(Size{f.number("width", 0), f.number("height", 0)})
+                : std::nullopt;
         if (type == "Node") {
             node = Node::create();
         } else if (type == "Panel") {
@@ -214,7 +221,8 @@ private:
         } else if (type == "Image") {
             node = ImageView::create(assets_, f.text("picture"), f.insets());
         } else if (type == "Button") {
-            auto button = Button::create(assets_, f.text("normal"), f.text("pressed"), f.text("disabled"), f.insets());
+            auto button =
+                Button::create(assets_, f.text("normal"), f.text("pressed"), f.text("disabled"), f.insets());
             if (button->normalPicture().empty()) {
                 f.fail("normal", "a button needs its normal picture");
             }
@@ -243,10 +251,10 @@ private:
             node = label;
         } else if (type == "ProgressBar") {
             using D = ProgressBar::Direction;
-            auto bar = ProgressBar::create(assets_, f.text("picture"),
-                                           f.choice("direction", D::FromLeft, std::map<std::string, D>{
-                                                                                  {"left", D::FromLeft},
-                                                                                  {"right", D::FromRight}}));
+            auto bar = ProgressBar::create(
+                assets_, f.text("picture"),
+                f.choice("direction", D::FromLeft,
+                         std::map<std::string, D>{{"left", D::FromLeft}, {"right", D::FromRight}}));
             bar->setPercent(f.number("percent", 100));
             node = bar;
         } else if (type == "Slider") {
@@ -254,7 +262,8 @@ private:
             slider->setPercent(f.number("percent", 0));
             node = slider;
         } else {
-            scroll = type == "ListView" ? (list = std::make_shared<ListView>()) : std::make_shared<ScrollView>();
+            scroll =
+                type == "ListView" ? (list = std::make_shared<ListView>()) : std::make_shared<ScrollView>();
             using D = ScrollView::Direction;
             scroll->setDirection(f.choice("direction", D::Vertical,
                                           std::map<std::string, D>{{"vertical", D::Vertical},
@@ -303,7 +312,8 @@ private:
                 f.fail(f.has("touch") ? "touch" : "swallow", "only widgets take touches, not a " + type);
             }
             const bool swallow = f.boolean("swallow", widget->swallowsTouches());
-            widget->setTouchEnabled(f.boolean("touch", widget->touchEnabled() || f.boolean("swallow", false)));
+            widget->setTouchEnabled(
+                f.boolean("touch", widget->touchEnabled() || f.boolean("swallow", false)));
             widget->setSwallowTouches(swallow);
         }
 
@@ -341,8 +351,9 @@ private:
 
     TextAlign align(const Fields& f) {
         return f.choice("align", TextAlign::Left,
-                        std::map<std::string, TextAlign>{
-                            {"left", TextAlign::Left}, {"center", TextAlign::Center}, {"right", TextAlign::Right}});
+                        std::map<std::string, TextAlign>{{"left", TextAlign::Left},
+                                                         {"center", TextAlign::Center},
+                                                         {"right", TextAlign::Right}});
     }
 
     AssetCache& assets_;
@@ -352,9 +363,11 @@ private:
 
 } // namespace
 
-LayoutLoader::LayoutLoader(AssetCache& assets, FontLibrary& fonts) : assets_(assets), fonts_(fonts) {}
+LayoutLoader::LayoutLoader(AssetCache& assets, FontLibrary& fonts) : assets_(assets), fonts_(fonts) {
+}
 
-LayoutLoader::LayoutLoader(Engine& engine) : LayoutLoader(engine.assets(), engine.service<FontLibrary>()) {}
+LayoutLoader::LayoutLoader(Engine& engine) : LayoutLoader(engine.assets(), engine.service<FontLibrary>()) {
+}
 
 std::shared_ptr<Node> LayoutLoader::load(std::string_view file) {
     std::string text;

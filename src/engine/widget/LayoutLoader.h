@@ -1,7 +1,8 @@
 #pragma once
-// Builds widget trees from baked layout files: one tree a file, root first, in the fields of the layouts format.
-// A truncated file, an unknown type or field, a field of the wrong kind, or a picture or font that does not
-// exist is a LayoutError naming the file and the widget's path of names (unnamed widgets by type and place).
+// Builds widget trees from baked layout files: one tree a file, root first, in the fields of the layouts
+// format. A truncated file, an unknown type or field, a field of the wrong kind, or a picture or font that
+// does not exist is a LayoutError naming the file and the widget's path of names (unnamed widgets by type and
+// place).
 #include "engine/scene/Node.h"
 
 #include <memory>

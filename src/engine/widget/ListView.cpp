@@ -17,7 +17,9 @@ void ListView::setGap(float gap) {
     refreshView();
 }
 
-void ListView::pushBackItem(std::shared_ptr<Node> item) { insertItem(std::move(item), items_.size()); }
+void ListView::pushBackItem(std::shared_ptr<Node> item) {
+    insertItem(std::move(item), items_.size());
+}
 
 void ListView::insertItem(std::shared_ptr<Node> item, std::size_t index) {
     index = std::min(index, items_.size());
@@ -55,7 +57,8 @@ void ListView::setContentSize(Size s) {
 
 void ListView::refreshView() {
     // Items removed from outside (removeFromParent on an item) leave the list.
-    std::erase_if(items_, [this](const std::shared_ptr<Node>& item) { return item->parent() != inner().get(); });
+    std::erase_if(items_,
+                  [this](const std::shared_ptr<Node>& item) { return item->parent() != inner().get(); });
     const bool vertical = direction() != Direction::Horizontal;
     auto extent = [](const Node& item) {
         const Size s = item.contentSize();

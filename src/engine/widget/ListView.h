@@ -1,7 +1,7 @@
 #pragma once
-// A scroll view that lays its items out in a row or column, in order, with a gap between them: a vertical list
-// from the top down, each item centred across; a horizontal list from the left. The inner area grows to hold
-// them, and never shrinks below the view. Items keep their own size and scale.
+// A scroll view that lays its items out in a row or column, in order, with a gap between them: a vertical
+// list from the top down, each item centred across; a horizontal list from the left. The inner area grows to
+// hold them, and never shrinks below the view. Items keep their own size and scale.
 #include "engine/widget/ScrollView.h"
 
 #include <vector>
@@ -10,7 +10,8 @@ namespace dl {
 
 class ListView : public ScrollView {
 public:
-    static std::shared_ptr<ListView> create(Size view, Direction direction = Direction::Vertical, float gap = 0);
+    static std::shared_ptr<ListView> create(Size view, Direction direction = Direction::Vertical,
+                                            float gap = 0);
     ListView() = default;
 
     float gap() const { return gap_; }

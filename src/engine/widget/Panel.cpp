@@ -8,7 +8,9 @@ std::shared_ptr<Panel> Panel::create(Size size) {
     return panel;
 }
 
-Panel::Panel() { setAnchor({0, 0}); }
+Panel::Panel() {
+    setAnchor({0, 0});
+}
 
 void Panel::setBackground(AssetCache& assets, std::string_view picture,
                           std::optional<WidgetPicture::Insets> insets) {
@@ -16,19 +18,11 @@ void Panel::setBackground(AssetCache& assets, std::string_view picture,
 }
 
 void Panel::draw(DrawContext& ctx) {
-    const Rect box{0, 0, contentSize().width, contentSize().height};
-    if (fill_) {
-        fillRect(ctx, box, *fill_);
-    }
-    background_.draw(ctx, box);
+    drawBackdrop(ctx, contentSize(), fill_, background_);
 }
 
 void Panel::visit(const DrawContext& parent) {
-    if (!clip_) {
-        Node::visit(parent);
-        return;
-    }
-    visitClipped(*this, parent, [&] { Node::visit(parent); });
+    visitClipped(*this, parent, clip_, [&] { Node::visit(parent); });
 }
 
 std::shared_ptr<Node> Panel::clone() const {

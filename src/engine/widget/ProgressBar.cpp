@@ -14,7 +14,9 @@ ProgressSprite::Kind kindOf(ProgressBar::Direction direction) {
 }
 } // namespace
 
-double clampPercent(double percent) { return std::isnan(percent) ? 0.0 : std::clamp(percent, 0.0, 100.0); }
+double clampPercent(double percent) {
+    return std::isnan(percent) ? 0.0 : std::clamp(percent, 0.0, 100.0);
+}
 
 std::shared_ptr<ProgressBar> ProgressBar::create(AssetCache& assets, std::string_view picture,
                                                  Direction direction) {

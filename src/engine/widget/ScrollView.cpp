@@ -10,10 +10,10 @@ namespace dl {
 
 namespace {
 
-constexpr double kGlideDecay = 3.5;   ///< per second, while gliding inside the range
+constexpr double kGlideDecay = 3.5;    ///< per second, while gliding inside the range
 constexpr double kOvershootDecay = 28; ///< per second, once a glide passes an edge
-constexpr float kStopSpeed = 15;      ///< units a second below which a glide ends
-constexpr float kGlideSpeed = 80;     ///< release speed below which no glide starts
+constexpr float kStopSpeed = 15;       ///< units a second below which a glide ends
+constexpr float kGlideSpeed = 80;      ///< release speed below which no glide starts
 constexpr double kBounceTime = 0.3;
 constexpr float kEdge = 0.5f;
 
@@ -92,8 +92,12 @@ double ScrollView::percentHorizontal() const {
     return clampPercent(-inner_->position().x / range * 100.0);
 }
 
-void ScrollView::jumpToPercentVertical(double percent) { scrollToPercentVertical(percent, 0); }
-void ScrollView::jumpToPercentHorizontal(double percent) { scrollToPercentHorizontal(percent, 0); }
+void ScrollView::jumpToPercentVertical(double percent) {
+    scrollToPercentVertical(percent, 0);
+}
+void ScrollView::jumpToPercentHorizontal(double percent) {
+    scrollToPercentHorizontal(percent, 0);
+}
 
 void ScrollView::scrollToPercentVertical(double percent, double seconds, bool attenuated) {
     const float low = minPosition().y;
@@ -123,7 +127,9 @@ void ScrollView::stopScrolling() {
     velocity_ = {0, 0};
 }
 
-bool ScrollView::moving() const { return dragging_ || gliding_ || animation_.has_value(); }
+bool ScrollView::moving() const {
+    return dragging_ || gliding_ || animation_.has_value();
+}
 
 void ScrollView::moveInner(Vec2 p) {
     inner_->setPosition(p);
@@ -223,9 +229,15 @@ bool ScrollView::touchBegan(const Touch& touch) {
     return true;
 }
 
-void ScrollView::touchMoved(const Touch& touch) { follow(TouchPhase::Moved, touch, nullptr); }
-void ScrollView::touchEnded(const Touch& touch) { follow(TouchPhase::Ended, touch, nullptr); }
-void ScrollView::touchCancelled(const Touch& touch) { follow(TouchPhase::Cancelled, touch, nullptr); }
+void ScrollView::touchMoved(const Touch& touch) {
+    follow(TouchPhase::Moved, touch, nullptr);
+}
+void ScrollView::touchEnded(const Touch& touch) {
+    follow(TouchPhase::Ended, touch, nullptr);
+}
+void ScrollView::touchCancelled(const Touch& touch) {
+    follow(TouchPhase::Cancelled, touch, nullptr);
+}
 
 void ScrollView::follow(TouchPhase phase, const Touch& touch, Widget* child) {
     if (phase == TouchPhase::Began) {
@@ -285,19 +297,11 @@ void ScrollView::setBackground(AssetCache& assets, std::string_view picture,
 }
 
 void ScrollView::draw(DrawContext& ctx) {
-    const Rect box{0, 0, contentSize().width, contentSize().height};
-    if (fill_) {
-        fillRect(ctx, box, *fill_);
-    }
-    background_.draw(ctx, box);
+    drawBackdrop(ctx, contentSize(), fill_, background_);
 }
 
 void ScrollView::visit(const DrawContext& parent) {
-    if (!clip_) {
-        Node::visit(parent);
-        return;
-    }
-    visitClipped(*this, parent, [&] { Node::visit(parent); });
+    visitClipped(*this, parent, clip_, [&] { Node::visit(parent); });
 }
 
 void ScrollView::copyScrollInto(ScrollView& target) const {

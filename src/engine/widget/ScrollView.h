@@ -1,10 +1,10 @@
 #pragma once
 // A clipped view onto a larger inner area that the finger drags, with inertia and an elastic bounce at the
-// edges. The inner area is never smaller than the view; its y runs from (view height - inner height), where its
-// top shows, to 0, where its bottom shows, and resizing either keeps what shows at the top. Vertical percent 0 is
-// the top and 100 the bottom; horizontal 0 the left. With nothing to scroll every percent reads 0.
-// A drag that starts on a child widget scrolls the view and cancels the child's touch. Scrolling from code moves
-// the view at once or over a time; events raised meanwhile are not raised again from inside a handler.
+// edges. The inner area is never smaller than the view; its y runs from (view height - inner height), where
+// its top shows, to 0, where its bottom shows, and resizing either keeps what shows at the top. Vertical
+// percent 0 is the top and 100 the bottom; horizontal 0 the left. With nothing to scroll every percent reads
+// 0. A drag that starts on a child widget scrolls the view and cancels the child's touch. Scrolling from code
+// moves the view at once or over a time; events raised meanwhile are not raised again from inside a handler.
 #include "engine/widget/Widget.h"
 #include "engine/widget/WidgetPicture.h"
 
@@ -56,7 +56,9 @@ public:
     /// Scrolls over `seconds` (at once when 0), slowing towards the end when `attenuated`.
     void scrollToPercentVertical(double percent, double seconds, bool attenuated = true);
     void scrollToPercentHorizontal(double percent, double seconds, bool attenuated = true);
-    void scrollToTop(double seconds, bool attenuated = true) { scrollToPercentVertical(0, seconds, attenuated); }
+    void scrollToTop(double seconds, bool attenuated = true) {
+        scrollToPercentVertical(0, seconds, attenuated);
+    }
     void scrollToBottom(double seconds, bool attenuated = true) {
         scrollToPercentVertical(100, seconds, attenuated);
     }

@@ -13,13 +13,16 @@ std::shared_ptr<Slider> Slider::create(AssetCache& assets, std::string_view bar,
     return slider;
 }
 
-Slider::Slider() { setTouchEnabled(true); }
+Slider::Slider() {
+    setTouchEnabled(true);
+}
 
 void Slider::setPictures(AssetCache& assets, std::string_view bar, std::string_view progress,
                          std::string_view knob) {
     bar_.set(assets, bar);
     knob_.set(assets, knob);
-    progress_ = progress.empty() ? nullptr : ProgressSprite::create(assets, progress, ProgressSprite::Kind::FromLeft);
+    progress_ =
+        progress.empty() ? nullptr : ProgressSprite::create(assets, progress, ProgressSprite::Kind::FromLeft);
     if (progress_) {
         progress_->setPercent(percent_);
     }
@@ -53,7 +56,9 @@ bool Slider::touchBegan(const Touch& touch) {
     return true;
 }
 
-void Slider::touchMoved(const Touch& touch) { follow(touch); }
+void Slider::touchMoved(const Touch& touch) {
+    follow(touch);
+}
 
 void Slider::follow(const Touch& touch) {
     const float width = contentSize().width;

@@ -1,7 +1,7 @@
 #pragma once
 // A slider: a bar picture, the progress picture filling it from the left up to the percent, and a knob at the
-// percent. Touching or dragging along it sets the percent (0..100) and reports each change; setting the percent
-// from code reports nothing. A drag that leaves the slider keeps following the finger until it lifts.
+// percent. Touching or dragging along it sets the percent (0..100) and reports each change; setting the
+// percent from code reports nothing. A drag that leaves the slider keeps following the finger until it lifts.
 #include "engine/scene/ProgressSprite.h"
 #include "engine/widget/Widget.h"
 #include "engine/widget/WidgetPicture.h"
@@ -16,7 +16,8 @@ public:
                                           std::string_view knob);
     Slider();
 
-    void setPictures(AssetCache& assets, std::string_view bar, std::string_view progress, std::string_view knob);
+    void setPictures(AssetCache& assets, std::string_view bar, std::string_view progress,
+                     std::string_view knob);
     double percent() const { return percent_; }
     /// Sets the percent without reporting it.
     void setPercent(double percent);

@@ -155,10 +155,15 @@ void Widget::showToScrollViews(TouchPhase phase, const Touch& touch) {
     }
 }
 
-bool Widget::touchBegan(const Touch&) { return true; }
-void Widget::touchMoved(const Touch&) {}
-void Widget::touchEnded(const Touch&) {}
-void Widget::touchCancelled(const Touch&) {}
+bool Widget::touchBegan(const Touch&) {
+    return true;
+}
+void Widget::touchMoved(const Touch&) {
+}
+void Widget::touchEnded(const Touch&) {
+}
+void Widget::touchCancelled(const Touch&) {
+}
 
 std::shared_ptr<Node> Widget::clone() const {
     auto copy = std::make_shared<Widget>();

@@ -1,8 +1,9 @@
 #pragma once
-// The base of interface widgets: a node that can take touches. A widget that takes touches claims a touch that
-// begins inside it (and inside every clipping widget above it), follows it to its end or cancel, and swallows it
-// when asked. A touch released outside is a cancel; where the finger rests, the widget's box as it was when the
-// finger last moved counts, so a widget that shrinks under a resting finger still gets its end. A touch a widget follows is also shown to the scroll views above it, so that a drag starting on a
+// The base of interface widgets: a node that can take touches. A widget that takes touches claims a touch
+// that begins inside it (and inside every clipping widget above it), follows it to its end or cancel, and
+// swallows it when asked. A touch released outside is a cancel; where the finger rests, the widget's box as
+// it was when the finger last moved counts, so a widget that shrinks under a resting finger still gets its
+// end. A touch a widget follows is also shown to the scroll views above it, so that a drag starting on a
 // button scrolls the list and cancels the button's click. Disabled widgets take no new touches.
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Node.h"

@@ -73,18 +73,30 @@ namespace dl {
 
 void fillRect(const DrawContext& ctx, Rect box, Color4 color) {
     Mesh mesh;
-    mesh.addQuad(corner(box.minX(), box.minY()), corner(box.maxX(), box.minY()), corner(box.maxX(), box.maxY()),
-                 corner(box.minX(), box.maxY()));
+    mesh.addQuad(corner(box.minX(), box.minY()), corner(box.maxX(), box.minY()),
+                 corner(box.maxX(), box.maxY()), corner(box.minX(), box.maxY()));
     drawMesh(ctx, nullptr, mesh, displayedColor(ctx, color));
 }
 
-void visitClipped(Node& node, const DrawContext& parent, const std::function<void()>& visit) {
-    if (!node.visible()) {
+void drawBackdrop(DrawContext& ctx, Size box, const std::optional<Color4>& fill,
+                  const WidgetPicture& picture) {
+    const Rect rect{0, 0, box.width, box.height};
+    if (fill) {
+        fillRect(ctx, rect, *fill);
+    }
+    picture.draw(ctx, rect);
+}
+
+void visitClipped(Node& node, const DrawContext& parent, bool clip, const std::function<void()>& visit) {
+    if (!clip || !node.visible()) {
+        visit();
         return;
     }
     const DrawContext own{parent.renderer, parent.world * node.nodeToParent(), 1.0f, Color3{}};
     const Size size = node.contentSize();
-    parent.renderer.pushClip([&] { fillRect(own, {0, 0, size.width, size.height}, Color4{255, 255, 255, 255}); });
+    parent.renderer.pushClip([&] {
+        fillRect(own, {0, 0, size.width, size.height}, Color4{255, 255, 255, 255});
+    });
     visit();
     parent.renderer.popClip();
 }

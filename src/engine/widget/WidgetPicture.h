@@ -1,6 +1,6 @@
 #pragma once
-// A picture a widget draws over a box of its own: whole (stretched) or cut in nine by insets, swappable by name.
-// Not a child node, so a widget's children stay exactly those its layout or owner gave it.
+// A picture a widget draws over a box of its own: whole (stretched) or cut in nine by insets, swappable by
+// name. Not a child node, so a widget's children stay exactly those its layout or owner gave it.
 #include "engine/scene/Sprite.h"
 
 #include <functional>
@@ -47,7 +47,10 @@ namespace dl {
 
 /// A rectangle of plain colour (premultiplied by the context) in the context's space.
 void fillRect(const DrawContext& ctx, Rect box, Color4 color);
-/// Visits `node` (as Node::visit would) with what it draws clipped to its own box.
-void visitClipped(Node& node, const DrawContext& parent, const std::function<void()>& visit);
+/// A plain fill, then a picture, over a widget's whole box.
+void drawBackdrop(DrawContext& ctx, Size box, const std::optional<Color4>& fill,
+                  const WidgetPicture& picture);
+/// Runs `visit` (the node's Node::visit) with what it draws clipped to the node's box when `clip` is on.
+void visitClipped(Node& node, const DrawContext& parent, bool clip, const std::function<void()>& visit);
 
 } // namespace dl
