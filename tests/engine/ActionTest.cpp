@@ -90,6 +90,15 @@ TEST_F(ActionTest, EachActionEndsWhereItSays) {
     }
 }
 
+TEST_F(ActionTest, AReversedMoveRunsFromItsEndBackToTheStart) {
+    node->setPosition(100, 0);
+    node->runAction(act::reversed(act::ease(Ease::OutBack, act::moveTo(1, {200, 0}))));
+    engine.step();
+    EXPECT_GT(node->position().x, 195); // starts at the far end
+    steps(47);
+    EXPECT_EQ(node->position(), Vec2(100, 0));
+}
+
 TEST_F(ActionTest, RotateToTakesTheShortWayRound) {
     node->setRotation(10);
     node->runAction(act::rotateTo(1, 350));

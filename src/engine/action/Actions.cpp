@@ -187,6 +187,15 @@ ActionPtr Eased::clone() const {
     return std::make_shared<Eased>(ease_, std::static_pointer_cast<TimedAction>(inner_->clone()));
 }
 
+void Reversed::start(Node& target) {
+    TimedAction::start(target);
+    inner_->start(target);
+}
+
+ActionPtr Reversed::clone() const {
+    return std::make_shared<Reversed>(std::static_pointer_cast<TimedAction>(inner_->clone()));
+}
+
 void Call::run() {
     // A copy: the call may remove the node and with it this action.
     auto fn = fn_;
@@ -428,6 +437,10 @@ std::shared_ptr<Tween> tween(double duration, double from, double to, std::funct
 }
 std::shared_ptr<Eased> ease(Ease curve, TimedPtr action) {
     return std::make_shared<Eased>(curve, std::move(action));
+}
+
+std::shared_ptr<Reversed> reversed(TimedPtr action) {
+    return std::make_shared<Reversed>(std::move(action));
 }
 
 ActionPtr call(std::function<void()> fn) {

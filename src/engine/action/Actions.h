@@ -224,6 +224,18 @@ private:
     TimedPtr inner_;
 };
 
+/// Runs a timed action backwards in time: it starts where the action would end and ends where it would start.
+class Reversed : public TimedAction {
+public:
+    explicit Reversed(TimedPtr inner) : TimedAction(inner->duration()), inner_(std::move(inner)) {}
+    void start(Node& target) override;
+    void update(double t) override { inner_->update(1 - t); }
+    ActionPtr clone() const override;
+
+private:
+    TimedPtr inner_;
+};
+
 class Call : public InstantAction {
 public:
     explicit Call(std::function<void()> fn) : fn_(std::move(fn)) {}
@@ -368,6 +380,7 @@ std::shared_ptr<Blink> blink(double duration, int times);
 std::shared_ptr<Delay> delay(double duration);
 std::shared_ptr<Tween> tween(double duration, double from, double to, std::function<void(double)> apply);
 std::shared_ptr<Eased> ease(Ease curve, TimedPtr action);
+std::shared_ptr<Reversed> reversed(TimedPtr action);
 
 ActionPtr call(std::function<void()> fn);
 ActionPtr show();
