@@ -97,8 +97,8 @@ void Engine::step(double dt) {
         }
         const bool keep =
             node->engine_ == this && (!node->actions_.empty() || node->update_ || node->wantsAdvance_);
-        if (!keep) {
-            node->ticking_ = false;
+        if (!keep && node->tickingIn_ == this) {
+            node->tickingIn_ = nullptr;
         }
         return !keep;
     });
@@ -108,6 +108,8 @@ void Engine::draw() {
     if (impl_->renderer == nullptr) {
         return;
     }
+    // Shaders that move follow the steps, not the wall clock.
+    impl_->renderer->setTime(static_cast<double>(impl_->frame) * kFrameTime);
     impl_->renderer->beginFrame(impl_->clearColor);
     if (impl_->scene) {
         DrawContext root{*impl_->renderer, Affine(1.0f), 1.0f, Color3{}};
