@@ -97,8 +97,8 @@ void Engine::step(double dt) {
         }
         const bool keep =
             node->engine_ == this && (!node->actions_.empty() || node->update_ || node->wantsAdvance_);
-        if (!keep) {
-            node->ticking_ = false;
+        if (!keep && node->tickingIn_ == this) {
+            node->tickingIn_ = nullptr;
         }
         return !keep;
     });

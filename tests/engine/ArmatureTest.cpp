@@ -2,6 +2,10 @@
 #include "engine/armature/ArmatureCache.h"
 #include "engine/scene/AssetCache.h"
 
+#include "RecordingRenderer.h"
+
+#include <fmt/format.h>
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -413,6 +417,33 @@ TEST_F(ArmatureCacheTest, TheEnginesCacheMakesSpritesAndNamesAMissingPicture) {
     Engine engine(dir_, nullptr);
     EXPECT_THAT([&] { engine.service<ArmatureCache>().create("dummy"); },
                 ::testing::ThrowsMessage<AssetError>(HasSubstr("body.png")));
+}
+
+TEST_F(ArmatureCacheTest, PurgingTexturesAndUnloadingSpareLiveAndLaterArmatures) {
+    std::string pictures = R"({"pages": [], "pictures": {)";
+    for (const char* name : {"body.png", "arm.png", "arm2.png"}) {
+        write(name, "x");
+        pictures += fmt::format(R"("{0}": {{"file": "{0}", "size": [20, 20]}},)", name);
+    }
+    pictures.back() = '}';
+    write("pictures.json", pictures + "}");
+    test::RecordingRenderer renderer;
+    Engine engine(dir_, &renderer);
+    auto scene = Node::create();
+    engine.runScene(scene);
+    auto& cache = engine.service<ArmatureCache>();
+    auto live = cache.create("dummy");
+    scene->addChild(live);
+    cache.unload("CUI/Armature/dummy.ExportJson");
+    engine.assets().removeUnusedTextures();
+    live->animation().play("swap");
+    engine.step();
+    engine.draw();
+    EXPECT_EQ(renderer.calls.size(), 2u); // body and arm, each with its texture
+    for (const auto& call : renderer.calls)
+        EXPECT_NE(call.texture, nullptr);
+    auto later = cache.create("dummy");
+    EXPECT_EQ(later->bone("arm")->displayNode()->contentSize(), (Size{20, 20}));
 }
 
 TEST_F(ArmatureCacheTest, BadFilesGiveAnErrorNamingTheFile) {

@@ -45,7 +45,9 @@ TEST_F(InputTest, ReverseDrawOrderAndClaimingIsNotSwallowing) {
     box("middle", middle, false, 0);
     box("front", front, true, -1, middle.get()); // behind its parent: hears after it
     touches.began(1, {50, 50});
+    EXPECT_EQ(touches.claimants(1), (std::vector<std::shared_ptr<Node>>{middle, front}));
     touches.ended(1, {50, 50});
+    EXPECT_TRUE(touches.claimants(1).empty());
     // middle claims without swallowing, front (drawn before middle) claims and swallows, back never hears.
     EXPECT_EQ(log, (std::vector<std::string>{"middle began", "front began", "middle ended", "front ended"}));
 }

@@ -180,6 +180,11 @@ TEST_F(LifetimeTest, ReplacingTheSceneSendsExitAndTheEngineDropsCleanly) {
     EXPECT_EQ(log.back(), "enter kept");
     EXPECT_FALSE(kept->running());
     EXPECT_EQ(kept->runningActionCount(), 0);
+    // ... and the node runs again in another engine.
+    engine.scene()->addChild(kept);
+    kept->runAction(act::moveBy(1.0 / 48, {5, 0}));
+    steps(1);
+    EXPECT_EQ(kept->position().x, 5);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cstdlib>
 #include <vector>
 
 namespace dl {
@@ -31,8 +32,10 @@ void quad(Renderer& gl, const Texture* texture, Rect r, Rect uv = {0, 0, 1, 1}) 
     gl.drawTriangles(texture, v, i);
 }
 
-/// A window of the design size, hidden, for the duration of one benchmark.
+/// A window of the design size, hidden, for the duration of one benchmark; offscreen unless a display is
+/// chosen.
 struct Stage {
+    bool offscreen = setenv("SDL_VIDEODRIVER", "offscreen", 0) == 0;
     Window window{{.title = "bench", .width = 1136, .height = 640, .hidden = true}};
     GlRenderer& gl = window.renderer();
     void frameDone() {

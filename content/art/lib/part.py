@@ -19,6 +19,7 @@ The light comes from the upper right by default, as the sun sets behind the stre
 
 from palette import INK, RIM, shade, mix
 from svg import clip, path, stroke, g, ellipse, radial, translate
+from shapes import circle_d
 from filters import darken
 
 LIGHT = (.7, -.7)   # the direction light comes from, x right, y down
@@ -58,7 +59,6 @@ def part(d, color, detail='', size=1.0, light=LIGHT, outline=4.0, shadow=True, r
 
 def joint(cx, cy, r, color, size=1.0, **kw):
     """A round cap over a joint, so bent limbs never show a seam."""
-    from shapes import circle_d
     return part(circle_d(cx, cy, r), color, size=size, **kw)
 
 

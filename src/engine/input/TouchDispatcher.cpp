@@ -114,6 +114,21 @@ std::size_t TouchDispatcher::activeCount() const {
     return active_.size();
 }
 
+std::vector<std::shared_ptr<Node>> TouchDispatcher::claimants(int id) const {
+    std::vector<std::shared_ptr<Node>> nodes;
+    for (const auto& active : active_) {
+        if (active.touch.id != id) {
+            continue;
+        }
+        for (const auto& entry : active.claimed) {
+            if (auto node = entry->node.lock()) {
+                nodes.push_back(std::move(node));
+            }
+        }
+    }
+    return nodes;
+}
+
 std::size_t TouchDispatcher::listenerCount() const {
     return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [](const auto& e) {
         return !e->removed && (!e->hasNode || !e->node.expired());

@@ -72,6 +72,9 @@ public:
 
     /// Touches down now.
     std::size_t activeCount() const;
+    /// The nodes whose listeners claimed a touch that is down, in the order they heard it (for scripted
+    /// taps).
+    std::vector<std::shared_ptr<Node>> claimants(int id) const;
     std::size_t listenerCount() const;
 
 private:

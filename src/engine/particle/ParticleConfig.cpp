@@ -116,9 +116,10 @@ ParticleConfig parseParticleConfig(std::string_view text, const std::string& fil
         "positions", c.positions,
         {{"free", ParticleConfig::Positions::Free}, {"relative", ParticleConfig::Positions::Relative}});
     c.additive = d.choice("blend", false, {{"normal", false}, {"additive", true}});
-    c.maxParticles = static_cast<int>(d.number("maxParticles", 100));
-    if (c.maxParticles < 1 || c.maxParticles > 10000)
+    const float maxParticles = d.number("maxParticles", 100);
+    if (maxParticles < 1 || maxParticles > 10000)
         d.fail("maxParticles", "must be 1 to 10000");
+    c.maxParticles = static_cast<int>(maxParticles);
     c.duration = d.number("duration", -1);
     c.life = d.varied("life", c.life);
     if (c.life.value <= 0)

@@ -18,6 +18,7 @@ namespace dl {
 namespace {
 
 constexpr std::uint32_t kFlipFlags = 0xE0000000u;
+constexpr int kMaxSide = 4096; ///< tiles a side, and pixels a tile side
 
 [[noreturn]] void fail(const std::string& file, std::string_view where, std::string_view what) {
     throw std::runtime_error(fmt::format("{}: {}: {}", file, where, what));
@@ -55,6 +56,8 @@ void readTileset(pugi::xml_node node, Tileset& t, const std::string& file, const
     t.name = node.attribute("name").value();
     t.tileWidth = positiveAttribute(node, "tilewidth", file, where);
     t.tileHeight = positiveAttribute(node, "tileheight", file, where);
+    if (t.tileWidth < 1 || t.tileHeight < 1 || t.tileWidth > kMaxSide || t.tileHeight > kMaxSide)
+        fail(file, where, fmt::format("tile sizes must be 1 to {}", kMaxSide));
     t.tileCount = positiveAttribute(node, "tilecount", file, where, false);
     t.columns = positiveAttribute(node, "columns", file, where, false);
     if (pugi::xml_node image = node.child("image")) {
@@ -75,7 +78,7 @@ void readTileset(pugi::xml_node node, Tileset& t, const std::string& file, const
 std::vector<std::uint32_t> readLayerData(pugi::xml_node data, std::size_t cells, const std::string& file,
                                          const std::string& where) {
     std::vector<std::uint32_t> gids;
-    gids.reserve(cells);
+    gids.reserve(std::min<std::size_t>(cells, 1 << 20)); // the size is checked once the data is read
     std::string_view encoding = data.attribute("encoding").value();
     if (encoding == "csv") {
         std::string_view text = data.text().get();
@@ -161,6 +164,9 @@ TileMapData parseTileMap(std::string_view text, const std::string& file,
     out.height = positiveAttribute(map, "height", file, "map");
     out.tileWidth = positiveAttribute(map, "tilewidth", file, "map");
     out.tileHeight = positiveAttribute(map, "tileheight", file, "map");
+    for (int v : {out.width, out.height, out.tileWidth, out.tileHeight})
+        if (v < 1 || v > kMaxSide)
+            fail(file, "map", fmt::format("sizes must be 1 to {}", kMaxSide));
     out.properties = readProperties(map);
     for (pugi::xml_node node : map.children("tileset")) {
         Tileset t;
@@ -192,6 +198,8 @@ TileMapData parseTileMap(std::string_view text, const std::string& file,
         l.height = positiveAttribute(node, "height", file, where, false);
         if (l.width == 0 && l.height == 0)
             l.width = out.width, l.height = out.height;
+        if (l.width > kMaxSide || l.height > kMaxSide)
+            fail(file, where, fmt::format("sizes must be at most {}", kMaxSide));
         l.visible = node.attribute("visible").as_int(1) != 0;
         l.opacity = node.attribute("opacity").as_float(1);
         l.properties = readProperties(node);
@@ -215,8 +223,8 @@ std::shared_ptr<TileMap> TileMap::load(AssetCache& assets, const std::string& fi
 
 TileMap::TileMap(std::shared_ptr<const TileMapData> data, std::vector<std::shared_ptr<Texture>> sheets)
     : data_(std::move(data)), sheets_(std::move(sheets)) {
-    setContentSize({static_cast<float>(data_->width * data_->tileWidth),
-                    static_cast<float>(data_->height * data_->tileHeight)});
+    setContentSize({static_cast<float>(data_->width) * static_cast<float>(data_->tileWidth),
+                    static_cast<float>(data_->height) * static_cast<float>(data_->tileHeight)});
 }
 
 std::uint32_t TileMap::tileGidAt(std::string_view name, int column, int row) const {

@@ -3,16 +3,17 @@
 Sizes are the pictures' own, in design units; each notes the 9-slice insets it is drawn for.
 """
 
+import math
 import sys
 
-from palette import (INK, STEEL, STEEL_DARK, STEEL_EDGE, AMBER, AMBER_DEEP, AMBER_PALE, BUTTON, RARITY,
-                     PAPER, mix, deep, light, shade)
+from palette import (INK, STEEL, STEEL_DARK, STEEL_EDGE, AMBER, AMBER_DEEP, AMBER_PALE, BUTTON, RARITY, mix, deep,
+                     light, shade)
 from part import rim
 from shapes import rrect, poly, circle_d, round_poly
-from steel import (plate, well, rivet, corner_rivets, amber_trim, amber_plate, button, circle_shape, bevel,
-                   brushed, UP, DOWN)
-from svg import document, write, path, stroke, rect, circle, g, text, clip, linear, radial, translate
+from steel import plate, well, bezel, rivet, amber_trim, amber_plate, button, circle_shape, bevel, brushed, UP, DOWN
+from svg import document, write, path, stroke, rect, circle, g, text, clip, mask, linear, radial, translate
 from filters import soft_shadow, glow
+from icons import ICONS
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else 'out'
 
@@ -85,6 +86,16 @@ def buttons():
             save(f'btn_round_{color}{suffix}', 88, 92, button(4, 3, 80, 86, color, state, shape=circle_shape))
 
 
+def icon_buttons():
+    """Round buttons with their icon drawn in, normal and pressed, 72 x 76: close (red), back (blue), plus (green),
+    play (green)."""
+    for name, color in (('close', 'red'), ('back', 'blue'), ('plus', 'green'), ('play', 'green')):
+        for state, suffix in (('normal', ''), ('pressed', '_down')):
+            sink = 4.5 if state == 'pressed' else 0
+            art = g(ICONS[name](), transform=translate(36 - 22, 35 + sink - 23) + ' scale(.46)')
+            save(f'btn_{name}{suffix}', 72, 76, button(3, 2, 66, 72, color, state, shape=circle_shape, lip=6), art)
+
+
 def icon_tile():
     """A steel tile for a main-menu icon button, 112 x 112 (the icon sits on it)."""
     for state, suffix in (('normal', ''), ('pressed', '_down')):
@@ -133,7 +144,7 @@ def check_box():
 def slider():
     """Slider: bar 320 x 28 (9-slice [16, 0, 16, 0]), amber fill of the same size, knob 52 x 52."""
     w, h = 320, 28
-    save('slider_bar', w, h, well(3, 4, w - 6, h - 8, 10, depth=3))
+    save('slider_bar', w, h, bezel(5, 6, w - 10, h - 12, 8, 3) + well(5, 6, w - 10, h - 12, 8, depth=3))
     d = rrect(6, 7, w - 12, h - 14, 7)
     fill = linear((0, AMBER_PALE), (.4, AMBER), (1, AMBER_DEEP))
     save('slider_fill', w, h, path(d, fill) + rim(d, 2, '#ffffff', UP, .6) + stroke(d, deep(AMBER_DEEP, .3), 1.5))
@@ -154,7 +165,7 @@ def progress():
     """Progress bar: frame 320 x 36 (9-slice [18, 0, 18, 0]); fills 320 x 36 in five colours, drawn to sit
     inside the frame when both are placed at the same spot."""
     w, h = 320, 36
-    save('bar_frame', w, h, well(3, 3, w - 6, h - 6, 13, depth=4))
+    save('bar_frame', w, h, bezel(5, 5, w - 10, h - 10, 11, 3) + well(5, 5, w - 10, h - 10, 11, depth=4))
     d = rrect(7, 8, w - 14, h - 16, 8)
     for name, (top, face, bottom) in BAR_COLORS.items():
         grad = linear((0, top), (.45, face), (1, bottom))
@@ -202,7 +213,7 @@ def cells():
     """Item cells 120 x 120 (9-slice 36): the empty slot, then one rim a rarity, glowing from the edge in."""
     w = h = 120
     slot = rrect(6, 6, w - 12, h - 12, 16)
-    save('cell', w, h, stroke(rrect(3, 3, w - 6, h - 6, 19), light(STEEL, .1), 4) + well(6, 6, w - 12, h - 12, 16, depth=5))
+    save('cell', w, h, bezel(9, 9, w - 18, h - 18, 12, 5) + well(9, 9, w - 18, h - 18, 12, depth=5))
     for name, color in RARITY.items():
         back = radial((0, mix(color, '#2a2532', .55)), (1, mix(color, STEEL_DARK, .82)), r=.7)
         out = stroke(slot, INK, 8) + path(slot, back)
@@ -214,6 +225,14 @@ def cells():
                         stroke=INK, stroke_width=2)
         out += stroke(rrect(3, 3, w - 6, h - 6, 19), INK, 2)
         save(f'cell_{name}', w, h, out)
+
+
+def cell_select():
+    """An amber glow laid over the chosen item cell, 120 x 120 like the cells."""
+    w = h = 120
+    slot = rrect(6, 6, w - 12, h - 12, 16)
+    out = g(stroke(slot, AMBER, 8), filter=glow(AMBER, 5, 1.0)) + stroke(slot, AMBER_PALE, 3)
+    save('cell_select', w, h, out)
 
 
 def price_tag():
@@ -268,17 +287,15 @@ def ribbon():
 
 def rays():
     """Light rays to turn slowly behind a reward, 480 x 480, drawn additive-friendly (warm on clear)."""
-    import math
     c = 240
     beams = ''.join(path(poly([(c, c), (c + 300 * math.cos(a - .09), c + 300 * math.sin(a - .09)),
                                (c + 300 * math.cos(a + .09), c + 300 * math.sin(a + .09))]), '#ffe9a0')
                     for a in (i * math.pi / 8 for i in range(16)))
     fade = circle(c, c, 236, radial((0, '#ffffff'), (.3, '#ffffff', .8), (1, '#ffffff', 0)))
-    from svg import mask
     save('rays', 480, 480, mask(fade, g(beams, opacity=.75)),
          circle(c, c, 120, radial((0, '#fff4cf', .9), (.5, '#ffc060', .35), (1, '#ff9a3a', 0))))
 
 
-for draw in (currency_bar, ribbon, rays, panel, panel_dark, frame, titlebar, buttons, icon_tile, tabs, check_box, slider, progress, rows,
+for draw in (currency_bar, ribbon, rays, icon_buttons, cell_select, panel, panel_dark, frame, titlebar, buttons, icon_tile, tabs, check_box, slider, progress, rows,
              badges, cells, price_tag, divider):
     draw()

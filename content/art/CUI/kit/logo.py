@@ -5,10 +5,11 @@ CUI/kit/logo.png, 800 x 360.
 import random
 import sys
 
-from palette import INK, NIGHT, GLOW, AMBER, AMBER_PALE, ZOMBIE, BLOOD, mix, deep
+from palette import INK, GLOW, ZOMBIE, BLOOD, mix
 from part import part
 from shapes import poly, rrect
-from svg import document, write, path, stroke, rect, circle, ellipse, g, text, clip, mask, linear, linear_at, radial, translate
+from svg import (document, write, path, stroke, rect, circle, ellipse, g, text, clip, mask, linear, linear_at,
+                radial, translate)
 from filters import blur, grime, soft_shadow
 from steel import amber_plate, rivet
 
