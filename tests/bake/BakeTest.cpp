@@ -54,7 +54,7 @@ for i in range(2):
                       "Attack_action": {"duration": 12, "tracks": {"hip": [{"frame": 0}, {"frame": 6, "y": 10}]}}}})"},
     {"rigs/monster1.json", R"({"extends": "_walker", "name": "dorvanex_monster1",
         "hitShapes": {"body": "monster1_body", "head": "monster1_head", "headBone": "head"}})"},
-    {"particles/fire.plist", R"(<?xml version="1.0"?><plist><dict><key>textureFileName</key>
+    {"particles/fire.plist", R"(<?xml version="1.0"?><plist><dict><key>picture</key>
         <string>CUI/kit/icon0.png</string></dict></plist>)"},
     {"sounds/hit.wav.json",
      R"({"layers": [{"synth": [0.05, "sine", 440]}, {"synth": [0.05, "pinknoise"], "gain": -12}]})"},
