@@ -51,6 +51,8 @@ DataManager::DataManager(const std::filesystem::path& folder) {
     logIds_ = readTextTable<LogIdRecord>(folder / "log_ids.json", readLogId);
     logSlots_ = load(folder, "log_slots", readLogSlot);
 
+    checkItems();
+
     // The registry's list lengths follow the offer tables' row counts.
     for (const auto& [id, key] : profileKeys_) {
         size_t rows = key.name == "Table_GiftBag"        ? giftBags_.size()
@@ -61,6 +63,42 @@ DataManager::DataManager(const std::filesystem::path& folder) {
         if (rows && rows != length)
             throw DataError(fmt::format("profile_keys.json, record {}: {} has {} slots for {} rows", id,
                                         key.name, length, rows));
+    }
+}
+
+// Every price, reward and grant must name a registered key, and a slot from 1 when that key is a list.
+void DataManager::checkItems() const {
+    auto check = [&](const char* file, int id, const PropItems& items) {
+        for (const PropItem& item : items) {
+            auto key = profileKeys_.find(item.prop);
+            if (key == profileKeys_.end())
+                throw DataError(
+                    fmt::format("{}.json, record {}: prop {} is not a profile key", file, id, item.prop));
+            if (key->second.isList() && item.index < 1)
+                throw DataError(fmt::format("{}.json, record {}: {} is a list and needs a slot from 1", file,
+                                            id, key->second.name));
+        }
+    };
+    for (const auto& [id, r] : levels_)
+        check("levels", id, r.levelReward);
+    for (const auto& [id, r] : loginDays_)
+        check("login_days", id, r.item);
+    for (const auto& [id, r] : wheels_)
+        for (const WheelPrize& p : r.rewardProbability)
+            check("prize_wheels", id, {p.prize});
+    for (const auto& [id, r] : shop_) {
+        check("shop", id, r.Price);
+        check("shop", id, r.getProp);
+    }
+    for (const auto& [id, r] : giftBags_) {
+        check("gift_bags", id, r.getProp);
+        check("gift_bags", id, r.InitProp);
+    }
+    for (const auto& [id, r] : weaponOffers_)
+        check("weapon_offers", id, r.getProp);
+    for (const auto& [id, r] : prompts_) {
+        check("prompts", id, r.Price);
+        check("prompts", id, r.getProp);
     }
 }
 

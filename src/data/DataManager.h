@@ -95,6 +95,8 @@ public:
     const Table<StageScoring>& getAllWRaidData() const { return stages_.endless; }
 
 private:
+    void checkItems() const;
+
     Table<LevelRecord> levels_;
     GeneralTuning general_;
     BurnTuning burn_;

@@ -22,6 +22,16 @@ WheelRecord readWheel(const RecordReader& r) {
     return w;
 }
 
+const Chance& chooseByChance(const std::vector<Chance>& rows, double r) {
+    double low = 0;
+    for (const Chance& c : rows) {
+        if (low <= r && r < low + c.probability)
+            return c;
+        low += c.probability;
+    }
+    return rows.front();
+}
+
 static std::vector<Chance> chances(const RecordReader& r, const char* field) {
     std::vector<Chance> out;
     for (const auto& row : r.rows(field)) {

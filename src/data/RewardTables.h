@@ -41,6 +41,10 @@ struct GoldMineRecord {
     std::vector<Chance> paygoldNum, payCritProbability;
 };
 
+/// One draw r (0 to 1) against rows tried in order: the first row whose range [sum of the earlier
+/// probabilities, that sum plus its own) holds r, or the first row when none does.
+const Chance& chooseByChance(const std::vector<Chance>& rows, double r);
+
 LoginDayRecord readLoginDay(const RecordReader& r);
 WheelRecord readWheel(const RecordReader& r);
 GoldMineRecord readGoldMine(const RecordReader& r);

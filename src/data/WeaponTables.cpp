@@ -1,11 +1,21 @@
 #include "data/WeaponTables.h"
 
+#include <algorithm>
+
 namespace dl {
 
 const WeaponLevelStats& WeaponRecord::statsAt(int level) const {
     if (level <= 0 || level > static_cast<int>(updatePropertyArray.size()))
         return base;
     return updatePropertyArray[static_cast<size_t>(level - 1)];
+}
+
+std::pair<const std::array<double, 6>&, const std::array<double, 6>&> WeaponRecord::barRows(int level) const {
+    const int rows = static_cast<int>(updateProportion.size());
+    const int current = std::clamp(level, 1, rows);
+    const int next = std::min(level == 0 ? 2 : level + 1, rows);
+    return {updateProportion[static_cast<size_t>(current - 1)],
+            updateProportion[static_cast<size_t>(next - 1)]};
 }
 
 static WeaponLevelStats statsRow(const RecordReader& r, const std::vector<double>& row) {

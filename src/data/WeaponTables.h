@@ -39,6 +39,9 @@ struct WeaponRecord {
     int evolvePrice() const { return type.size() > 2 ? type[2] : 0; }
     /// The values at gun level `level` (0: the base values).
     const WeaponLevelStats& statsAt(int level) const;
+    /// The stat bars at a level: the current display row and, behind it, the next one (the first two rows for
+    /// a locked weapon, the top row twice at the top level).
+    std::pair<const std::array<double, 6>&, const std::array<double, 6>&> barRows(int level) const;
 };
 
 struct ArmourRecord {

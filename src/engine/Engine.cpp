@@ -6,6 +6,7 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/AssetCache.h"
 #include "engine/scene/Node.h"
+#include "platform/Input.h"
 #include "platform/Renderer.h"
 
 #include <map>
@@ -63,6 +64,20 @@ Node* Engine::scene() const {
     return impl_->scene.get();
 }
 
+namespace {
+std::size_t countTree(const Node& node) {
+    std::size_t count = 1;
+    for (const auto& child : node.children()) {
+        count += countTree(*child);
+    }
+    return count;
+}
+} // namespace
+
+std::size_t Engine::nodeCount() const {
+    return impl_->scene ? countTree(*impl_->scene) : 0;
+}
+
 void Engine::step(double dt) {
     ++impl_->frame;
     const double scaled = dt * impl_->timeScale;
@@ -82,8 +97,8 @@ void Engine::step(double dt) {
         }
         const bool keep =
             node->engine_ == this && (!node->actions_.empty() || node->update_ || node->wantsAdvance_);
-        if (!keep) {
-            node->ticking_ = false;
+        if (!keep && node->tickingIn_ == this) {
+            node->tickingIn_ = nullptr;
         }
         return !keep;
     });
@@ -93,12 +108,39 @@ void Engine::draw() {
     if (impl_->renderer == nullptr) {
         return;
     }
+    // Shaders that move follow the steps, not the wall clock.
+    impl_->renderer->setTime(static_cast<double>(impl_->frame) * kFrameTime);
     impl_->renderer->beginFrame(impl_->clearColor);
     if (impl_->scene) {
         DrawContext root{*impl_->renderer, Affine(1.0f), 1.0f, Color3{}};
         impl_->scene->visit(root);
     }
     impl_->renderer->endFrame();
+}
+
+void Engine::handle(const InputEvent& event) {
+    switch (event.type) {
+    case InputType::TouchBegan:
+        impl_->touches.began(event.touch, event.position);
+        break;
+    case InputType::TouchMoved:
+        impl_->touches.moved(event.touch, event.position);
+        break;
+    case InputType::TouchEnded:
+        impl_->touches.ended(event.touch, event.position);
+        break;
+    case InputType::TouchCancelled:
+        impl_->touches.cancelled(event.touch, event.position);
+        break;
+    case InputType::KeyPressed:
+        impl_->keys.pressed(event.key);
+        break;
+    case InputType::KeyReleased:
+        impl_->keys.released(event.key);
+        break;
+    case InputType::CloseRequested:
+        break;
+    }
 }
 
 Color4 Engine::clearColor() const {

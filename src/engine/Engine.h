@@ -18,6 +18,7 @@ class TouchDispatcher;
 class KeyDispatcher;
 class AssetCache;
 class ErrorReporter;
+struct InputEvent;
 
 class Engine {
 public:
@@ -34,16 +35,21 @@ public:
     /// Detaches the old scene (its nodes get exit) and attaches the new one.
     void runScene(std::shared_ptr<Node> scene);
     Node* scene() const;
+    /// Nodes in the running scene, the scene included (a live count for tests and scripts).
+    std::size_t nodeCount() const;
 
     /// One frame: timers, then per-node updates and actions (scaled by the time scale). Unscaled timers get
     /// `dt`.
     void step(double dt = kFrameTime);
-    /// Draws the running scene as one frame; does nothing without a renderer.
+    /// Draws the running scene as one frame; does nothing without a renderer. Shaders get the stepped time.
     void draw();
     Color4 clearColor() const;
     void setClearColor(Color4 color);
     /// Frames stepped so far.
     std::uint64_t frame() const;
+
+    /// Hands a platform input event to touch or key dispatch (a close request is the application's business).
+    void handle(const InputEvent& event);
 
     double timeScale() const;
     void setTimeScale(double scale);

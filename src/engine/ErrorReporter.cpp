@@ -1,6 +1,6 @@
 #include "engine/ErrorReporter.h"
 
-#include <cstdio>
+#include "platform/Log.h"
 
 namespace dl {
 
@@ -13,7 +13,7 @@ void ErrorReporter::report(std::string_view where, std::string_view what) const 
         handler(message);
         return;
     }
-    std::fprintf(stderr, "%s\n", message.c_str());
+    logError("{}", message);
 }
 
 } // namespace dl

@@ -1,7 +1,8 @@
 #pragma once
 // Where errors thrown by callbacks go. The engine runs every timer, action, listener and update through
 // guard(): an exception is reported with where it happened, that callback is abandoned, and the frame goes
-// on. The game sets the handler (its log, a test's collector); by default the report goes to standard error.
+// on. The game sets the handler (its log, a test's collector); by default the report goes to the log as an
+// error.
 #include <exception>
 #include <functional>
 #include <string>

@@ -310,6 +310,11 @@ void GlRenderer::endFrame() {
     flush();
 }
 
+void GlRenderer::finish() {
+    flush();
+    glFinish();
+}
+
 GlProgram& GlRenderer::builtinFor(const Texture* texture) {
     if (maskMode_)
         return texture ? *spriteMaskProgram_ : *colorMaskProgram_;

@@ -47,6 +47,8 @@ public:
     std::vector<std::uint8_t> readPixels(int& width, int& height) override;
     FrameStats stats() const override { return stats_; }
     void setTime(double seconds) override { time_ = seconds; }
+    /// Waits until the GPU has done everything sent so far (for timing).
+    void finish();
 
 private:
     struct Surface {

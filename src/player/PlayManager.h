@@ -48,7 +48,7 @@ constexpr int kBonusOffset = 1000;
 
 class PlayManager final : public BusSystem, public FieldSource {
 public:
-    /// `now` gives the wall clock in seconds since the epoch.
+    /// Made once the profile is open; `now` gives the wall clock in seconds since the epoch.
     PlayManager(const DataManager& data, PropManager& props, WindowPort& windows,
                 std::function<std::int64_t()> now);
 

@@ -23,4 +23,9 @@ inline double slotOf(const std::vector<double>& list, int slot) {
     return slot >= 1 && static_cast<size_t>(slot) <= list.size() ? list[static_cast<size_t>(slot) - 1] : 0.0;
 }
 
+/// The same slot as a whole number, as rules compare flags and levels.
+inline int slotInt(const std::vector<double>& list, int slot) {
+    return static_cast<int>(slotOf(list, slot));
+}
+
 } // namespace dl

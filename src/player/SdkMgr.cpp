@@ -27,6 +27,12 @@ std::string_view channelName(PhoneChannel c) {
 SdkMgr::SdkMgr(PhoneBridge* phone) : phone_(phone) {
 }
 
+std::unique_ptr<SdkMgr> connectPhone(PhoneBridge* phone, int gameTestSetting) {
+    if (!phone || gameTestSetting == 0)
+        return nullptr;
+    return std::make_unique<SdkMgr>(phone);
+}
+
 bool SdkMgr::toAndroidHandler(PhoneChannel channel, std::string_view request, Answer answer) {
     logDebug("SdkMgr: {} {}", channelName(channel), request.substr(0, 64));
     if (request.empty()) {

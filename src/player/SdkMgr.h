@@ -45,4 +45,9 @@ private:
     std::shared_ptr<bool> locked_ = std::make_shared<bool>(false);
 };
 
+/// The bridge manager the game runs with: one when the phone side is there and the test setting is not 0,
+/// none otherwise, in which case the game behaves as off the phone (the event log sends nothing, the
+/// store login does nothing).
+std::unique_ptr<SdkMgr> connectPhone(PhoneBridge* phone, int gameTestSetting);
+
 } // namespace dl

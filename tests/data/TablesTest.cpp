@@ -3,10 +3,18 @@
 #include <fmt/format.h>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace dl;
 
 namespace {
+
+/// A scratch folder of this test's own, so that test programs running side by side never share one.
+std::filesystem::path scratch(const char* name) {
+    auto dir = std::filesystem::temp_directory_path() / fmt::format("dl_{}_{}", name, ::getpid());
+    std::filesystem::remove_all(dir);
+    return dir;
+}
 
 const DataManager& tables() {
     static const DataManager data(DL_SOURCE_DIR "/content/tables");
@@ -93,8 +101,41 @@ TEST(Tables, ShownValuesMatchWhatIsGranted) {
     EXPECT_EQ(d.getEveryDayConfig(13).itemName, "金币x50000");
 }
 
+TEST(Tables, GoldMineDrawsTryRowsInOrder) {
+    const GoldMineRecord& mine = tables().getgoldConfig(1);
+    struct Case {
+        const std::vector<Chance>& rows;
+        double r;
+        double value;
+    } cases[] = {
+        {mine.paygoldNum, 0.99, 400},       // past the paid gold rows, which cover 0.98: the first row
+        {mine.payCritProbability, 0.99, 4}, // the range from 0.99 up to 1
+        {mine.paygoldNum, 1.00, 400},       // no row holds 1
+        {mine.payCritProbability, 1.00, 1},  {mine.freeGoldNum, 0.50, 250}, // 0.5 opens the second row
+        {mine.freeCritProbability, 0.50, 1}, {mine.paygoldNum, 0.49, 450},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(chooseByChance(c.rows, c.r).value, c.value) << c.r;
+}
+
+TEST(Tables, StatBarsShowTheCurrentAndNextLevel) {
+    const WeaponRecord& de = tables().getGunData(1);
+    struct Case {
+        int level;
+        double current, next; // first column of each row
+    } cases[] = {{0, 5, 5}, {1, 5, 5}, {3, 10, 15}, {4, 15, 15}};
+    for (const Case& c : cases) {
+        auto [current, next] = de.barRows(c.level);
+        EXPECT_EQ(current[0], c.current) << c.level;
+        EXPECT_EQ(next[0], c.next) << c.level;
+    }
+    auto [current, next] = de.barRows(0);
+    EXPECT_EQ(current[1], 60);
+    EXPECT_EQ(next[1], 65);
+}
+
 TEST(Tables, BrokenRecordNamesFileRecordAndField) {
-    auto dir = std::filesystem::temp_directory_path() / "dl_tables_test";
+    auto dir = scratch("broken_record");
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "levels.json")
         << R"({"1": {"id": 1, "levelExp": "lots", "unlockGun": 0, "levelReward": []}})";
@@ -103,5 +144,29 @@ TEST(Tables, BrokenRecordNamesFileRecordAndField) {
         FAIL();
     } catch (const DataError& e) {
         EXPECT_STREQ(e.what(), "levels.json, record 1, field 'levelExp': expected a number, found \"lots\"");
+    }
+}
+
+TEST(Tables, GrantsMustNameProfileKeys) {
+    auto dir = scratch("grants");
+    std::filesystem::copy(DL_SOURCE_DIR "/content/tables", dir);
+    struct Case {
+        const char* row;
+        const char* message;
+    } cases[] = {
+        {R"("levelReward": [[3, 5, 0]])", "levels.json, record 2: prop 3 is not a profile key"},
+        {R"("levelReward": [[13, 5, 0]])",
+         "levels.json, record 2: Table_Prop is a list and needs a slot from 1"},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(dir / "levels.json")
+            << R"({"1": {"id": 1, "levelExp": 500, "unlockGun": 1, "levelReward": []},)"
+            << R"("2": {"id": 2, "levelExp": 1100, "unlockGun": 0, )" << c.row << "}}";
+        try {
+            DataManager broken(dir);
+            ADD_FAILURE() << c.row;
+        } catch (const DataError& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
     }
 }

@@ -1,5 +1,10 @@
 #include "engine/Engine.h"
 #include "engine/armature/ArmatureCache.h"
+#include "engine/scene/AssetCache.h"
+
+#include "RecordingRenderer.h"
+
+#include <fmt/format.h>
 
 #include <cmath>
 #include <filesystem>
@@ -150,7 +155,7 @@ TEST(Armature, AfterAHandlerPlaysAnotherMovementTheOldOneSendsNoMore) {
     rig->animation().play("walk");
     run(*rig, 1);
     EXPECT_THAT(log, ElementsAre("a", "b"));
-    EXPECT_EQ(rig->animation().currentMovementId(), "die");
+    EXPECT_EQ(rig->animation().movementName(), "die");
     EXPECT_DOUBLE_EQ(rig->animation().currentFrame(), 0);
     run(*rig, 2);
     EXPECT_THAT(log, ElementsAre("a", "b", "d0", "d1", "d3", "d4", "die complete"));
@@ -241,9 +246,9 @@ TEST(Armature, UnknownMovementChangesNothing) {
     rig->animation().play("walk");
     EXPECT_FALSE(rig->animation().play("fly"));
     EXPECT_FALSE(rig->animation().playWithIndex(7));
-    EXPECT_EQ(rig->animation().currentMovementId(), "walk");
+    EXPECT_EQ(rig->animation().movementName(), "walk");
     EXPECT_TRUE(rig->animation().playWithIndex(1)); // movements count in file order
-    EXPECT_EQ(rig->animation().currentMovementId(), "die");
+    EXPECT_EQ(rig->animation().movementName(), "die");
 }
 
 TEST(Armature, ChannelsEaseStepAndHoldBetweenTheKeysThatCarryThem) {
@@ -406,6 +411,39 @@ TEST_F(ArmatureCacheTest, FilesElsewhereRegisterUnderTheirArmatureName) {
     ArmatureCache cache(dir_, makePicture);
     cache.load("CUI/Armature/sub/helm.ExportJson");
     EXPECT_EQ(cache.create("helmet")->data().file, "CUI/Armature/sub/helm.ExportJson");
+}
+
+TEST_F(ArmatureCacheTest, TheEnginesCacheMakesSpritesAndNamesAMissingPicture) {
+    Engine engine(dir_, nullptr);
+    EXPECT_THAT([&] { engine.service<ArmatureCache>().create("dummy"); },
+                ::testing::ThrowsMessage<AssetError>(HasSubstr("body.png")));
+}
+
+TEST_F(ArmatureCacheTest, PurgingTexturesAndUnloadingSpareLiveAndLaterArmatures) {
+    std::string pictures = R"({"pages": [], "pictures": {)";
+    for (const char* name : {"body.png", "arm.png", "arm2.png"}) {
+        write(name, "x");
+        pictures += fmt::format(R"("{0}": {{"file": "{0}", "size": [20, 20]}},)", name);
+    }
+    pictures.back() = '}';
+    write("pictures.json", pictures + "}");
+    test::RecordingRenderer renderer;
+    Engine engine(dir_, &renderer);
+    auto scene = Node::create();
+    engine.runScene(scene);
+    auto& cache = engine.service<ArmatureCache>();
+    auto live = cache.create("dummy");
+    scene->addChild(live);
+    cache.unload("CUI/Armature/dummy.ExportJson");
+    engine.assets().removeUnusedTextures();
+    live->animation().play("swap");
+    engine.step();
+    engine.draw();
+    EXPECT_EQ(renderer.calls.size(), 2u); // body and arm, each with its texture
+    for (const auto& call : renderer.calls)
+        EXPECT_NE(call.texture, nullptr);
+    auto later = cache.create("dummy");
+    EXPECT_EQ(later->bone("arm")->displayNode()->contentSize(), (Size{20, 20}));
 }
 
 TEST_F(ArmatureCacheTest, BadFilesGiveAnErrorNamingTheFile) {

@@ -45,7 +45,9 @@ TEST_F(InputTest, ReverseDrawOrderAndClaimingIsNotSwallowing) {
     box("middle", middle, false, 0);
     box("front", front, true, -1, middle.get()); // behind its parent: hears after it
     touches.began(1, {50, 50});
+    EXPECT_EQ(touches.claimants(1), (std::vector<std::shared_ptr<Node>>{middle, front}));
     touches.ended(1, {50, 50});
+    EXPECT_TRUE(touches.claimants(1).empty());
     // middle claims without swallowing, front (drawn before middle) claims and swallows, back never hears.
     EXPECT_EQ(log, (std::vector<std::string>{"middle began", "front began", "middle ended", "front ended"}));
 }
@@ -87,6 +89,18 @@ TEST_F(InputTest, AClaimedTouchAlwaysGetsItsEnd) {
         touches.remove(*listener);
         node->removeFromParent();
     }
+}
+
+TEST_F(InputTest, AScrollTakesTheTouchFromTheButtonUnderIt) {
+    std::shared_ptr<Node> view, button;
+    auto scroll = box("scroll", view, false);
+    box("button", button, false, 0, view.get());
+    touches.began(1, {10, 10});
+    touches.cancelOthers(1, *scroll);
+    touches.moved(1, {10, 40});
+    touches.ended(1, {10, 40});
+    EXPECT_EQ(log, (std::vector<std::string>{"button began", "scroll began", "button cancelled",
+                                             "scroll moved", "scroll ended"}));
 }
 
 TEST_F(InputTest, TheAllAtOnceListenerGetsOnlyWhatNothingSwallowed) {
@@ -146,6 +160,17 @@ TEST_F(InputTest, AListenerMayRemoveItsNodeAndItselfInsideItsCallback) {
     EXPECT_EQ(log, std::vector<std::string>{"closed"});
     EXPECT_TRUE(watch.expired());
     EXPECT_EQ(touches.listenerCount(), 0u);
+}
+
+TEST_F(InputTest, AListenerWhoseNodeIsDestroyedMidTouchHearsNoMore) {
+    std::shared_ptr<Node> node;
+    box("box", node, true);
+    touches.began(1, {10, 10});
+    node->removeFromParent();
+    node.reset();
+    touches.moved(1, {20, 20});
+    touches.ended(1, {20, 20});
+    EXPECT_EQ(log, std::vector<std::string>{"box began"});
 }
 
 TEST_F(InputTest, KeyListenersOfDetachedNodesRest) {

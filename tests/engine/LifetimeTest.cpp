@@ -163,7 +163,9 @@ TEST_F(LifetimeTest, ReplacingTheSceneSendsExitAndTheEngineDropsCleanly) {
     auto node = named("node");
     scene->addChild(node);
     node->runAction(act::forever(act::rotateBy(1, 90)));
+    EXPECT_EQ(engine.nodeCount(), 2u);
     engine.runScene(Node::create());
+    EXPECT_EQ(engine.nodeCount(), 1u);
     EXPECT_EQ(log, (std::vector<std::string>{"enter node", "exit node"}));
     EXPECT_FALSE(scene->running());
     auto kept = named("kept");
@@ -178,6 +180,11 @@ TEST_F(LifetimeTest, ReplacingTheSceneSendsExitAndTheEngineDropsCleanly) {
     EXPECT_EQ(log.back(), "enter kept");
     EXPECT_FALSE(kept->running());
     EXPECT_EQ(kept->runningActionCount(), 0);
+    // ... and the node runs again in another engine.
+    engine.scene()->addChild(kept);
+    kept->runAction(act::moveBy(1.0 / 48, {5, 0}));
+    steps(1);
+    EXPECT_EQ(kept->position().x, 5);
 }
 
 } // namespace

@@ -83,6 +83,10 @@ TEST(PhoneBridge, OneRequestAtATime) {
     phone.answer(1, "0"); // an answer with no one left waiting still clears the flag
     EXPECT_FALSE(sdk.isLocking());
 
+    EXPECT_FALSE(connectPhone(nullptr, 1));
+    EXPECT_FALSE(connectPhone(&phone, 0)); // the test setting 0 runs as off the phone
+    EXPECT_TRUE(connectPhone(&phone, 1));
+
     SdkMgr desktop(nullptr);
     EXPECT_FALSE(desktop.pay("getaccount", keep));
     EXPECT_EQ(answers.back(), std::pair(Result::Done, std::string("Not Android.")));

@@ -33,6 +33,12 @@ TEST(ProfileStart, FirstStartWritesTheWholeProfileAndARestartReadsItBack) {
         EXPECT_EQ(first.number("Label_Charge"), 1);
         EXPECT_EQ(listOf(first, "Table_Propunlock"), (std::vector<double>{1, 1, 0, 0, 0, 0}));
     }
+    for (const auto& [id, key] : tables().getAllPropConfig()) {
+        bool stored = key.types == KeyKind::Int    ? store.getInt(key.name).has_value()
+                      : key.types == KeyKind::Bool ? store.getBool(key.name).has_value()
+                                                   : store.getText(key.name).has_value();
+        EXPECT_TRUE(stored) << key.name;
+    }
     EXPECT_EQ(store.getText("Table_CheckpointMode")->size(), 199u); // 100 ones, 99 commas
     EXPECT_EQ(store.getText("Int_Buttle"), "");
     EXPECT_EQ(store.getText("Table_Gundeputy"), "1");

@@ -1,5 +1,6 @@
 #include "Fixtures.h"
 #include "player/General.h"
+#include "player/Offers.h"
 
 #include <gtest/gtest.h>
 
@@ -88,4 +89,32 @@ TEST_F(Prompts, GoldOfferWhateverTheBalance) {
     windows.pressOk();
     EXPECT_EQ(props.number("Label_Money"), 21500);
     EXPECT_EQ(answers, (decltype(answers){{Result::Done, 20000}}));
+}
+
+TEST_F(Prompts, WeaponOfferPassesOverTakenOffersAndOwnedGuns) {
+    EXPECT_EQ(nextWeaponOffer(tables(), props)->id, 1);
+    props.SavePropItem_Id({Prop::GunLevels, 1, 4}); // the AUG obtained elsewhere
+    EXPECT_EQ(nextWeaponOffer(tables(), props)->id, 2);
+    props.SaveProp_Id(67, 1, 2); // offer 2 taken
+    EXPECT_EQ(nextWeaponOffer(tables(), props)->id, 3);
+    props.AddProp_ALLList(tables().WeaponPrompt().at(3).getProp);
+    EXPECT_EQ(nextWeaponOffer(tables(), props), nullptr);
+    EXPECT_EQ(props.slot("GunInit_Tabel", 4), 8); // the class moved to the evolved gun
+    EXPECT_EQ(shopTab(tables(), 1).size(), 6u);
+    EXPECT_EQ(shopTab(tables(), 2).front()->id, 7);
+}
+
+TEST_F(Prompts, GiftBagGrantsAreCapped) {
+    props.SavePropItem_Id({Prop::GunLevels, 4, 4}); // the AUG at the top already
+    const GiftBagRecord& bag = tables().GiftBagConfig().at(2);
+    props.AddProp_ALLList(bag.getProp);
+    props.SavePropItem_Id_List(bag.InitProp);
+    EXPECT_EQ(props.slot("Table_Gunlevel", 4), 4);
+    EXPECT_EQ(props.slot("GunInit_Tabel", 2), 4);
+    EXPECT_EQ(props.slot("Table_Gundeputy", 1), 4);
+    // Buying a boost in the shop unlocks it whatever the level; twice keeps the unlock at 1.
+    for (int i = 0; i < 2; ++i)
+        props.AddProp_ALLList(tables().shopConfig().at(9).getProp);
+    EXPECT_EQ(props.slot("Table_Prop", 3), 12); // 2 from the bag, then 5 and 5
+    EXPECT_EQ(props.slot("Table_Propunlock", 3), 1);
 }

@@ -95,6 +95,11 @@ TEST_F(StageRun, ResultWindowAndExperience) {
     EXPECT_EQ(play->deathRrewardEXP(), 240);
     EXPECT_EQ(windows.updated.back(), WindowId::StageResult);
     EXPECT_EQ(std::get<double>(*play->field("Int_Rifleman")), 15); // the battle's count until the next init
+    // A win without a new choice adds its kills' experience to what the last result left.
+    BattleResult again = result(100, 0, 0, 0, 0);
+    again.deathRrewardEXP = 60;
+    play->GameOver(again);
+    EXPECT_EQ(play->deathRrewardEXP(), 300);
     play->init();
     EXPECT_EQ(std::get<double>(*play->field("Int_Rifleman")), 0);
 }

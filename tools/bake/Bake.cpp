@@ -4,11 +4,10 @@
 #include "bake/Fonts.h"
 #include "bake/Layouts.h"
 #include "bake/Pictures.h"
+#include "bake/Rigs.h"
+#include "bake/Sounds.h"
 
-#if __has_include("bake/tables/Tables.h")
 #include "bake/tables/Tables.h"
-#define DL_BAKE_HAS_TABLES 1
-#endif
 
 #include <iostream>
 #include <mutex>
@@ -30,9 +29,11 @@ void bakeAll(const BakeOptions& options) {
     bakeFonts(context);
     bakeCopies(context);
     bakeLayouts(context);
-#ifdef DL_BAKE_HAS_TABLES
-    ::bake::bakeTables(context.src("tables"), context.out("data"));
-#endif
+    bakeRigs(context);
+    bakeSounds(context);
+    if (std::filesystem::is_directory(context.src("tables"))) {
+        ::bake::bakeTables(context.src("tables"), context.out("data"));
+    }
 }
 
 } // namespace dl::bake

@@ -3,6 +3,7 @@
 //   bake sheet PICTURE_FOLDER|RIG OUT.png [--out build/assets]
 #include "bake/Bake.h"
 #include "bake/BakeError.h"
+#include "bake/Sheet.h"
 
 #include <algorithm>
 #include <chrono>
@@ -67,6 +68,8 @@ int main(int argc, char** argv) {
         const auto start = std::chrono::steady_clock::now();
         if (command == "all" && positional.empty()) {
             dl::bake::bakeAll(options);
+        } else if (command == "sheet" && positional.size() == 2) {
+            dl::bake::writeSheet(options, positional[0], positional[1]);
         } else {
             return usage();
         }

@@ -19,6 +19,7 @@ The light comes from the upper right by default, as the sun sets behind the stre
 
 from palette import INK, RIM, shade, mix
 from svg import clip, path, stroke, g, ellipse, radial, translate
+from shapes import circle_d
 from filters import darken
 
 LIGHT = (.7, -.7)   # the direction light comes from, x right, y down
@@ -37,8 +38,9 @@ def rim(d, width, fill=RIM, toward=LIGHT, opacity=1.0, rule=None):
 
 
 def part(d, color, detail='', size=1.0, light=LIGHT, outline=4.0, shadow=True, rim_light=True, far=False,
-         ink=INK, shadow_color=None, evenodd=False):
+         ink=INK, shadow_color=None, evenodd=False, depth=9.0):
     """A finished part from its silhouette `d` in `color`. `detail` is drawn inside, under the rim light.
+    `depth` is how far (before `size`) the lit colour shifts towards the light: the width of the cel shadow.
     `far=True` darkens it for limbs on the far side of the body; `evenodd=True` makes inner subpaths holes."""
     if far:
         color = mix(color, _FAR, .3)
@@ -48,7 +50,7 @@ def part(d, color, detail='', size=1.0, light=LIGHT, outline=4.0, shadow=True, r
     rule = 'evenodd' if evenodd else None
     if shadow:
         dark = shadow_color or shade(color)
-        body = path(d, dark) + path(d, color, transform=translate(lx * 9 * size, ly * 9 * size))
+        body = path(d, dark) + path(d, color, transform=translate(lx * depth * size, ly * depth * size))
     else:
         body = path(d, color)
     lit = rim(d, 4 * size, RIM, light, .85, rule) if rim_light else ''
@@ -57,7 +59,6 @@ def part(d, color, detail='', size=1.0, light=LIGHT, outline=4.0, shadow=True, r
 
 def joint(cx, cy, r, color, size=1.0, **kw):
     """A round cap over a joint, so bent limbs never show a seam."""
-    from shapes import circle_d
     return part(circle_d(cx, cy, r), color, size=size, **kw)
 
 

@@ -8,11 +8,11 @@ the result can be 9-sliced: pass corner insets at least as large as `radius + 8`
     ok = button(2, 2, 176, 68, 'green')
 """
 
-from palette import (INK, STEEL, STEEL_DARK, STEEL_LIGHT, STEEL_EDGE, AMBER, AMBER_DEEP, AMBER_PALE, BUTTON,
-                     mix, grey, deep, light)
+from palette import (INK, STEEL, STEEL_DARK, STEEL_EDGE, AMBER, AMBER_DEEP, AMBER_PALE, BUTTON, mix, grey, deep,
+                     light)
 from part import rim
-from shapes import rrect, circle_d
-from svg import clip, path, stroke, rect, circle, g, linear, radial, translate
+from shapes import rrect, ellipse_d
+from svg import clip, path, stroke, circle, linear, radial, translate
 from filters import grime
 
 UP, DOWN, LEFT, RIGHT = (0, -1), (0, 1), (-1, 0), (1, 0)
@@ -69,6 +69,13 @@ def well(x, y, w, h, radius=10, base=STEEL_DARK, depth=4.0):
             stroke(d, INK, 2))
 
 
+def bezel(x, y, w, h, radius=12, width=5.0):
+    """A steel bezel: a lit metal ring of `width` around the box, for wells that must read on dark plates."""
+    outer = rrect(x - width, y - width, w + 2 * width, h + 2 * width, radius + width)
+    metal = linear((0, '#8a8496'), (.5, '#5d5868'), (1, '#3b3746'))
+    return stroke(outer, INK, 5) + path(outer, metal) + rim(outer, 2, '#ffffff', UP, .35)
+
+
 def amber_trim(d, width=3.0):
     """A bright amber line tracing a shape: the kit's highlight."""
     return stroke(d, AMBER_DEEP, width + 2) + stroke(d, AMBER, width) + stroke(d, AMBER_PALE, width * .35,
@@ -87,11 +94,11 @@ def face_colors(color, state):
     if state == 'pressed':
         return tuple(deep(c, .18) for c in (top, face, bottom)) + (lip,)
     if state == 'disabled':
-        return tuple(mix(grey(c), STEEL, .45) for c in (top, face, bottom, lip))
+        return tuple(mix(grey(c, .85), STEEL_DARK, .5) for c in (top, face, bottom, lip))
     return top, face, bottom, lip
 
 
-def button(x, y, w, h, color, state='normal', radius=None, lip=7.0, outline=3.0, shape=None):
+def button(x, y, w, h, color, state='normal', radius=None, lip=8.0, outline=3.0, shape=None):
     """A bevelled candy button: ink outline, a darker lip underneath, a gradient face with a gloss band.
     Pressed, the face sinks onto its lip; disabled, it is drained and flat. `shape(x, y, w, h)` gives other
     silhouettes (circle, tab) than the default rounded rectangle."""
@@ -103,7 +110,7 @@ def button(x, y, w, h, color, state='normal', radius=None, lip=7.0, outline=3.0,
     body_d = outline_of(x, y + sink, w, fh)
     lip_d = outline_of(x, y + lip, w, fh)
     grad = linear((0, top), (.55, face), (1, bottom))
-    out = stroke(lip_d, INK, 2 * outline) + path(lip_d, lip_color)
+    out = stroke(lip_d, INK, 2 * outline) + path(lip_d, lip_color) + rim(lip_d, 2, '#ffffff', DOWN, .12)
     out += stroke(body_d, INK, 2 * outline) + path(body_d, grad)
     if state != 'disabled':
         gloss = outline_of(x + 5, y + sink + 4, w - 10, fh * .42)
@@ -118,5 +125,4 @@ def button(x, y, w, h, color, state='normal', radius=None, lip=7.0, outline=3.0,
 
 def circle_shape(x, y, w, h):
     """A round button silhouette for `button(shape=...)`."""
-    from shapes import ellipse_d
     return ellipse_d(x + w / 2, y + h / 2, w / 2, h / 2)

@@ -78,7 +78,7 @@ void ArmatureAnimation::jump(int frame, bool paused) {
     owner_.applyPose(movement_, frame_);
 }
 
-const std::string& ArmatureAnimation::currentMovementId() const {
+const std::string& ArmatureAnimation::movementName() const {
     static const std::string kNone;
     return movement_ ? movement_->name : kNone;
 }
@@ -112,7 +112,7 @@ void ArmatureAnimation::update(double dt) {
     }
     const MovementData& m = *movement_;
     const double duration = m.duration;
-    double target = frame_ + dt * owner_.data().frameRate * speed_;
+    double target = frame_ + std::max(0.0, dt * owner_.data().frameRate * speed_);
     for (int loops = 0; loops < kMaxLoopsPerStep; ++loops) {
         const double reach = std::min(target, duration);
         const int shown = static_cast<int>(std::floor(reach + kEpsilon));

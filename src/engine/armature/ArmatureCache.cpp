@@ -1,5 +1,8 @@
 #include "engine/armature/ArmatureCache.h"
 
+#include "engine/Engine.h"
+#include "engine/scene/Sprite.h"
+
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -7,6 +10,12 @@
 #include <fmt/format.h>
 
 namespace dl {
+
+ArmatureCache::ArmatureCache(Engine& engine)
+    : ArmatureCache(engine.assets().root(), [&assets = engine.assets()](const std::string& picture) {
+          return std::shared_ptr<Node>(Sprite::create(assets, picture));
+      }) {
+}
 
 ArmatureCache::ArmatureCache(std::filesystem::path assets, Armature::PictureMaker makePicture)
     : assets_(std::move(assets)), makePicture_(std::move(makePicture)) {

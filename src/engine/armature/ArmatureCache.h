@@ -12,8 +12,13 @@
 
 namespace dl {
 
+class Engine;
+
 class ArmatureCache {
 public:
+    /// The engine's own cache (`engine.service<ArmatureCache>()`): parts are sprites of the engine's
+    /// pictures.
+    explicit ArmatureCache(Engine& engine);
     /// `assets` is the folder of baked content; `makePicture` makes the parts' picture nodes.
     ArmatureCache(std::filesystem::path assets, Armature::PictureMaker makePicture);
 

@@ -1,6 +1,8 @@
 #pragma once
 // Key dispatch: press and release, no auto-repeat. Listeners tied to a node hear keys only while the node
 // runs; the newest listener hears a key first. Losing focus releases every key held.
+#include "platform/Input.h"
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -9,9 +11,6 @@ namespace dl {
 
 class ErrorReporter;
 class Node;
-
-/// The keys the game reacts to; the application maps the platform's keys onto these.
-enum class Key { Back, Menu, Enter, Space, Left, Right, Up, Down, MouseRight, Other };
 
 struct KeyListener {
     std::function<void(Key)> onPressed;

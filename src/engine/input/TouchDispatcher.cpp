@@ -114,6 +114,21 @@ std::size_t TouchDispatcher::activeCount() const {
     return active_.size();
 }
 
+std::vector<std::shared_ptr<Node>> TouchDispatcher::claimants(int id) const {
+    std::vector<std::shared_ptr<Node>> nodes;
+    for (const auto& active : active_) {
+        if (active.touch.id != id) {
+            continue;
+        }
+        for (const auto& entry : active.claimed) {
+            if (auto node = entry->node.lock()) {
+                nodes.push_back(std::move(node));
+            }
+        }
+    }
+    return nodes;
+}
+
 std::size_t TouchDispatcher::listenerCount() const {
     return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [](const auto& e) {
         return !e->removed && (!e->hasNode || !e->node.expired());
@@ -199,6 +214,27 @@ void TouchDispatcher::began(int id, Vec2 location) {
     }
 }
 
+namespace {
+
+// Calls the handler `pick` gives for each listener still there, holding its node meanwhile. A listener whose
+// node has been destroyed hears nothing more: its handlers may point into that node.
+template <typename Entries, typename Pick, typename Arg>
+void deliver(const ErrorReporter& errors, const Entries& entries, Pick pick, const Arg& arg,
+             const char* where) {
+    for (const auto& entry : entries) {
+        const auto node = entry->node.lock();
+        if (entry->removed || (entry->hasNode && !node)) {
+            continue;
+        }
+        auto handler = pick(*entry);
+        if (handler) {
+            errors.guard(where, [&] { handler(arg); });
+        }
+    }
+}
+
+} // namespace
+
 void TouchDispatcher::moved(int id, Vec2 location) {
     auto it =
         std::find_if(active_.begin(), active_.end(), [id](const Active& a) { return a.touch.id == id; });
@@ -211,19 +247,11 @@ void TouchDispatcher::moved(int id, Vec2 location) {
     const Touch touch = it->touch;
     const auto claimed = it->claimed;
     const auto multis = it->multis;
-    for (const auto& entry : claimed) {
-        auto onMoved = entry->one->onMoved;
-        if (!entry->removed && onMoved) {
-            errors_.guard("touch moved", [&] { onMoved(touch); });
-        }
-    }
-    const std::vector<Touch> touches{touch};
-    for (const auto& entry : multis) {
-        auto onMoved = entry->multi->onMoved;
-        if (!entry->removed && onMoved) {
-            errors_.guard("touches moved", [&] { onMoved(touches); });
-        }
-    }
+    deliver(
+        errors_, claimed, [](const Entry& e) { return e.one->onMoved; }, touch, "touch moved");
+    deliver(
+        errors_, multis, [](const Entry& e) { return e.multi->onMoved; }, std::vector<Touch>{touch},
+        "touches moved");
 }
 
 void TouchDispatcher::ended(int id, Vec2 location) {
@@ -240,6 +268,25 @@ void TouchDispatcher::cancelAll() {
     }
 }
 
+void TouchDispatcher::cancelOthers(int id, const TouchListener& keeper) {
+    auto it =
+        std::find_if(active_.begin(), active_.end(), [id](const Active& a) { return a.touch.id == id; });
+    if (it == active_.end()) {
+        return;
+    }
+    std::vector<std::shared_ptr<Entry>> others;
+    std::erase_if(it->claimed, [&](const std::shared_ptr<Entry>& e) {
+        if (e->one.get() == &keeper) {
+            return false;
+        }
+        others.push_back(e);
+        return true;
+    });
+    const Touch touch = it->touch;
+    deliver(
+        errors_, others, [](const Entry& e) { return e.one->onCancelled; }, touch, "touch cancelled");
+}
+
 void TouchDispatcher::finish(int id, Vec2 location, bool cancel) {
     auto it =
         std::find_if(active_.begin(), active_.end(), [id](const Active& a) { return a.touch.id == id; });
@@ -252,18 +299,19 @@ void TouchDispatcher::finish(int id, Vec2 location, bool cancel) {
     active.touch.previous = active.touch.location;
     active.touch.location = location;
     const Touch& touch = active.touch;
-    for (const auto& entry : active.claimed) {
-        auto handler = cancel ? entry->one->onCancelled : entry->one->onEnded;
-        if (!entry->removed && handler) {
-            errors_.guard(cancel ? "touch cancelled" : "touch ended", [&] { handler(touch); });
-        }
-    }
-    const std::vector<Touch> touches{touch};
-    for (const auto& entry : active.multis) {
-        auto handler = cancel ? entry->multi->onCancelled : entry->multi->onEnded;
-        if (!entry->removed && handler) {
-            errors_.guard(cancel ? "touches cancelled" : "touches ended", [&] { handler(touches); });
-        }
+    if (cancel) {
+        deliver(
+            errors_, active.claimed, [](const Entry& e) { return e.one->onCancelled; }, touch,
+            "touch cancelled");
+        deliver(
+            errors_, active.multis, [](const Entry& e) { return e.multi->onCancelled; },
+            std::vector<Touch>{touch}, "touches cancelled");
+    } else {
+        deliver(
+            errors_, active.claimed, [](const Entry& e) { return e.one->onEnded; }, touch, "touch ended");
+        deliver(
+            errors_, active.multis, [](const Entry& e) { return e.multi->onEnded; },
+            std::vector<Touch>{touch}, "touches ended");
     }
 }
 

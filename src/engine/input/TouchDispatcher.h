@@ -69,9 +69,15 @@ public:
     void cancelled(int id, Vec2 location);
     /// Cancels every touch down (focus lost, window hidden).
     void cancelAll();
+    /// Takes touch `id` from every listener but `keeper`, telling them it was cancelled (a scroll view that
+    /// starts dragging takes the touch from the button under the finger).
+    void cancelOthers(int id, const TouchListener& keeper);
 
     /// Touches down now.
     std::size_t activeCount() const;
+    /// The nodes whose listeners claimed a touch that is down, in the order they heard it (for scripted
+    /// taps).
+    std::vector<std::shared_ptr<Node>> claimants(int id) const;
     std::size_t listenerCount() const;
 
 private:

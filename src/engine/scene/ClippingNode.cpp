@@ -53,7 +53,8 @@ void RenderTexture::render(Node& content, Color4 clear) {
     if (!renderer_ || !target_) {
         return;
     }
-    renderer_->beginTarget(*target_, clear);
+    const Size s = contentSize();
+    renderer_->beginTarget(*target_, clear, {0, 0, s.width, s.height});
     content.visit(DrawContext{*renderer_, Affine(1.0f), 1.0f, Color3{}});
     renderer_->endTarget();
 }

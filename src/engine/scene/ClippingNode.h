@@ -34,7 +34,8 @@ class RenderTexture : public Node {
 public:
     static std::shared_ptr<RenderTexture> create(Renderer* renderer, int width, int height);
 
-    /// Draws `content` (in design units, as if it were the scene) into the texture, cleared to `clear` first.
+    /// Draws `content` into the texture, cleared to `clear` first: the rectangle from (0, 0) to the node's
+    /// content size, in the content's parent space, fills the texture.
     void render(Node& content, Color4 clear = {0, 0, 0, 0});
     std::shared_ptr<Texture> texture() const;
 

@@ -27,12 +27,9 @@ public:
     void draw(DrawContext& ctx) override;
 
 private:
-    void addTriangles(const std::vector<Vec2>& points, const std::vector<int>& triangles, Color4 color);
+    void addTriangles(const std::vector<Vec2>& points, const std::vector<std::uint16_t>& triangles,
+                      Color4 color);
     Mesh mesh_;
 };
-
-/// Cuts a simple polygon (no crossing edges, either winding) into triangles: indices into `points`, three a
-/// triangle.
-std::vector<int> triangulate(const std::vector<Vec2>& points);
 
 } // namespace dl

@@ -338,13 +338,13 @@ void Node::wantAdvance(bool on) {
 }
 
 void Node::registerTicker() {
-    if (engine_ == nullptr || ticking_) {
+    if (engine_ == nullptr || tickingIn_ == engine_) {
         return;
     }
     if (actions_.empty() && !update_ && !wantsAdvance_) {
         return;
     }
-    ticking_ = true;
+    tickingIn_ = engine_;
     engine_->addTicker(shared_from_this());
 }
 

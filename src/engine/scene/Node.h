@@ -169,7 +169,7 @@ private:
     bool cascadeColor_ = false;
     bool actionsPaused_ = false;
     bool wantsAdvance_ = false;
-    bool ticking_ = false; ///< listed with the engine for per-frame work
+    Engine* tickingIn_ = nullptr; ///< the engine that lists this node for per-frame work
     std::shared_ptr<ShaderState> shader_;
 
     Node* parent_ = nullptr;

@@ -1,4 +1,5 @@
 """Icons for currencies, items, boosts and the main buttons: CUI/kit/icon/NAME.png.
+Imported, `ICONS[name]()` gives an icon's markup on its 96 x 96 canvas, to build into other pictures.
 
 Every icon is drawn on a 96 x 96 canvas, twice the 48 px it is usually shown at, so it stays crisp when a layout
 shows it larger (item cells, rewards). Bold silhouettes, a heavy ink outline, one light from the upper left.
@@ -7,14 +8,12 @@ shows it larger (item cells, rewards). Bold silhouettes, a heavy ink outline, on
 import math
 import sys
 
-from palette import (INK, GOLD, GOLD_DEEP, DIAMOND, DIAMOND_DEEP, BLOOD, TOXIC, AMBER, AMBER_PALE, AMBER_DEEP,
-                     STEEL, STEEL_EDGE, PAPER, ELECTRIC, mix, light, deep, shade)
+from palette import INK, GOLD, GOLD_DEEP, DIAMOND, DIAMOND_DEEP, AMBER, AMBER_DEEP, light, deep
 from part import part, rim
-from shapes import rrect, circle_d, ellipse_d, poly, star, regular, round_poly, wedge, ring_d
-from svg import document, write, path, stroke, rect, circle, ellipse, g, text, clip, linear, radial, translate, rotate
+from shapes import rrect, circle_d, ellipse_d, poly, star, round_poly, wedge
+from svg import document, write, path, stroke, rect, circle, g, text, clip, linear, translate, rotate
 from filters import soft_shadow
 
-OUT = sys.argv[1] if len(sys.argv) > 1 else 'out'
 LIGHT = (-.6, -.8)
 SIZE = 96
 WHITE = '#fff8ec'
@@ -31,9 +30,10 @@ def line(d, color, width, **kw):
     return stroke(d, INK, width + 7, **kw) + stroke(d, color, width, **kw)
 
 
-def save(name, *body):
-    icon = g(*body, filter=soft_shadow(1, 3, 2, INK, .5))
-    write(OUT, f'CUI/kit/icon/{name}', document(SIZE, SIZE, icon))
+def save(name, icon):
+    """Write icon NAME, lifted off whatever it sits on by a soft shadow."""
+    out = sys.argv[1] if len(sys.argv) > 1 else 'out'
+    write(out, f'CUI/kit/icon/{name}', document(SIZE, SIZE, g(icon, filter=soft_shadow(1, 3, 2, INK, .5))))
 
 
 # ---- shared pieces ----------------------------------------------------------------------------------------------
@@ -81,7 +81,7 @@ def burst(cx, cy, r_out, r_in, n=12):
 # ---- currencies and items ---------------------------------------------------------------------------------------
 
 def gold():
-    save('gold', coin(34, 58, 24), coin(56, 44, 32))
+    return g(coin(34, 58, 24), coin(56, 44, 32))
 
 
 def diamond():
@@ -95,7 +95,7 @@ def diamond():
               path(poly([(62, 40), (90, 40), (48, 86)]), DIAMOND_DEEP) +
               stroke('M6,40H90M34,40L48,86L62,40M24,20L34,40M72,20L62,40', deep(DIAMOND_DEEP, .4), 2.5) +
               path(poly([(30, 24), (44, 24), (38, 34)]), '#ffffff', opacity=.9))
-    save('diamonds', P(d, DIAMOND, facets, shadow=False), circle(74, 16, 4, '#ffffff'),
+    return g(P(d, DIAMOND, facets, shadow=False), circle(74, 16, 4, '#ffffff'),
          path(star(74, 16, 10, 2, 4), '#ffffff'))
 
 
@@ -106,7 +106,7 @@ def grenade():
     cap = rrect(34, 20, 24, 14, 4)
     spoon = 'M52,22C66,14 78,22 76,38L72,60C70,64 66,62 66,58L68,38C68,30 62,28 56,30Z'
     ring = stroke(circle_d(26, 22, 9), INK, 9) + stroke(circle_d(26, 22, 9), '#d8d2e0', 4)
-    save('grenade', ring, P(body, '#6f9a3a', grooves), P(cap, '#8a8496'), P(spoon, '#a8a2b4'))
+    return g(ring, P(body, '#6f9a3a', grooves), P(cap, '#8a8496'), P(spoon, '#a8a2b4'))
 
 
 def medkit():
@@ -115,18 +115,18 @@ def medkit():
     cross = poly([(40, 40), (56, 40), (56, 50), (66, 50), (66, 66), (56, 66), (56, 76), (40, 76), (40, 66),
                   (30, 66), (30, 50), (40, 50)])
     band = rect(10, 40, 76, 4, deep('#e0392f', .35), opacity=.5)
-    save('medkit', line(handle, '#8a8496', 6), P(case, '#e53b30', band), P(cross, WHITE, size=.6))
+    return g(line(handle, '#8a8496', 6), P(case, '#e53b30', band), P(cross, WHITE, size=.6))
 
 
 def bullets():
-    save('bullets', bullet(28, 84, angle=-14), bullet(68, 84, angle=14), bullet(48, 86, 20, 64))
+    return g(bullet(28, 84, angle=-14), bullet(68, 84, angle=14), bullet(48, 86, 20, 64))
 
 
 def shield():
     outer = 'M48,8C60,16 72,18 86,18V44C86,68 68,82 48,92C28,82 10,68 10,44V18C24,18 36,16 48,8Z'
     inner = 'M48,18C57,24 67,26 77,26V45C77,63 63,74 48,82C33,74 19,63 19,45V26C29,26 39,24 48,18Z'
     face = P(inner, '#2f86e0', rim(inner, 10, '#76d0ff', LIGHT, .5), outline=2.5)
-    save('shield', P(outer, AMBER, shadow_color=AMBER_DEEP), face,
+    return g(P(outer, AMBER, shadow_color=AMBER_DEEP), face,
          P(star(48, 50, 19, 8), WHITE, size=.5, outline=4))
 
 
@@ -137,9 +137,11 @@ def tank():
                      for x in (22, 38, 54, 70))
     hull = poly([(12, 62), (18, 48), (80, 48), (86, 62)])
     turret = 'M28,48C28,30 38,26 50,26C62,26 70,32 70,48Z'
-    barrel = rrect(62, 32, 32, 9, 3)
-    save('tank', P(barrel, '#587e30'), P(track, '#3d3846', wheels, shadow=False), P(hull, olive),
-         P(turret, olive, circle(50, 38, 4, deep(olive, .4)) + circle(50, 37, 2, light(olive, .4))))
+    barrel = rrect(62, 32, 28, 9, 3)
+    hatch = P(rrect(40, 20, 18, 8, 3), '#587e30', size=.5)
+    return g(g(P(barrel, '#587e30'), hatch, P(track, '#3d3846', wheels, shadow=False), P(hull, olive),
+                   P(turret, olive, circle(50, 38, 4, deep(olive, .4)) + circle(50, 37, 2, light(olive, .4))),
+                   transform='translate(-6 -14) scale(1.12)'))
 
 
 # ---- boosts -----------------------------------------------------------------------------------------------------
@@ -147,7 +149,7 @@ def tank():
 def boost_unlimited_bullets():
     inf = 'M48,72C38,58 22,56 16,68C12,78 22,88 32,84C40,81 44,76 48,72C52,68 56,63 64,60C74,56 84,66 80,76' \
           'C76,86 60,86 48,72Z'
-    save('boost_unlimited', bullet(48, 62, 20, 54), line(inf, '#76d0ff', 8), stroke(inf, '#d8f4ff', 2.5,
+    return g(bullet(48, 62, 20, 54), line(inf, '#76d0ff', 8), stroke(inf, '#d8f4ff', 2.5,
                                                                                    transform=translate(-1, -2)))
 
 
@@ -162,29 +164,29 @@ def magazine(x=0, y=0):
 def boost_no_reload():
     # a full magazine that never runs dry: the magazine with a bolt of lightning across it
     bolt = poly([(70, 8), (52, 46), (66, 46), (56, 88), (90, 38), (74, 38), (86, 8)])
-    save('boost_no_reload', g(magazine(), transform=rotate(-12, 48, 56) + ' ' + translate(-6, 0)),
+    return g(magazine(-10, 0),
          P(bolt, '#ffd23a', shadow_color='#e08a10', size=.7))
 
 
 def boost_double_damage():
     outer = burst(42, 42, 36, 22, 11)
     inner = burst(42, 42, 20, 12, 9)
-    save('boost_double_damage', P(outer, '#ec3a2c', shadow_color='#a8182a'), P(inner, '#ffd05a', size=.5),
+    return g(P(outer, '#ec3a2c', shadow_color='#a8182a'), P(inner, '#ffd05a', size=.5),
          times_two())
 
 
 def boost_double_rate():
     streaks = line('M10,30H34M6,46H30M12,62H36', '#ffe7a0', 4)
-    save('boost_double_rate', streaks, bullet(56, 70, 20, 56, angle=90), times_two(70, 76))
+    return g(streaks, bullet(56, 70, 20, 56, angle=90), times_two(70, 76))
 
 
 def boost_double_gold():
-    save('boost_double_gold', coin(42, 42, 32), times_two())
+    return g(coin(42, 42, 32), times_two())
 
 
 def boost_double_exp():
     up = poly([(42, 26), (58, 44), (48, 44), (48, 60), (36, 60), (36, 44), (26, 44)])
-    save('boost_double_exp', P(star(42, 44, 38, 17), '#b45cf0', shadow_color='#6a2aa8'), P(up, WHITE, size=.5),
+    return g(P(star(42, 44, 38, 17), '#b45cf0', shadow_color='#6a2aa8'), P(up, WHITE, size=.5),
          times_two())
 
 
@@ -202,14 +204,14 @@ def gear_shape(cx, cy, r_out, r_in, teeth=8):
 
 def settings():
     d = gear_shape(48, 48, 40, 30) + circle_d(48, 48, 12)
-    save('settings', P(d, '#c8c2d4', stroke(circle_d(48, 48, 21), '#8a8496', 3), evenodd=True))
+    return g(P(d, '#c8c2d4', stroke(circle_d(48, 48, 21), '#8a8496', 3), evenodd=True))
 
 
 def shop():
     basket = round_poly([(14, 24), (86, 24), (78, 62), (26, 62)], 5)
     slots = stroke('M34,32L38,54M50,32V54M66,32L62,54', deep('#ec3a2c', .45), 4)
     frame = 'M4,14H16L28,72H78'
-    save('shop', line(frame, '#b3aebb', 6), P(basket, '#ec3a2c', slots, shadow_color='#a8182a'),
+    return g(line(frame, '#b3aebb', 6), P(basket, '#ec3a2c', slots, shadow_color='#a8182a'),
          coin(58, 22, 14), P(circle_d(34, 82, 8), '#4a4456'), P(circle_d(70, 82, 8), '#4a4456'))
 
 
@@ -218,7 +220,7 @@ def gift():
     lid = rrect(8, 30, 80, 18, 5)
     bow = ('M48,30C36,8 14,14 22,26C26,32 38,32 48,30Z', 'M48,30C60,8 82,14 74,26C70,32 58,32 48,30Z')
     ribbon = rect(40, 30, 16, 60, '#ffd05a')
-    save('gift', P(bow[0], '#ffc531'), P(bow[1], '#ffc531'), P(box, '#e53b30', ribbon),
+    return g(P(bow[0], '#ffc531'), P(bow[1], '#ffc531'), P(box, '#e53b30', ribbon),
          P(lid, '#f25a44', rect(40, 30, 16, 18, '#ffe27a')))
 
 
@@ -228,7 +230,7 @@ def tasks():
     clip_d = rrect(34, 8, 28, 14, 5)
     ticks = ''.join(line(f'M30,{y}l5,5 9,-10', '#5fd23c', 4) + stroke(f'M50,{y}H66', '#8a8496', 4)
                     for y in (38, 54, 70))
-    save('tasks', P(board, '#a8683a'), P(paper, WHITE, ticks, size=.5, outline=3), P(clip_d, '#8a8496'))
+    return g(P(board, '#a8683a'), P(paper, WHITE, ticks, size=.5, outline=3), P(clip_d, '#8a8496'))
 
 
 def achievements():
@@ -237,14 +239,14 @@ def achievements():
         stroke('M24,22H12V32C12,42 20,46 28,46M72,22H84V32C84,42 76,46 68,46', GOLD, 5)
     stem = poly([(42, 60), (54, 60), (56, 74), (40, 74)])
     base = rrect(26, 74, 44, 14, 3)
-    save('achievements', handles, P(stem, GOLD, shadow_color=GOLD_DEEP), P(base, '#8a5a3a'),
+    return g(handles, P(stem, GOLD, shadow_color=GOLD_DEEP), P(base, '#8a5a3a'),
          P(cup, GOLD, path(star(48, 36, 12, 5), '#ffe27a'), shadow_color=GOLD_DEEP))
 
 
 def calendar():
     page = rrect(12, 18, 72, 70, 10)
     grid = ''.join(rect(22 + c * 14, 46 + r * 12, 10, 8, '#d8d0c8', rx=2) for r in range(3) for c in range(4))
-    save('calendar', P(page, WHITE, clip(rrect(12, 18, 72, 24, 0), rect(0, 0, 96, 42, '#e53b30')) + grid),
+    return g(P(page, WHITE, clip(rrect(12, 18, 72, 24, 0), rect(0, 0, 96, 42, '#e53b30')) + grid),
          line('M24,12V26M72,12V26', '#8a8496', 5), line('M46,64l9,9 18,-22', '#5fd23c', 7))
 
 
@@ -255,7 +257,7 @@ def prize_wheel():
     bulbs = ''.join(circle(48 + 38 * math.cos(a), 50 + 38 * math.sin(a), 3.2, '#fff4cf', stroke=INK, stroke_width=1.5)
                     for a in (i * math.pi / 6 for i in range(12)))
     pointer = poly([(38, 4), (58, 4), (48, 22)])
-    save('prize_wheel', P(rim_d, '#8a5a3a', slices + stroke(rim_d, AMBER, 8), shadow=False), bulbs,
+    return g(P(rim_d, '#8a5a3a', slices + stroke(rim_d, AMBER, 8), shadow=False), bulbs,
          P(circle_d(48, 50, 8), AMBER), P(pointer, '#ec3a2c', size=.6))
 
 
@@ -271,7 +273,7 @@ def gold_mine():
     head = 'M52,8C68,0 86,6 94,20C82,16 70,16 60,20Z'
     cart = poly([(8, 50), (88, 50), (80, 80), (16, 80)])
     ribs = stroke('M12,60H84', deep('#6a6478', .5), 3) + rect(8, 50, 80, 6, '#a8a2b4')
-    save('gold_mine', line(handle, '#b0703a', 8), P(head, '#c8c2d4'),
+    return g(line(handle, '#b0703a', 8), P(head, '#c8c2d4'),
          nugget(30, 48, 12, 1), nugget(52, 44, 14, 2), nugget(72, 49, 11, 3),
          P(cart, '#6a6478', ribs), P(circle_d(28, 84, 8), '#3d3846'), P(circle_d(68, 84, 8), '#3d3846'))
 
@@ -282,7 +284,7 @@ def stage_map():
     tones = ['#e8d4a0', '#d4bc84', '#e8d4a0']
     route = stroke('M18,72C30,60 40,70 50,54S66,40 72,36', '#c8322c', 3.5, stroke_dasharray='5 6')
     pin = 'M72,42C62,30 62,14 72,12C82,14 82,30 72,42Z'
-    save('stage_map', ''.join(P(d, c, shadow=False, outline=4) for d, c in zip(panels, tones)),
+    return g(''.join(P(d, c, shadow=False, outline=4) for d, c in zip(panels, tones)),
          route, P(pin, '#ec3a2c', circle(72, 22, 4, WHITE), size=.6))
 
 
@@ -296,35 +298,58 @@ def armoury():
     metal = '#5d5868'
     detail = rect(20, 40, 46, 3, '#8a8496') + circle(36, 44, 2.5, deep(metal, .5))
     guard = stroke('M70,36H86M70,41H86', deep('#b0703a', .45), 2)
-    save('armoury', g(line('M88,39H94', '#3d3846', 6), P(mag, '#3d3846'), P(stock, '#b0703a'),
+    return g(g(line('M88,39H94', '#3d3846', 6), P(mag, '#3d3846'), P(stock, '#b0703a'),
                       line(sight, '#3d3846', 4), P(receiver, metal, detail), P(handguard, '#b0703a', guard, size=.6),
                       transform=rotate(-28, 48, 48) + ' ' + translate(0, 8)))
 
 
 def play():
     d = round_poly([(30, 18), (80, 48), (30, 78)], 8)
-    save('play', P(d, WHITE))
+    return g(P(d, WHITE))
 
 
 def close():
     d = 'M24,24L72,72M72,24L24,72'
-    save('close', stroke(d, INK, 24) + stroke(d, WHITE, 13) + stroke('M24,24L72,72', '#ffffff', 4, opacity=.6))
+    return g(stroke(d, INK, 24) + stroke(d, WHITE, 13) + stroke('M24,24L72,72', '#ffffff', 4, opacity=.6))
 
 
 def back():
     d = round_poly([(12, 48), (44, 18), (44, 36), (84, 36), (84, 60), (44, 60), (44, 78)], 4)
-    save('back', P(d, WHITE))
+    return g(P(d, WHITE))
 
 
 def lock():
     body = rrect(18, 42, 60, 46, 10)
     shackle = 'M30,44V32C30,8 66,8 66,32V44'
     hole = circle_d(48, 60, 7) + poly([(45, 62), (51, 62), (53, 76), (43, 76)])
-    save('lock', line(shackle, '#b3aebb', 8), P(body, GOLD, path(hole, deep(GOLD_DEEP, .5)), shadow_color=GOLD_DEEP))
+    return g(line(shackle, '#b3aebb', 8), P(body, GOLD, path(hole, deep(GOLD_DEEP, .5)), shadow_color=GOLD_DEEP))
 
 
 def star_icon():
-    save('star', P(star(48, 50, 42, 19), GOLD, shadow_color=GOLD_DEEP))
+    return g(P(star(48, 50, 42, 19), GOLD, shadow_color=GOLD_DEEP))
+
+
+def star_empty():
+    """A star not yet earned: a dark socket the gold star drops into."""
+    return g(P(star(48, 50, 42, 19), '#4a4456', rim(star(48, 50, 42, 19), 6, INK, (-.6, -.8), .5),
+                         shadow=False, rim_light=False))
+
+
+def pointer():
+    """A gloved hand pointing up and to the left at what to tap; the fingertip is near (14, 12)."""
+    finger = rrect(38, 4, 17, 46, 8.5)
+    fist = rrect(30, 36, 44, 42, 15)
+    thumb = ellipse_d(30, 56, 9, 14)
+    curls = stroke('M56,46Q64,44 72,48M56,58Q64,56 72,60M56,70Q62,68 70,70', deep(WHITE, .3), 3)
+    cuff = rrect(34, 74, 36, 16, 5)
+    return g(g(P(finger, WHITE), P(fist, WHITE, curls), P(thumb, WHITE, size=.6), P(cuff, '#ec3a2c', size=.6),
+                      transform=rotate(-32, 48, 48) + ' ' + translate(6, 2)))
+
+
+def plus():
+    d = round_poly([(38, 12), (58, 12), (58, 38), (84, 38), (84, 58), (58, 58), (58, 84), (38, 84), (38, 58),
+                    (12, 58), (12, 38), (38, 38)], 4)
+    return g(P(d, WHITE))
 
 
 def speaker():
@@ -332,11 +357,11 @@ def speaker():
 
 
 def sound_on():
-    save('sound_on', speaker(), line('M60,36Q68,48 60,60', WHITE, 5), line('M70,26Q86,48 70,70', WHITE, 5))
+    return g(speaker(), line('M60,36Q68,48 60,60', WHITE, 5), line('M70,26Q86,48 70,70', WHITE, 5))
 
 
 def sound_off():
-    save('sound_off', speaker(), line('M60,36L82,60M82,36L60,60', '#ec3a2c', 6))
+    return g(speaker(), line('M60,36L82,60M82,36L60,60', '#ec3a2c', 6))
 
 
 def note():
@@ -345,15 +370,51 @@ def note():
 
 
 def music_on():
-    save('music_on', note())
+    return g(note())
 
 
 def music_off():
-    save('music_off', note(), slash())
+    return g(note(), slash())
 
 
-for draw in (gold, diamond, grenade, medkit, bullets, shield, tank,
-             boost_unlimited_bullets, boost_no_reload, boost_double_damage, boost_double_rate, boost_double_gold,
-             boost_double_exp, settings, shop, gift, tasks, achievements, calendar, prize_wheel, gold_mine, stage_map,
-             armoury, play, close, back, lock, star_icon, sound_on, sound_off, music_on, music_off):
-    draw()
+ICONS = {
+    'gold': gold,
+    'diamonds': diamond,
+    'grenade': grenade,
+    'medkit': medkit,
+    'bullets': bullets,
+    'shield': shield,
+    'tank': tank,
+    'boost_unlimited': boost_unlimited_bullets,
+    'boost_no_reload': boost_no_reload,
+    'boost_double_damage': boost_double_damage,
+    'boost_double_rate': boost_double_rate,
+    'boost_double_gold': boost_double_gold,
+    'boost_double_exp': boost_double_exp,
+    'settings': settings,
+    'shop': shop,
+    'gift': gift,
+    'tasks': tasks,
+    'achievements': achievements,
+    'calendar': calendar,
+    'prize_wheel': prize_wheel,
+    'gold_mine': gold_mine,
+    'stage_map': stage_map,
+    'armoury': armoury,
+    'play': play,
+    'close': close,
+    'back': back,
+    'lock': lock,
+    'star': star_icon,
+    'star_empty': star_empty,
+    'pointer': pointer,
+    'plus': plus,
+    'sound_on': sound_on,
+    'sound_off': sound_off,
+    'music_on': music_on,
+    'music_off': music_off,
+}
+
+if __name__ == '__main__':
+    for name, draw in ICONS.items():
+        save(name, draw())

@@ -3,16 +3,17 @@
 Sizes are the pictures' own, in design units; each notes the 9-slice insets it is drawn for.
 """
 
+import math
 import sys
 
-from palette import (INK, STEEL, STEEL_DARK, STEEL_EDGE, AMBER, AMBER_DEEP, AMBER_PALE, BUTTON, RARITY,
-                     PAPER, mix, deep, light, shade)
+from palette import (INK, STEEL, STEEL_DARK, STEEL_EDGE, AMBER, AMBER_DEEP, AMBER_PALE, BUTTON, RARITY, mix, deep,
+                     light, shade)
 from part import rim
 from shapes import rrect, poly, circle_d, round_poly
-from steel import (plate, well, rivet, corner_rivets, amber_trim, amber_plate, button, circle_shape, bevel,
-                   brushed, UP, DOWN)
-from svg import document, write, path, stroke, rect, circle, g, text, clip, linear, radial, translate
+from steel import plate, well, bezel, rivet, amber_trim, amber_plate, button, circle_shape, bevel, brushed, UP, DOWN
+from svg import document, write, path, stroke, rect, circle, g, text, clip, mask, linear, radial, translate
 from filters import soft_shadow, glow
+from icons import ICONS
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else 'out'
 
@@ -85,6 +86,16 @@ def buttons():
             save(f'btn_round_{color}{suffix}', 88, 92, button(4, 3, 80, 86, color, state, shape=circle_shape))
 
 
+def icon_buttons():
+    """Round buttons with their icon drawn in, normal and pressed, 72 x 76: close (red), back (blue), plus (green),
+    play (green)."""
+    for name, color in (('close', 'red'), ('back', 'blue'), ('plus', 'green'), ('play', 'green')):
+        for state, suffix in (('normal', ''), ('pressed', '_down')):
+            sink = 4.5 if state == 'pressed' else 0
+            art = g(ICONS[name](), transform=translate(36 - 22, 35 + sink - 23) + ' scale(.46)')
+            save(f'btn_{name}{suffix}', 72, 76, button(3, 2, 66, 72, color, state, shape=circle_shape, lip=6), art)
+
+
 def icon_tile():
     """A steel tile for a main-menu icon button, 112 x 112 (the icon sits on it)."""
     for state, suffix in (('normal', ''), ('pressed', '_down')):
@@ -110,12 +121,10 @@ def tabs():
     w, h = 170, 64
     on = tab_shape(4, 4, w - 8, h - 4)
     face = linear((0, '#ffd46a'), (.5, AMBER), (1, AMBER_DEEP))
-    save('tab_on', w, h, stroke(on, INK, 6) + clip(on, path(on, face), rim(on, 3, '#fff6d8', UP, .9),
-                                                        rim(on, 8, '#7a3e08', DOWN, .35)))
+    save('tab_on', w, h, stroke(on, INK, 6) + clip(on, path(on, face), rim(on, 3, '#fff6d8', UP, .9)))
     off = tab_shape(8, 14, w - 16, h - 14)
-    face = linear((0, '#4d4658'), (1, '#2a2532'))
-    save('tab_off', w, h, stroke(off, INK, 6) + clip(off, path(off, face), rim(off, 2.5, STEEL_EDGE, UP, .7),
-                                                          rim(off, 10, INK, DOWN, .35)))
+    face = linear((0, '#544d60'), (1, '#2a2532'))
+    save('tab_off', w, h, stroke(off, INK, 6) + clip(off, path(off, face), rim(off, 2.5, STEEL_EDGE, UP, .7)))
 
 
 def check_box():
@@ -135,7 +144,7 @@ def check_box():
 def slider():
     """Slider: bar 320 x 28 (9-slice [16, 0, 16, 0]), amber fill of the same size, knob 52 x 52."""
     w, h = 320, 28
-    save('slider_bar', w, h, well(3, 4, w - 6, h - 8, 10, depth=3))
+    save('slider_bar', w, h, bezel(5, 6, w - 10, h - 12, 8, 3) + well(5, 6, w - 10, h - 12, 8, depth=3))
     d = rrect(6, 7, w - 12, h - 14, 7)
     fill = linear((0, AMBER_PALE), (.4, AMBER), (1, AMBER_DEEP))
     save('slider_fill', w, h, path(d, fill) + rim(d, 2, '#ffffff', UP, .6) + stroke(d, deep(AMBER_DEEP, .3), 1.5))
@@ -156,7 +165,7 @@ def progress():
     """Progress bar: frame 320 x 36 (9-slice [18, 0, 18, 0]); fills 320 x 36 in five colours, drawn to sit
     inside the frame when both are placed at the same spot."""
     w, h = 320, 36
-    save('bar_frame', w, h, well(3, 3, w - 6, h - 6, 13, depth=4))
+    save('bar_frame', w, h, bezel(5, 5, w - 10, h - 10, 11, 3) + well(5, 5, w - 10, h - 10, 11, depth=4))
     d = rrect(7, 8, w - 14, h - 16, 8)
     for name, (top, face, bottom) in BAR_COLORS.items():
         grad = linear((0, top), (.45, face), (1, bottom))
@@ -178,7 +187,7 @@ def rows():
         out += bevel(d, 2.5)
         if lit:
             out += stroke(rrect(8, 8, w - 16, h - 18, 11), AMBER, 3) + clip(d, path(d, glow_band()))
-        out += rivet(18, h / 2 - 3, 3.5) + rivet(w - 18, h / 2 - 3, 3.5)
+        out += ''.join(rivet(x, y, 3.5) for x in (18, w - 18) for y in (18, h - 22))
         save(name, w, h, out)
 
 
@@ -204,7 +213,7 @@ def cells():
     """Item cells 120 x 120 (9-slice 36): the empty slot, then one rim a rarity, glowing from the edge in."""
     w = h = 120
     slot = rrect(6, 6, w - 12, h - 12, 16)
-    save('cell', w, h, stroke(rrect(3, 3, w - 6, h - 6, 19), light(STEEL, .1), 4) + well(6, 6, w - 12, h - 12, 16, depth=5))
+    save('cell', w, h, bezel(9, 9, w - 18, h - 18, 12, 5) + well(9, 9, w - 18, h - 18, 12, depth=5))
     for name, color in RARITY.items():
         back = radial((0, mix(color, '#2a2532', .55)), (1, mix(color, STEEL_DARK, .82)), r=.7)
         out = stroke(slot, INK, 8) + path(slot, back)
@@ -216,6 +225,14 @@ def cells():
                         stroke=INK, stroke_width=2)
         out += stroke(rrect(3, 3, w - 6, h - 6, 19), INK, 2)
         save(f'cell_{name}', w, h, out)
+
+
+def cell_select():
+    """An amber glow laid over the chosen item cell, 120 x 120 like the cells."""
+    w = h = 120
+    slot = rrect(6, 6, w - 12, h - 12, 16)
+    out = g(stroke(slot, AMBER, 8), filter=glow(AMBER, 5, 1.0)) + stroke(slot, AMBER_PALE, 3)
+    save('cell_select', w, h, out)
 
 
 def price_tag():
@@ -234,6 +251,51 @@ def divider():
          path(poly([(286, 5), (292, 1), (298, 5), (292, 9)]), AMBER, stroke=INK, stroke_width=1.5))
 
 
-for draw in (panel, panel_dark, frame, titlebar, buttons, icon_tile, tabs, check_box, slider, progress, rows,
+def currency_bar():
+    """The top bar's holder for a currency: a dark pill with room for an icon at the left and a green plus
+    button built in at the right. 220 x 56, 9-slice [48, 0, 56, 0]."""
+    w, h = 220, 56
+    d = rrect(14, 10, w - 28, h - 20, 18)
+    out = stroke(d, INK, 6) + path(d, linear((0, '#2e2836'), (1, '#17131c'))) + rim(d, 5, INK, UP, .7)
+    out += rim(d, 2, STEEL_EDGE, DOWN, .6)
+    out += button(w - 50, 6, 44, 46, 'green', shape=circle_shape, lip=5)
+    plus = 'M{0},{1}h12M{2},{3}v12'.format(w - 34, 26, w - 28, 20)
+    out += stroke(plus, INK, 9) + stroke(plus, '#ffffff', 4.5)
+    save('currency_bar', w, h, out)
+
+
+def ribbon():
+    """A banner with folded tails for results and rewards. 420 x 110, 9-slice [110, 0, 110, 0]."""
+    w, h = 420, 110
+    for name, color in (('amber', '#f59a16'), ('red', '#d83a30'), ('green', '#4fbf2e'), ('grey', '#7c7788')):
+        top, face, bottom = light(color, .4), color, shade(color, .3)
+        tail_l = poly([(8, 40), (72, 40), (72, 96), (8, 96), (30, 68)])
+        tail_r = poly([(w - 8, 40), (w - 72, 40), (w - 72, 96), (w - 8, 96), (w - 30, 68)])
+        fold_l = poly([(56, 84), (72, 96), (72, 84)])
+        fold_r = poly([(w - 56, 84), (w - 72, 96), (w - 72, 84)])
+        band = 'M56,22Q210,8 364,22L364,84Q210,70 56,84Z'
+        tails = ''.join(stroke(t, INK, 6) + path(t, deep(color, .35)) + rim(t, 3, '#ffffff', UP, .15)
+                        for t in (tail_l, tail_r))
+        folds = ''.join(stroke(f, INK, 4) + path(f, deep(color, .6)) for f in (fold_l, fold_r))
+        grad = linear((0, top), (.5, face), (1, bottom))
+        body = (stroke(band, INK, 6) + path(band, grad) + rim(band, 4, '#ffffff', UP, .4) +
+                rim(band, 5, INK, DOWN, .3))
+        body += stroke('M64,30Q210,17 356,30', light(color, .6), 2, opacity=.7, stroke_dasharray='8 6')
+        body += stroke('M64,76Q210,63 356,76', deep(color, .3), 2, opacity=.7, stroke_dasharray='8 6')
+        save(f'ribbon_{name}', w, h, g(tails + folds + body, filter=soft_shadow(0, 4, 3, INK, .5)))
+
+
+def rays():
+    """Light rays to turn slowly behind a reward, 480 x 480, drawn additive-friendly (warm on clear)."""
+    c = 240
+    beams = ''.join(path(poly([(c, c), (c + 300 * math.cos(a - .09), c + 300 * math.sin(a - .09)),
+                               (c + 300 * math.cos(a + .09), c + 300 * math.sin(a + .09))]), '#ffe9a0')
+                    for a in (i * math.pi / 8 for i in range(16)))
+    fade = circle(c, c, 236, radial((0, '#ffffff'), (.3, '#ffffff', .8), (1, '#ffffff', 0)))
+    save('rays', 480, 480, mask(fade, g(beams, opacity=.75)),
+         circle(c, c, 120, radial((0, '#fff4cf', .9), (.5, '#ffc060', .35), (1, '#ff9a3a', 0))))
+
+
+for draw in (currency_bar, ribbon, rays, icon_buttons, cell_select, panel, panel_dark, frame, titlebar, buttons, icon_tile, tabs, check_box, slider, progress, rows,
              badges, cells, price_tag, divider):
     draw()

@@ -5,11 +5,12 @@ CUI/kit/logo.png, 800 x 360.
 import random
 import sys
 
-from palette import INK, NIGHT, GLOW, AMBER, AMBER_PALE, ZOMBIE, BLOOD, mix, deep
+from palette import INK, GLOW, ZOMBIE, BLOOD, mix
 from part import part
 from shapes import poly, rrect
-from svg import document, write, path, stroke, rect, circle, ellipse, g, text, clip, mask, linear, radial, translate
-from filters import glow, emboss, blur, soft_shadow
+from svg import (document, write, path, stroke, rect, circle, ellipse, g, text, clip, mask, linear, linear_at,
+                radial, translate)
+from filters import blur, grime, soft_shadow
 from steel import amber_plate, rivet
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else 'out'
@@ -31,12 +32,25 @@ def skyline(rng, y0, height, color):
 
 def backdrop():
     rng = random.Random(11)
-    sun = ellipse(400, 160, 360, 190, radial((0, GLOW), (.3, '#ffd070', .9), (.62, '#f07a3a', .45),
+    sun = ellipse(400, 180, 370, 172, radial((0, GLOW), (.3, '#ffd070', .9), (.62, '#f07a3a', .45),
                                             (1, '#d0405a', 0)))
     disc = circle(400, 150, 112, linear((0, '#fff4cf'), (.6, '#ffc060'), (1, '#ff8a3a')))
     city = skyline(rng, 262, 70, mix(INK, '#6a3050', .35)) + skyline(rng, 284, 44, INK)
-    fade = ellipse(400, 170, 390, 230, radial((0, '#ffffff'), (.75, '#ffffff', .95), (1, '#ffffff', 0)))
-    return mask(fade, sun, clip('M0,0H800V262H0Z', disc), city)
+    fade = ellipse(400, 190, 392, 186, radial((0, '#ffffff'), (.75, '#ffffff', .95), (1, '#ffffff', 0)))
+    bands = ''.join(path(f'M{x0},{y}Q400,{y - 6} {x1},{y}Q400,{y + t} {x0},{y}Z', '#6a3050', opacity=.55)
+                    for x0, x1, y, t in ((250, 560, 112, 10), (300, 620, 150, 12), (230, 500, 196, 9)))
+    crowd = (walker(118, 250, .8) + walker(162, 256, .65, True) + walker(648, 254, .75, True) +
+             walker(690, 258, .6) + walker(724, 250, .8, True))
+    return mask(fade, sun, clip('M0,0H800V262H0Z', disc, bands), city) + crowd
+
+
+def walker(x, y, s, flip=False):
+    """A shambling silhouette on the skyline: head, hunched body, arms out."""
+    d = ('M-8,-58C-16,-58 -18,-46 -12,-42L-14,-34C-20,-30 -22,-16 -20,-2L-26,30H-16L-8,6 0,30H10L4,-2'
+         'C6,-14 6,-22 4,-28L30,-34 30,-40 2,-38C4,-44 2,-56 -8,-58Z')
+    k = -s if flip else s
+    return (stroke(d, '#e0703a', 4, opacity=.7, transform=f'translate({x} {y - 1}) scale({k} {s})') +
+            path(d, INK, transform=f'translate({x} {y}) scale({k} {s})'))
 
 
 def hand():
@@ -56,7 +70,8 @@ def lettering():
     def t(fill, **kw):
         return text(x, y, TITLE, size, fill, family='Smiley Sans', **common, **kw)
 
-    fill = linear((0, '#fff4c0'), (.38, '#ffc24a'), (.7, '#f06a2a'), (1, '#a8203a'))
+    # in the picture's own coordinates: a text's box runs well above and below its glyphs
+    fill = linear_at(0, 88, 0, 250, (0, '#fff6c8'), (.35, '#ffd050'), (.68, '#ff8a30'), (1, '#c83a30'))
     halo = t('#ff8a3a', stroke='#ff8a3a', stroke_width=28, stroke_linejoin='round', filter=blur(14), opacity=.7)
     outer = t(INK, stroke=INK, stroke_width=26, stroke_linejoin='round', transform=translate(0, 8))
     ink = t(INK, stroke=INK, stroke_width=22, stroke_linejoin='round')
@@ -64,7 +79,8 @@ def lettering():
     # cel bevel, as on every part: a dark lower edge and a lit upper one, both cut from the glyphs themselves
     glyphs = t('#ffffff')
     face = clip(glyphs, t('#7a1a30'), t(fill, transform=translate(0, -4)),
-                mask(rect(0, 0, W, H, '#ffffff') + t('#000000', transform=translate(0, 3)), t('#fff8d8')))
+                mask(rect(0, 0, W, H, '#ffffff') + t('#000000', transform=translate(0, 3)), t('#fff8d8')),
+                rect(0, 0, W, H, '#5a1a2a', filter=grime((.03, .05), .5, '#5a1a2a', 7), opacity=.16))
     return halo + outer + ink + drips() + edge + face
 
 
