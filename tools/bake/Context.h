@@ -27,6 +27,7 @@ struct PictureInfo {
     std::filesystem::path source; ///< the SVG (or script output) it came from
     int width = 0;                ///< untrimmed size
     int height = 0;
+    std::string hash; ///< of the trimmed pixels: changes whenever the picture does
     /// For a part cut from a parts sheet: the sheet's name and where the part lies on it (pixels, y down).
     std::string sheet;
     Rect onSheet;
