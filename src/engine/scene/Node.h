@@ -174,8 +174,6 @@ private:
 
     Node* parent_ = nullptr;
     std::vector<std::shared_ptr<Node>> children_;
-    unsigned orderOfArrival_ = 0;
-    unsigned nextArrival_ = 0;
     Engine* engine_ = nullptr;
 
     std::vector<std::shared_ptr<Action>> actions_;
