@@ -299,6 +299,6 @@ def rays():
          circle(c, c, 120, radial((0, '#fff4cf', .9), (.5, '#ffc060', .35), (1, '#ff9a3a', 0))))
 
 
-for draw in (currency_bar, ribbon, rays, icon_buttons, cell_select, panel, panel_dark, frame, titlebar, buttons, icon_tile, tabs, check_box, slider, progress, rows,
-             badges, cells, price_tag, divider):
+for draw in (panel, panel_dark, frame, titlebar, buttons, icon_buttons, icon_tile, tabs, check_box, slider, progress,
+             rows, badges, cells, cell_select, price_tag, divider, currency_bar, ribbon, rays):
     draw()
