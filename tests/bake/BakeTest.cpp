@@ -20,7 +20,7 @@ using nlohmann::json;
 const std::map<std::string, std::string> kTree = {
     {"art/CUI/kit/btn.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="60">
         <rect x="10" y="5" width="100" height="50" rx="8" fill="#3a7"/></svg>)"},
-    {"art/CUI/sence/bg.jpg.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="32">
+    {"art/CUI/Sence Maps/Map One.jpg.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="32">
         <rect width="64" height="32" fill="#a73"/></svg>)"},
     {"art/models/m1/body.parts.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="300">
         <g id="head"><rect x="60" y="20" width="80" height="80" fill="#6a4"/></g>
