@@ -105,8 +105,9 @@ TEST_F(BakeTest, BakesEveryKindIntoItsPlace) {
     EXPECT_EQ(btn["offset"], json({10, 5}));
     EXPECT_EQ(btn["rect"][2], 100);
     EXPECT_EQ(btn["rect"][3], 50);
-    EXPECT_EQ(pictures["pictures"]["CUI/sence/bg.jpg"],
-              json({{"file", "CUI/sence/bg.jpg"}, {"size", {64, 32}}}));
+    EXPECT_EQ(pictures["pictures"]["CUI/Sence Maps/Map One.jpg"],
+              json({{"file", "CUI/Sence Maps/Map One.jpg"}, {"size", {64, 32}}}));
+    EXPECT_TRUE(fs::exists(out("CUI/Sence Maps/Map One.jpg")));
     EXPECT_TRUE(pictures["pictures"].contains("CUI/kit/icon1.png"));
     EXPECT_EQ(pictures["pictures"]["models/m1/head.png"]["size"], json({80, 80}));
     for (const auto& page : pictures["pages"]) {
