@@ -20,7 +20,7 @@ using nlohmann::json;
 const std::map<std::string, std::string> kTree = {
     {"art/CUI/kit/btn.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="60">
         <rect x="10" y="5" width="100" height="50" rx="8" fill="#3a7"/></svg>)"},
-    {"art/CUI/sence/bg.jpg.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="32">
+    {"art/CUI/Sence Maps/Map One.jpg.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="32">
         <rect width="64" height="32" fill="#a73"/></svg>)"},
     {"art/models/m1/body.parts.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="300">
         <g id="head"><rect x="60" y="20" width="80" height="80" fill="#6a4"/></g>
@@ -105,8 +105,9 @@ TEST_F(BakeTest, BakesEveryKindIntoItsPlace) {
     EXPECT_EQ(btn["offset"], json({10, 5}));
     EXPECT_EQ(btn["rect"][2], 100);
     EXPECT_EQ(btn["rect"][3], 50);
-    EXPECT_EQ(pictures["pictures"]["CUI/sence/bg.jpg"],
-              json({{"file", "CUI/sence/bg.jpg"}, {"size", {64, 32}}}));
+    EXPECT_EQ(pictures["pictures"]["CUI/Sence Maps/Map One.jpg"],
+              json({{"file", "CUI/Sence Maps/Map One.jpg"}, {"size", {64, 32}}}));
+    EXPECT_TRUE(fs::exists(out("CUI/Sence Maps/Map One.jpg")));
     EXPECT_TRUE(pictures["pictures"].contains("CUI/kit/icon1.png"));
     EXPECT_EQ(pictures["pictures"]["models/m1/head.png"]["size"], json({80, 80}));
     for (const auto& page : pictures["pages"]) {

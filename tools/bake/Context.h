@@ -4,6 +4,7 @@
 
 #include "bake/Image.h"
 #include "bake/Stamps.h"
+#include "bake/WorkerPool.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -37,11 +38,13 @@ class FontFace;
 
 struct Context {
     explicit Context(BakeOptions opts)
-        : options(std::move(opts)), cache(options.output / ".bake"), stamps(cache / "stamps") {}
+        : options(std::move(opts)), cache(options.output / ".bake"), stamps(cache / "stamps"),
+          slots(options.jobs) {}
 
     BakeOptions options;
     std::filesystem::path cache; ///< the baker's own working files, inside the output folder
     Stamps stamps;
+    mutable JobSlots slots; ///< shared by every stage's jobs
 
     std::map<std::string, PictureInfo> pictures; ///< by picture name
     std::map<std::string, std::shared_ptr<const FontFace>>

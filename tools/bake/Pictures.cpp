@@ -253,7 +253,7 @@ void bakePictures(Context& context) {
         jobs.push_back(
             [&context, script, genDir, signature] { runScript(context, script, genDir, signature); });
     }
-    runParallel(jobs, context.options.jobs);
+    runParallel(jobs, context.slots);
 
     std::vector<SvgSource> sources;
     for (const auto& file : listFiles(art, ".svg")) {
@@ -270,7 +270,7 @@ void bakePictures(Context& context) {
     for (const auto& source : sources) {
         jobs.push_back([&context, &source] { drawSource(context, source); });
     }
-    runParallel(jobs, context.options.jobs);
+    runParallel(jobs, context.slots);
 
     // Gather what every source made, refusing a name made twice.
     std::map<std::string, json> entries;
@@ -311,7 +311,7 @@ void bakePictures(Context& context) {
         jobs.push_back(
             [&context, slot, &members] { slot->second = packGroup(context, slot->first, members); });
     }
-    runParallel(jobs, context.options.jobs);
+    runParallel(jobs, context.slots);
 
     json pages = json::array();
     for (const auto& [group, layout] : packed) {

@@ -157,7 +157,7 @@ public:
     /// Traces every queued rig's hit shapes, writes the armatures, (in parallel, skipping those whose art and
     /// armature are unchanged) and writes them, all looks together, to the monster shape table.
     void traceAll() {
-        runParallel(traces_, context_.options.jobs);
+        runParallel(traces_, context_.slots);
         // Only now that every rig is sound is anything written.
         for (const auto& [file, text] : pending_) {
             writeFileAtomic(file, text);
