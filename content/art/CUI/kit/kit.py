@@ -12,7 +12,7 @@ from part import rim
 from shapes import rrect, poly, circle_d, round_poly
 from steel import plate, well, bezel, rivet, amber_trim, amber_plate, button, circle_shape, bevel, brushed, UP, DOWN
 from svg import document, write, path, stroke, rect, circle, g, text, clip, mask, linear, radial, translate
-from filters import soft_shadow, glow
+from filters import soft_shadow, glow, grime
 from icons import ICONS
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else 'out'
@@ -54,7 +54,9 @@ def frame():
     body += stroke(inner, INK, 6) + amber_trim(inner, 2.5)
     face = linear((0, '#312b3a'), (.35, '#25202d'), (1, '#1a1621'))
     sheen = radial((0, '#6a5a78', .35), (1, '#6a5a78', 0), cy=.1, r=.6)
-    body += clip(inner, path(inner, face), path(inner, sheen), rim(inner, 10, INK, UP, .55),
+    body += clip(inner, path(inner, face), path(inner, sheen),
+                 path(inner, '#000000', filter=grime((.02, .05), .35, '#6a5a78', 9), opacity=.25),
+                 rim(inner, 10, INK, UP, .55),
                  rim(inner, 2, STEEL_EDGE, DOWN, .35))
     for cx, cy, sx, sy in ((x + 2, y + 2, 1, 1), (w - x - 2, y + 2, -1, 1), (x + 2, h - y - 2 - depth, 1, -1),
                            (w - x - 2, h - y - 2 - depth, -1, -1)):
@@ -70,7 +72,9 @@ def titlebar():
     inner = round_poly([(36, 13), (w - 36, 13), (w - 17, h / 2 - 2), (w - 36, h - 17), (36, h - 17),
                         (17, h / 2 - 2)], 4)
     face = linear((0, '#5a4a56'), (.5, '#3a303f'), (1, '#2a2230'))
-    out = amber_plate(d) + clip(inner, path(inner, face), rim(inner, 3, '#ffffff', UP, .18),
+    out = amber_plate(d) + clip(inner, path(inner, face),
+                                path(inner, '#000000', filter=grime((.004, .08), .3, '#ffffff', 4, 2), opacity=.12),
+                                rim(inner, 3, '#ffffff', UP, .18),
                                 rim(inner, 4, INK, DOWN, .5)) + stroke(inner, INK, 2.5)
     out += rivet(24, h / 2 - 2, 3.6, '#d8a050') + rivet(w - 24, h / 2 - 2, 3.6, '#d8a050')
     save('titlebar', w, h, g(out, filter=soft_shadow(0, 4, 3, INK, .55)))
