@@ -93,7 +93,8 @@ def drips():
     for x, y, length in ((228, 236, 40), (520, 238, 34), (604, 236, 48)):
         d = f'M{x - 5},{y}C{x - 5},{y + length * .6} {x - 3},{y + length} {x},{y + length}' \
             f'C{x + 3},{y + length} {x + 5},{y + length * .6} {x + 5},{y}Z'
-        out += path(d, INK, stroke=INK, stroke_width=6) + path(d, BLOOD) + circle(x - 1.5, y + length - 4, 1.5, '#ff9a8a')
+        out += path(d, INK, stroke=INK, stroke_width=6) + path(d, BLOOD)
+        out += circle(x - 1.5, y + length - 4, 1.5, '#ff9a8a')
     return out
 
 
