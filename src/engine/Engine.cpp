@@ -108,6 +108,8 @@ void Engine::draw() {
     if (impl_->renderer == nullptr) {
         return;
     }
+    // Shaders that move follow the steps, not the wall clock.
+    impl_->renderer->setTime(static_cast<double>(impl_->frame) * kFrameTime);
     impl_->renderer->beginFrame(impl_->clearColor);
     if (impl_->scene) {
         DrawContext root{*impl_->renderer, Affine(1.0f), 1.0f, Color3{}};

@@ -41,7 +41,7 @@ public:
     /// One frame: timers, then per-node updates and actions (scaled by the time scale). Unscaled timers get
     /// `dt`.
     void step(double dt = kFrameTime);
-    /// Draws the running scene as one frame; does nothing without a renderer.
+    /// Draws the running scene as one frame; does nothing without a renderer. Shaders get the stepped time.
     void draw();
     Color4 clearColor() const;
     void setClearColor(Color4 color);

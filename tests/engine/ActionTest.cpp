@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -163,6 +164,25 @@ TEST_F(ActionTest, SpeedAndTagsAndClones) {
     steps(24);
     EXPECT_NEAR(copy->position().x, 48, 1e-3);
     EXPECT_NEAR(node->position().x, 24, 1e-3);
+}
+
+TEST_F(ActionTest, FrameAnimationsStepThroughTheirFramesOnSprites) {
+    std::shared_ptr<Texture> none;
+    auto frame = [&](float x) { return Animate::Frame{none, Picture{"", {x, 0, 10, 10}, {0, 0}, {10, 10}}}; };
+    auto sprite = std::make_shared<Sprite>();
+    scene->addChild(sprite);
+    sprite->runAction(act::animate({frame(0), frame(10), frame(10), frame(30)}, 0.25));
+    std::vector<float> shown;
+    steps(6); // a quarter into each frame's share, then a frame's share on
+    for (int i = 0; i < 4; ++i) {
+        shown.push_back(sprite->frame().rect.x);
+        steps(12);
+    }
+    EXPECT_EQ(shown, (std::vector<float>{0, 10, 10, 30}));
+    EXPECT_EQ(sprite->frame().rect.x, 30);
+    EXPECT_EQ(sprite->runningActionCount(), 0);
+    EXPECT_THROW(node->runAction(act::animate({frame(0)}, 0.1)), std::logic_error);
+    EXPECT_EQ(node->runningActionCount(), 0);
 }
 
 TEST(Easing, EveryCurveRunsFromZeroToOne) {

@@ -155,7 +155,7 @@ TEST(Armature, AfterAHandlerPlaysAnotherMovementTheOldOneSendsNoMore) {
     rig->animation().play("walk");
     run(*rig, 1);
     EXPECT_THAT(log, ElementsAre("a", "b"));
-    EXPECT_EQ(rig->animation().currentMovementId(), "die");
+    EXPECT_EQ(rig->animation().movementName(), "die");
     EXPECT_DOUBLE_EQ(rig->animation().currentFrame(), 0);
     run(*rig, 2);
     EXPECT_THAT(log, ElementsAre("a", "b", "d0", "d1", "d3", "d4", "die complete"));
@@ -246,9 +246,9 @@ TEST(Armature, UnknownMovementChangesNothing) {
     rig->animation().play("walk");
     EXPECT_FALSE(rig->animation().play("fly"));
     EXPECT_FALSE(rig->animation().playWithIndex(7));
-    EXPECT_EQ(rig->animation().currentMovementId(), "walk");
+    EXPECT_EQ(rig->animation().movementName(), "walk");
     EXPECT_TRUE(rig->animation().playWithIndex(1)); // movements count in file order
-    EXPECT_EQ(rig->animation().currentMovementId(), "die");
+    EXPECT_EQ(rig->animation().movementName(), "die");
 }
 
 TEST(Armature, ChannelsEaseStepAndHoldBetweenTheKeysThatCarryThem) {

@@ -20,19 +20,19 @@ std::string plist(const std::string& entries) {
 
 // Ten a second for half a second, each living a second, rising.
 const std::string kSparks = plist(R"(
-  <key>textureFileName</key><string>fx/spark.png</string>
+  <key>picture</key><string>fx/spark.png</string>
   <key>blend</key><string>additive</string>
-  <key>maxParticles</key><integer>50</integer>
-  <key>emissionRate</key><real>10</real>
+  <key>limit</key><integer>50</integer>
+  <key>rate</key><real>10</real>
   <key>duration</key><real>0.5</real>
   <key>life</key><real>1</real>
-  <key>angle</key><real>-90</real><key>angleVariance</key><real>20</real>
-  <key>speed</key><real>100</real><key>speedVariance</key><real>10</real>
+  <key>direction</key><real>-90</real><key>directionSpread</key><real>20</real>
+  <key>speed</key><real>100</real><key>speedSpread</key><real>10</real>
   <key>gravityY</key><real>-50</real>
-  <key>startSize</key><real>8</real><key>endSize</key><real>2</real>
-  <key>startColor</key><array><integer>255</integer><integer>200</integer><integer>0</integer><integer>255</integer></array>
+  <key>size</key><real>8</real><key>endSize</key><real>2</real>
+  <key>color</key><array><integer>255</integer><integer>200</integer><integer>0</integer><integer>255</integer></array>
   <key>endColor</key><array><real>255</real><real>0</real><real>0</real><real>0</real></array>
-  <key>positionVarianceX</key><real>4</real>
+  <key>areaX</key><real>4</real>
 )");
 
 ParticleConfig sparks() {
@@ -49,15 +49,15 @@ TEST(Particles, ReadsTheKeysAndFillsDefaults) {
     EXPECT_EQ(c.picture, "fx/spark.png");
     EXPECT_TRUE(c.additive);
     EXPECT_EQ(c.mode, ParticleConfig::Mode::Gravity);
-    EXPECT_EQ(c.maxParticles, 50);
-    EXPECT_FLOAT_EQ(c.angle.variance, 20);
+    EXPECT_EQ(c.limit, 50);
+    EXPECT_FLOAT_EQ(c.direction.variance, 20);
     EXPECT_FLOAT_EQ(c.gravity.y, -50);
     EXPECT_FLOAT_EQ(c.endColor.value[1], 0);
-    EXPECT_FLOAT_EQ(c.startColor.value[1], 200);
+    EXPECT_FLOAT_EQ(c.color.value[1], 200);
     ParticleConfig bare =
-        parseParticleConfig(plist("<key>textureFileName</key><string>a.png</string>"), "bare.plist");
-    EXPECT_FLOAT_EQ(bare.duration, -1);      // for ever
-    EXPECT_FLOAT_EQ(bare.emissionRate, 100); // the pool refilled once a life
+        parseParticleConfig(plist("<key>picture</key><string>a.png</string>"), "bare.plist");
+    EXPECT_FLOAT_EQ(bare.duration, -1); // for ever
+    EXPECT_FLOAT_EQ(bare.rate, 100);    // the pool refilled once a life
     EXPECT_FALSE(bare.additive);
 }
 
@@ -65,18 +65,17 @@ TEST(Particles, BadFilesNameTheFileAndKey) {
     const std::pair<std::string, std::string> cases[] = {
         {kSparks.substr(0, kSparks.size() / 2), "not a readable property list"},
         {"<plist><array/></plist>", "holds no <plist><dict>"},
-        {plist("<key>life</key><real>1</real>"), "key 'textureFileName'"},
-        {plist("<key>textureFileName</key><string>a.png</string><key>life</key><string>long</string>"),
+        {plist("<key>life</key><real>1</real>"), "key 'picture'"},
+        {plist("<key>picture</key><string>a.png</string><key>life</key><string>long</string>"),
          "key 'life': is not a number"},
-        {plist("<key>textureFileName</key><string>a.png</string><key>speed</key><real>fast</real>"),
+        {plist("<key>picture</key><string>a.png</string><key>speed</key><real>fast</real>"),
          "'fast' is not a number"},
-        {plist("<key>textureFileName</key><string>a.png</string><key>mode</key><string>spiral</string>"),
+        {plist("<key>picture</key><string>a.png</string><key>mode</key><string>spiral</string>"),
          "key 'mode'"},
-        {plist("<key>textureFileName</key><string>a.png</string><key>startColor</key><array><real>1</real></"
+        {plist("<key>picture</key><string>a.png</string><key>color</key><array><real>1</real></"
                "array>"),
-         "key 'startColor': must hold four"},
-        {plist("<key>textureFileName</key><string>a.png</string><key>life</key><real>0</real>"),
-         "key 'life'"},
+         "key 'color': must hold four"},
+        {plist("<key>picture</key><string>a.png</string><key>life</key><real>0</real>"), "key 'life'"},
     };
     for (const auto& [text, says] : cases) {
         try {
@@ -98,11 +97,11 @@ TEST(Particles, EmitsAtItsRateForItsDurationThenRunsOut) {
     EXPECT_EQ(s->particleCount(), 5);
     run(*s, 1);
     EXPECT_EQ(s->particleCount(), 0);
-    s->resetSystem();
+    s->start();
     EXPECT_TRUE(s->isActive());
     run(*s, 0.2);
     EXPECT_GT(s->particleCount(), 0);
-    s->stopSystem();
+    s->stop();
     int live = s->particleCount();
     run(*s, 0.1);
     EXPECT_LE(s->particleCount(), live); // no more are born
@@ -128,7 +127,7 @@ TEST(Particles, RestsWhileDetachedAndRemovesItselfWhenAskedOnceDone) {
     auto scene = Node::create();
     engine.runScene(scene);
     auto s = ParticleSystem::create(sparks(), nullptr, nullptr, 3);
-    s->setAutoRemoveOnFinish(true);
+    s->setRemoveWhenDone(true);
     scene->addChild(s);
     for (int i = 0; i < 12; ++i)
         engine.step();
@@ -153,8 +152,7 @@ TEST(Particles, DrawsOneBatchOfQuadsInTheFilesBlend) {
         << R"({"pages": ["atlas/fx-0.png"], "pictures": {"fx/spark.png": {"page": 0, "rect": [0, 0, 16, 16], "size": [16, 16]}}})";
     std::filesystem::create_directories(dir / "atlas");
     std::ofstream(dir / "atlas/fx-0.png") << "x";
-    std::ofstream(dir / "Particles/nopic.plist")
-        << plist("<key>textureFileName</key><string>fx/none.png</string>");
+    std::ofstream(dir / "Particles/nopic.plist") << plist("<key>picture</key><string>fx/none.png</string>");
     AssetCache assets(dir, &renderer);
     ParticleFactory factory(assets, 42);
     auto s = factory.create("Particles/sparks.plist");

@@ -151,13 +151,18 @@ TEST_F(PixelTest, ANodesShaderTakesItsUniforms) {
     auto program = gl.compileShader("solid", R"(
         varying vec4 v_color;
         uniform vec3 fill;
-        void main() { gl_FragColor = vec4(fill, 1.0) * v_color.a; }
+        uniform float time;
+        void main() { gl_FragColor = vec4(fill * fract(time), 1.0) * v_color.a; }
     )");
     auto layer = ColorLayer::create({255, 255, 255, 255}, {100, 100});
     layer->setShader(std::make_shared<ShaderState>(ShaderState{program, {{"fill", {0, 1, 0}}}, {}}));
     scene->addChild(layer);
-    render();
-    EXPECT_EQ(at(50, 50), kGreen);
+    for (int i = 0; i < 48 + 24; ++i) {
+        engine.step();
+    }
+    render(); // 1.5 s of steps
+    EXPECT_NEAR(at(50, 50).g, 128, 2);
+    EXPECT_EQ(at(50, 50).r, 0);
 }
 
 } // namespace

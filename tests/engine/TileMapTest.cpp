@@ -94,9 +94,9 @@ TEST(TileMap, LoadsFromTheAssetsAndDrawsItsVisibleLayers) {
     AssetCache assets(dir, &renderer);
     auto map = TileMap::load(assets, "CUI/sence/map1.tmx");
     EXPECT_EQ(map->contentSize(), (Size{192, 128}));
-    EXPECT_EQ(map->tileGidAt("floorLayer", 2, 0), 1u);
-    EXPECT_EQ(map->tileGidAt("missing", 0, 0), 0u);
-    EXPECT_EQ(map->propertiesOfGid(1)->at("floor"), "TRUE");
+    EXPECT_EQ(map->gidAt("floorLayer", 2, 0), 1u);
+    EXPECT_EQ(map->gidAt("missing", 0, 0), 0u);
+    EXPECT_EQ(map->tileProperties(1)->at("floor"), "TRUE");
     DrawContext ctx{renderer, Affine(1.0f), 1.0f, Color3{}};
     map->draw(ctx);
     ASSERT_EQ(renderer.calls.size(), 1u); // the hidden layer and the sheetless tileset draw nothing

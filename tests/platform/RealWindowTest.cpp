@@ -5,11 +5,13 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -86,74 +88,92 @@ protected:
         server.reset();
     }
 
-    /// Pumps the window's events for a while and returns what arrived.
-    std::vector<InputEvent> collect(double seconds) {
-        std::vector<InputEvent> all;
+    /// Pumps the window's events into `events` for a while.
+    void collect(double seconds) {
         auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (std::chrono::steady_clock::now() < end) {
             for (const InputEvent& e : window->pollEvents())
-                all.push_back(e);
+                events.push_back(e);
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
-        return all;
+    }
+    /// Pumps until `done` holds (at most ten seconds), then a little more, so that anything extra shows too.
+    void collectUntil(const std::function<bool()>& done) {
+        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done() && std::chrono::steady_clock::now() < end)
+            collect(0.01);
+        collect(0.1);
+    }
+    bool arrived(InputType type) const {
+        return std::any_of(events.begin(), events.end(),
+                           [type](const InputEvent& e) { return e.type == type; });
+    }
+    std::vector<InputEvent> touches() const { return only(true); }
+    std::vector<InputEvent> keys() const { return only(false); }
+    std::vector<InputEvent> only(bool touches) const {
+        std::vector<InputEvent> out;
+        for (const InputEvent& e : events)
+            if ((e.type <= InputType::TouchCancelled) == touches)
+                out.push_back(e);
+        return out;
     }
     void xdotool(const std::string& args) { ASSERT_EQ(std::system(("xdotool " + args).c_str()), 0) << args; }
 
     std::unique_ptr<XServer> server;
     std::unique_ptr<Window> window;
     std::string id;
+    std::vector<InputEvent> events;
 };
-
-std::vector<InputEvent> only(const std::vector<InputEvent>& events, bool touches) {
-    std::vector<InputEvent> out;
-    for (const InputEvent& e : events) {
-        bool isTouch = e.type <= InputType::TouchCancelled;
-        if (isTouch == touches)
-            out.push_back(e);
-    }
-    return out;
-}
 
 TEST_F(RealWindowTest, MouseAndKeysFromARealServer) {
     EXPECT_EQ(window->driver(), "x11");
+    events.clear();
     xdotool("mousemove --window " + id + " 142 80 mousedown 1");
     xdotool("mousemove --window " + id + " 284 160");
     xdotool("mousemove --window " + id + " 700 500 mouseup 1"); // released outside: the capture still ends it
-    auto touches = only(collect(0.3), true);
-    ASSERT_GE(touches.size(), 3u);
-    EXPECT_EQ(touches.front().type, InputType::TouchBegan);
-    EXPECT_EQ(touches.front().touch, 0);
-    EXPECT_NEAR(touches.front().position.x, 284, 2.5); // 142 of 568 points across, design 1136
-    EXPECT_NEAR(touches.front().position.y, 480, 2.5); // 80 of 320 down, design 640, y up
-    EXPECT_EQ(touches.back().type, InputType::TouchEnded);
-    bool sawMiddle = false;
-    for (const InputEvent& e : touches)
-        sawMiddle = sawMiddle || (e.type == InputType::TouchMoved && std::abs(e.position.x - 568) < 3 &&
-                                  std::abs(e.position.y - 320) < 3);
-    EXPECT_TRUE(sawMiddle);
+    collectUntil([&] { return arrived(InputType::TouchEnded); });
+    auto t = touches();
+    ASSERT_GE(t.size(), 3u);
+    EXPECT_EQ(t.front().type, InputType::TouchBegan);
+    EXPECT_EQ(t.front().touch, 0);
+    EXPECT_NEAR(t.front().position.x, 284, 2.5); // 142 of 568 points across, design 1136
+    EXPECT_NEAR(t.front().position.y, 480, 2.5); // 80 of 320 down, design 640, y up
+    EXPECT_EQ(t.back().type, InputType::TouchEnded);
+    EXPECT_TRUE(std::any_of(t.begin(), t.end(), [](const InputEvent& e) {
+        return e.type == InputType::TouchMoved && std::abs(e.position.x - 568) < 3 &&
+               std::abs(e.position.y - 320) < 3;
+    }));
 
+    events.clear();
     xdotool("keydown Escape");
+    collectUntil([&] { return arrived(InputType::KeyPressed); });
     collect(0.7); // held long enough for the server's auto-repeat to start
     xdotool("keyup Escape");
     xdotool("mousemove --window " + id + " 10 10 click 3");
-    auto keys = only(collect(0.3), false);
-    ASSERT_EQ(keys.size(), 3u) << "press and release once each; the right button is a key";
-    EXPECT_EQ(keys[0].type, InputType::KeyReleased); // the press came during the earlier collect
-    EXPECT_EQ(keys[0].key, Key::Back);
-    EXPECT_EQ(keys[1].type, InputType::KeyPressed);
-    EXPECT_EQ(keys[1].key, Key::MouseRight);
-    EXPECT_EQ(keys[2].type, InputType::KeyReleased);
+    collectUntil([&] { return keys().size() >= 4; });
+    auto k = keys();
+    ASSERT_EQ(k.size(), 4u) << "press and release once each; the right button is a key";
+    const std::pair<InputType, Key> expected[] = {{InputType::KeyPressed, Key::Back},
+                                                  {InputType::KeyReleased, Key::Back},
+                                                  {InputType::KeyPressed, Key::MouseRight},
+                                                  {InputType::KeyReleased, Key::MouseRight}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(k[i].type, expected[i].first) << i;
+        EXPECT_EQ(k[i].key, expected[i].second) << i;
+    }
 }
 
 TEST_F(RealWindowTest, AResizedWindowStretchesEachAxisAndDraws) {
     xdotool("windowsize --sync " + id + " 1136 320");
-    collect(0.2);
+    collectUntil([&] { return window->size() == Size{1136, 320}; });
     EXPECT_EQ(window->size(), (Size{1136, 320}));
+    events.clear();
     xdotool("mousemove --window " + id + " 568 240 click 1");
-    auto touches = only(collect(0.3), true);
-    ASSERT_FALSE(touches.empty());
-    EXPECT_NEAR(touches.front().position.x, 568, 2.5);
-    EXPECT_NEAR(touches.front().position.y, 160, 2.5);
+    collectUntil([&] { return arrived(InputType::TouchBegan); });
+    auto t = touches();
+    ASSERT_FALSE(t.empty());
+    EXPECT_NEAR(t.front().position.x, 568, 2.5);
+    EXPECT_NEAR(t.front().position.y, 160, 2.5);
 
     GlRenderer& gl = window->renderer();
     gl.beginFrame({0, 0, 0, 255});
@@ -169,6 +189,24 @@ TEST_F(RealWindowTest, AResizedWindowStretchesEachAxisAndDraws) {
     std::size_t bottomLeft = std::size_t(h - 1) * w * 4, topRight = std::size_t(w - 1) * 4;
     EXPECT_EQ(pixels[bottomLeft], 255);
     EXPECT_EQ(pixels[topRight], 0);
+}
+
+TEST_F(RealWindowTest, LosingFocusReleasesWhatIsHeld) {
+    xdotool("mousemove --window " + id + " 100 100 mousedown 1");
+    xdotool("keydown space");
+    collectUntil([&] { return arrived(InputType::TouchBegan) && arrived(InputType::KeyPressed); });
+    events.clear();
+    xdotool("windowunmap --sync " + id); // hidden: the window loses the focus
+    collectUntil([&] { return arrived(InputType::TouchCancelled) && arrived(InputType::KeyReleased); });
+    xdotool("mouseup 1");
+    xdotool("keyup space");
+    collect(0.2); // the button and key come up after: already released, nothing more
+    auto t = touches(), k = keys();
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0].type, InputType::TouchCancelled);
+    ASSERT_EQ(k.size(), 1u);
+    EXPECT_EQ(k[0].type, InputType::KeyReleased);
+    EXPECT_EQ(k[0].key, Key::Space);
 }
 
 TEST(Window, WithNoDisplayTheErrorNamesTheCause) {

@@ -9,6 +9,7 @@
 
 #include "bake/tables/Tables.h"
 
+#include <future>
 #include <iostream>
 #include <mutex>
 
@@ -25,12 +26,19 @@ void Context::log(const std::string& line) const {
 void bakeAll(const BakeOptions& options) {
     Context context(options);
     std::filesystem::create_directories(context.cache / "stamps");
-    bakePictures(context);
-    bakeFonts(context);
-    bakeCopies(context);
-    bakeLayouts(context);
-    bakeRigs(context);
-    bakeSounds(context);
+    // Sounds need nothing the other stages make: they are made alongside, in the same job slots.
+    auto sounds = std::async(std::launch::async, [&context] { bakeSounds(context); });
+    try {
+        bakePictures(context);
+        bakeFonts(context);
+        bakeCopies(context);
+        bakeLayouts(context);
+        bakeRigs(context);
+    } catch (...) {
+        sounds.wait();
+        throw;
+    }
+    sounds.get();
     if (std::filesystem::is_directory(context.src("tables"))) {
         ::bake::bakeTables(context.src("tables"), context.out("data"));
     }

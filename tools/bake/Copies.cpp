@@ -3,6 +3,8 @@
 #include "bake/BakeError.h"
 #include "bake/Files.h"
 
+#include "engine/particle/ParticleConfig.h"
+
 #include <pugixml.hpp>
 
 #include <algorithm>
@@ -24,14 +26,17 @@ pugi::xml_document parseXml(const fs::path& file, const std::string& text) {
     return doc;
 }
 
-// A particle file names its texture as a picture; a missing one would draw nothing.
-void checkParticleTexture(const Context& context, const fs::path& file, const pugi::xml_document& doc) {
-    for (const auto& key : doc.select_nodes("//dict/key[text()='textureFileName']")) {
-        const auto value = key.node().next_sibling("string");
-        const std::string picture = value.text().as_string();
-        if (!picture.empty() && !context.pictures.contains(picture)) {
-            throw BakeError(file, "textureFileName", "no picture \"" + picture + "\"");
-        }
+// A particle file must read as the engine reads it and name a picture that exists; a missing one would draw
+// nothing.
+void checkParticle(const Context& context, const fs::path& file, const std::string& text) {
+    ParticleConfig config;
+    try {
+        config = parseParticleConfig(text, file.string());
+    } catch (const std::runtime_error& e) {
+        throw BakeError(file, "particle", e.what());
+    }
+    if (!context.pictures.contains(config.picture)) {
+        throw BakeError(file, "picture", "no picture \"" + config.picture + "\"");
     }
 }
 
@@ -40,7 +45,8 @@ void checkParticleTexture(const Context& context, const fs::path& file, const pu
 void bakeCopies(Context& context) {
     for (const auto& file : listFiles(context.src("particles"), ".plist")) {
         const std::string text = readFile(file);
-        checkParticleTexture(context, file, parseXml(file, text));
+        parseXml(file, text);
+        checkParticle(context, file, text);
         writeFileAtomic(context.out("Particles/" + relativeName(file, context.src("particles"))), text);
     }
     for (const auto& file : listFiles(context.src("shaders"))) {

@@ -245,6 +245,9 @@ private:
         if (typeFields == kTypeFields.end()) {
             widget.at("type").fail("unknown widget type \"" + type + "\"");
         }
+        if (widget.has("text") && !widget.has("font") && widget.value()["text"] != "") {
+            widget.at("text").fail("a text needs a font");
+        }
         for (const auto& [key, value] : widget.value().items()) {
             const JsonPlace field = widget.at(key);
             if (key == "children") {

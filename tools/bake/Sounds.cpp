@@ -217,7 +217,7 @@ void bakeSounds(Context& context) {
         context.sounds.insert("sounds/" + name);
         jobs.push_back([&context, recipe, name] { SoundBaker(context, recipe, name).bake(); });
     }
-    runParallel(jobs, context.options.jobs);
+    runParallel(jobs, context.slots);
 }
 
 } // namespace dl::bake

@@ -125,8 +125,8 @@ def emboss(sd=2.5, depth=3, azimuth=235, elevation=50, shine=.8):
         el('feGaussianBlur', in_='SourceAlpha', stdDeviation=num(sd), result='bump'),
         el('feSpecularLighting', el('feDistantLight', azimuth=str(azimuth), elevation=str(elevation)),
            in_='bump', surfaceScale=num(depth), specularConstant=num(shine), specularExponent='14',
-           lighting_color='#ffffff', result='spec'),
-        el('feComposite', in_='spec', in2='SourceAlpha', operator='in', result='shine'),
+           lighting_color='#ffffff', result='glint'),
+        el('feComposite', in_='glint', in2='SourceAlpha', operator='in', result='shine'),
         el('feComposite', in_='SourceGraphic', in2='shine', operator='arithmetic', k2='1', k3='1'),
     ])
 

@@ -89,3 +89,35 @@ def wedge(cx, cy, r, start, end):
 def mirror_x(points, cx):
     """Points reflected about the vertical line x = cx (listed in reverse so winding stays the same)."""
     return [(2 * cx - x, y) for x, y in reversed(points)]
+
+
+def smooth(points, closed=True, tension=1.0):
+    """A smooth curve through every point (a Catmull-Rom spline as cubic Beziers): organic outlines from a
+    handful of points. Lower tension gives tighter corners."""
+    n = len(points)
+    if n < 3:
+        return poly(points, closed)
+
+    def at(i):
+        if closed:
+            return points[i % n]
+        return points[max(0, min(n - 1, i))]
+
+    k = tension / 6
+    d = ['M' + _pt(*points[0])]
+    for i in range(n if closed else n - 1):
+        p0, p1, p2, p3 = at(i - 1), at(i), at(i + 1), at(i + 2)
+        c1 = (p1[0] + (p2[0] - p0[0]) * k, p1[1] + (p2[1] - p0[1]) * k)
+        c2 = (p2[0] - (p3[0] - p1[0]) * k, p2[1] - (p3[1] - p1[1]) * k)
+        d.append('C' + _pt(*c1) + ' ' + _pt(*c2) + ' ' + _pt(*p2))
+    return ''.join(d) + ('Z' if closed else '')
+
+
+def limb(length, top, bottom, bulge=0.0):
+    """A tapered limb hanging from its pivot at (0, 0) down to (0, length): `top` and `bottom` are its widths,
+    `bulge` swells the middle (a calf, a biceps) by that fraction. Both ends are round, so joints overlap
+    cleanly when the rig bends them."""
+    t, b = top / 2, bottom / 2
+    m = (t + b) / 2 * (1 + bulge)
+    return smooth([(0, -t), (t * .95, -t * .4), (m, length * .45), (b, length), (0, length + b),
+                   (-b, length), (-m, length * .45), (-t * .95, -t * .4)])

@@ -69,6 +69,13 @@ def well(x, y, w, h, radius=10, base=STEEL_DARK, depth=4.0):
             stroke(d, INK, 2))
 
 
+def bezel(x, y, w, h, radius=12, width=5.0):
+    """A steel bezel: a lit metal ring of `width` around the box, for wells that must read on dark plates."""
+    outer = rrect(x - width, y - width, w + 2 * width, h + 2 * width, radius + width)
+    metal = linear((0, '#8a8496'), (.5, '#5d5868'), (1, '#3b3746'))
+    return stroke(outer, INK, 5) + path(outer, metal) + rim(outer, 2, '#ffffff', UP, .35)
+
+
 def amber_trim(d, width=3.0):
     """A bright amber line tracing a shape: the kit's highlight."""
     return stroke(d, AMBER_DEEP, width + 2) + stroke(d, AMBER, width) + stroke(d, AMBER_PALE, width * .35,

@@ -1,9 +1,11 @@
 #include "engine/action/Actions.h"
 
 #include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace dl {
 namespace {
@@ -172,6 +174,33 @@ void Blink::stop() {
 void Tween::update(double t) {
     auto apply = apply_;
     apply(from_ + (to_ - from_) * t);
+}
+
+void Animate::start(Node& target) {
+    sprite_ = dynamic_cast<Sprite*>(&target);
+    if (sprite_ == nullptr) {
+        throw std::logic_error("a frame animation runs only on a sprite");
+    }
+    TimedAction::start(target);
+    shown_ = frames_.size();
+}
+
+void Animate::update(double t) {
+    if (frames_.empty()) {
+        return;
+    }
+    const auto last = frames_.size() - 1;
+    const auto index =
+        std::min(last, static_cast<std::size_t>(std::max(0.0, t) * static_cast<double>(frames_.size())));
+    if (index != shown_) {
+        shown_ = index;
+        sprite_->setFrame(frames_[index].texture, frames_[index].picture);
+    }
+}
+
+ActionPtr Animate::clone() const {
+    const double frameTime = frames_.empty() ? 0 : duration() / static_cast<double>(frames_.size());
+    return std::make_shared<Animate>(frames_, frameTime);
 }
 
 void Eased::start(Node& target) {
@@ -441,6 +470,10 @@ std::shared_ptr<Eased> ease(Ease curve, TimedPtr action) {
 
 std::shared_ptr<Reversed> reversed(TimedPtr action) {
     return std::make_shared<Reversed>(std::move(action));
+}
+
+std::shared_ptr<Animate> animate(std::vector<Animate::Frame> frames, double frameTime) {
+    return std::make_shared<Animate>(std::move(frames), frameTime);
 }
 
 ActionPtr call(std::function<void()> fn) {

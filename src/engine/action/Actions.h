@@ -5,6 +5,7 @@
 // "To" actions end where they say; "By" moves and jumps add to whatever else moves the node meanwhile.
 #include "engine/action/Action.h"
 #include "engine/action/Easing.h"
+#include "engine/scene/AssetCache.h"
 #include "platform/Geometry.h"
 
 #include <functional>
@@ -12,6 +13,9 @@
 #include <vector>
 
 namespace dl {
+
+class Sprite;
+class Texture;
 
 using ActionPtr = std::shared_ptr<Action>;
 using TimedPtr = std::shared_ptr<TimedAction>;
@@ -210,6 +214,27 @@ private:
     std::function<void(double)> apply_;
 };
 
+/// Shows frames one after another on a sprite, an equal share of the duration each; a frame listed twice
+/// shows twice as long. Ends on the last frame. Throws std::logic_error when started on a node that is not a
+/// sprite.
+class Animate : public TimedAction {
+public:
+    struct Frame {
+        std::shared_ptr<Texture> texture;
+        Picture picture;
+    };
+    Animate(std::vector<Frame> frames, double frameTime)
+        : TimedAction(frameTime * static_cast<double>(frames.size())), frames_(std::move(frames)) {}
+    void start(Node& target) override;
+    void update(double t) override;
+    ActionPtr clone() const override;
+
+private:
+    std::vector<Frame> frames_;
+    Sprite* sprite_ = nullptr;
+    std::size_t shown_ = 0;
+};
+
 /// Runs a timed action along an easing curve.
 class Eased : public TimedAction {
 public:
@@ -381,6 +406,7 @@ std::shared_ptr<Delay> delay(double duration);
 std::shared_ptr<Tween> tween(double duration, double from, double to, std::function<void(double)> apply);
 std::shared_ptr<Eased> ease(Ease curve, TimedPtr action);
 std::shared_ptr<Reversed> reversed(TimedPtr action);
+std::shared_ptr<Animate> animate(std::vector<Animate::Frame> frames, double frameTime);
 
 ActionPtr call(std::function<void()> fn);
 ActionPtr show();

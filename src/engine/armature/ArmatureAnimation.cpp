@@ -78,7 +78,7 @@ void ArmatureAnimation::jump(int frame, bool paused) {
     owner_.applyPose(movement_, frame_);
 }
 
-const std::string& ArmatureAnimation::currentMovementId() const {
+const std::string& ArmatureAnimation::movementName() const {
     static const std::string kNone;
     return movement_ ? movement_->name : kNone;
 }

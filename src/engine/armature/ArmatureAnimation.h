@@ -46,12 +46,12 @@ public:
     void setMovementEventCallFunc(MovementHandler handler) { movementHandler_ = std::move(handler); }
 
     /// The movement playing or held, or empty.
-    const std::string& currentMovementId() const;
+    const std::string& movementName() const;
     double currentFrame() const { return frame_; }
     bool isPlaying() const { return movement_ && playing_ && !paused_; }
     bool isPaused() const { return paused_; }
     /// True once a movement that does not loop has reached its last frame.
-    bool isComplete() const { return complete_; }
+    bool isFinished() const { return complete_; }
     int movementCount() const;
 
     /// Advances by `dt` seconds (already stretched by the engine's time scale).

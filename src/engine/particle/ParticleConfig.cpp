@@ -37,8 +37,8 @@ public:
         return it == values_.end() ? fallback : toNumber(key, it->second);
     }
     Varied varied(const char* key, Varied fallback) const {
-        std::string variance = std::string(key) + "Variance";
-        return {number(key, fallback.value), number(variance.c_str(), fallback.variance)};
+        std::string spread = std::string(key) + "Spread";
+        return {number(key, fallback.value), number(spread.c_str(), fallback.variance)};
     }
     std::string text(const char* key, std::string fallback) const {
         auto it = values_.find(key);
@@ -107,44 +107,44 @@ ParticleConfig parseParticleConfig(std::string_view text, const std::string& fil
         throw std::runtime_error(fmt::format("{}: holds no <plist><dict>", file));
     Dict d(dict, file);
     ParticleConfig c;
-    c.picture = d.text("textureFileName", "");
+    c.picture = d.text("picture", "");
     if (c.picture.empty())
-        d.fail("textureFileName", "is missing: every emitter names its picture");
+        d.fail("picture", "is missing: every emitter names its picture");
     c.mode = d.choice("mode", c.mode,
                       {{"gravity", ParticleConfig::Mode::Gravity}, {"radial", ParticleConfig::Mode::Radial}});
     c.positions = d.choice(
         "positions", c.positions,
         {{"free", ParticleConfig::Positions::Free}, {"relative", ParticleConfig::Positions::Relative}});
     c.additive = d.choice("blend", false, {{"normal", false}, {"additive", true}});
-    const float maxParticles = d.number("maxParticles", 100);
-    if (maxParticles < 1 || maxParticles > 10000)
-        d.fail("maxParticles", "must be 1 to 10000");
-    c.maxParticles = static_cast<int>(maxParticles);
+    const float limit = d.number("limit", 100);
+    if (limit < 1 || limit > 10000)
+        d.fail("limit", "must be 1 to 10000");
+    c.limit = static_cast<int>(limit);
     c.duration = d.number("duration", -1);
     c.life = d.varied("life", c.life);
     if (c.life.value <= 0)
         d.fail("life", "must be above 0");
-    c.emissionRate = d.number("emissionRate", c.maxParticles / c.life.value);
-    if (c.emissionRate < 0)
-        d.fail("emissionRate", "must not be negative");
-    c.positionVariance = {d.number("positionVarianceX", 0), d.number("positionVarianceY", 0)};
-    c.angle = d.varied("angle", c.angle);
-    c.startSize = d.varied("startSize", c.startSize);
+    c.rate = d.number("rate", c.limit / c.life.value);
+    if (c.rate < 0)
+        d.fail("rate", "must not be negative");
+    c.area = {d.number("areaX", 0), d.number("areaY", 0)};
+    c.direction = d.varied("direction", c.direction);
+    c.size = d.varied("size", c.size);
     c.endSize = d.varied("endSize", c.endSize);
-    c.startSpin = d.varied("startSpin", c.startSpin);
+    c.spin = d.varied("spin", c.spin);
     c.endSpin = d.varied("endSpin", c.endSpin);
-    d.color("startColor", c.startColor.value);
-    d.color("startColorVariance", c.startColor.variance);
-    std::copy(std::begin(c.startColor.value), std::end(c.startColor.value), c.endColor.value);
+    d.color("color", c.color.value);
+    d.color("colorSpread", c.color.variance);
+    std::copy(std::begin(c.color.value), std::end(c.color.value), c.endColor.value);
     d.color("endColor", c.endColor.value);
-    d.color("endColorVariance", c.endColor.variance);
+    d.color("endColorSpread", c.endColor.variance);
     c.gravity = {d.number("gravityX", 0), d.number("gravityY", 0)};
     c.speed = d.varied("speed", c.speed);
-    c.radialAccel = d.varied("radialAccel", c.radialAccel);
-    c.tangentialAccel = d.varied("tangentialAccel", c.tangentialAccel);
-    c.startRadius = d.varied("startRadius", c.startRadius);
+    c.radialPull = d.varied("radialPull", c.radialPull);
+    c.sidePull = d.varied("sidePull", c.sidePull);
+    c.radius = d.varied("radius", c.radius);
     c.endRadius = d.varied("endRadius", c.endRadius);
-    c.spin = d.varied("rotatePerSecond", c.spin);
+    c.orbit = d.varied("orbit", c.orbit);
     return c;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // What a particle file ("Particles/NAME.plist", an XML property list holding one dict) says about an emitter:
-// gravity or radial motion, emission rate, life, speed, angle, size, spin and colour with their variances,
+// gravity or radial motion, rate, life, speed, direction, size, spin and colour with their spreads,
 // blend, the picture, a duration or none, and where particles start. parseParticleConfig() throws naming the
 // file and key.
 #include "platform/Geometry.h"
@@ -32,22 +32,22 @@ struct ParticleConfig {
     Mode mode = Mode::Gravity;
     Positions positions = Positions::Free;
     bool additive = false;
-    int maxParticles = 100;
-    float emissionRate = 0; ///< per second
-    float duration = -1;    ///< seconds of emission, -1 for ever
+    int limit = 100;
+    float rate = 0;      ///< per second
+    float duration = -1; ///< seconds of emission, -1 for ever
     Varied life{1, 0};
-    Vec2 positionVariance{0, 0};
-    Varied angle{-90, 0};                    ///< direction of travel, degrees clockwise from +x (-90 is up)
-    Varied startSize{16, 0}, endSize{-1, 0}; ///< an end size of -1 keeps the start size
-    Varied startSpin, endSpin;               ///< degrees clockwise
-    ColorVaried startColor, endColor;
+    Vec2 area{0, 0};
+    Varied direction{-90, 0};           ///< direction of travel, degrees clockwise from +x (-90 is up)
+    Varied size{16, 0}, endSize{-1, 0}; ///< an end size of -1 keeps the start size
+    Varied spin, endSpin;               ///< degrees clockwise
+    ColorVaried color, endColor;
     // Gravity mode.
     Vec2 gravity{0, 0};
     Varied speed{100, 0};
-    Varied radialAccel, tangentialAccel;
+    Varied radialPull, sidePull;
     // Radial mode.
-    Varied startRadius, endRadius{-1, 0}; ///< an end radius of -1 keeps the start radius
-    Varied spin;                          ///< degrees a second round the emitter
+    Varied radius, endRadius{-1, 0}; ///< an end radius of -1 keeps the start radius
+    Varied orbit;                    ///< degrees a second round the emitter
 };
 
 ParticleConfig parseParticleConfig(std::string_view text, const std::string& file);

@@ -36,18 +36,18 @@ ParticleSystem::ParticleSystem(ParticleConfig config, std::shared_ptr<Texture> t
     : config_(std::move(config)), texture_(std::move(texture)), seed_(seed), random_(seed) {
     if (picture)
         picture_ = *picture;
-    particles_.reserve(config_.maxParticles);
+    particles_.reserve(config_.limit);
     wantAdvance(true);
 }
 
-void ParticleSystem::resetSystem() {
+void ParticleSystem::start() {
     particles_.clear();
     active_ = true;
     elapsed_ = 0;
     emitDebt_ = 0;
 }
 
-void ParticleSystem::stopSystem() {
+void ParticleSystem::stop() {
     active_ = false;
     emitDebt_ = 0;
 }
@@ -63,31 +63,30 @@ void ParticleSystem::emit() {
     Particle p;
     const float life = std::max(vary(config_.life), 0.01f);
     p.life = life;
-    p.position = {vary({0, config_.positionVariance.x}), vary({0, config_.positionVariance.y})};
+    p.position = {vary({0, config_.area.x}), vary({0, config_.area.y})};
     p.origin = position();
     for (int i = 0; i < 4; ++i) {
-        float start =
-            std::clamp(vary({config_.startColor.value[i], config_.startColor.variance[i]}), 0.0f, 255.0f);
+        float start = std::clamp(vary({config_.color.value[i], config_.color.variance[i]}), 0.0f, 255.0f);
         float end = std::clamp(vary({config_.endColor.value[i], config_.endColor.variance[i]}), 0.0f, 255.0f);
         p.color[i] = start;
         p.colorDelta[i] = (end - start) / life;
     }
-    p.size = std::max(vary(config_.startSize), 0.0f);
+    p.size = std::max(vary(config_.size), 0.0f);
     float endSize = config_.endSize.value < 0 ? p.size : std::max(vary(config_.endSize), 0.0f);
     p.sizeDelta = (endSize - p.size) / life;
-    p.spin = vary(config_.startSpin);
+    p.spin = vary(config_.spin);
     p.spinDelta = (vary(config_.endSpin) - p.spin) / life;
-    const float angle = vary(config_.angle);
+    const float angle = vary(config_.direction);
     if (config_.mode == ParticleConfig::Mode::Gravity) {
         p.velocity = direction(angle) * vary(config_.speed);
-        p.radialAccel = vary(config_.radialAccel);
-        p.tangentialAccel = vary(config_.tangentialAccel);
+        p.radialPull = vary(config_.radialPull);
+        p.sidePull = vary(config_.sidePull);
     } else {
-        p.radius = vary(config_.startRadius);
+        p.radius = vary(config_.radius);
         float endRadius = config_.endRadius.value < 0 ? p.radius : vary(config_.endRadius);
         p.radiusDelta = (endRadius - p.radius) / life;
         p.angle = angle;
-        p.turn = vary(config_.spin);
+        p.turn = vary(config_.orbit);
     }
     particles_.push_back(p);
 }
@@ -97,7 +96,7 @@ void ParticleSystem::move(Particle& p, float dt) const {
         float length = glm::length(p.position);
         Vec2 radial = length > 1e-4f ? p.position / length : Vec2{0, 0};
         Vec2 tangential{-radial.y, radial.x};
-        Vec2 accel = config_.gravity + radial * p.radialAccel + tangential * p.tangentialAccel;
+        Vec2 accel = config_.gravity + radial * p.radialPull + tangential * p.sidePull;
         p.velocity += accel * dt;
         p.position += p.velocity * dt;
     } else {
@@ -119,12 +118,12 @@ void ParticleSystem::advance(double dt) {
             emitting = std::max(0.0, dt - (elapsed_ - config_.duration));
             active_ = false;
         }
-        emitDebt_ += emitting * config_.emissionRate;
-        while (emitDebt_ >= 1 && static_cast<int>(particles_.size()) < config_.maxParticles) {
+        emitDebt_ += emitting * config_.rate;
+        while (emitDebt_ >= 1 && static_cast<int>(particles_.size()) < config_.limit) {
             emit();
             emitDebt_ -= 1;
         }
-        if (static_cast<int>(particles_.size()) >= config_.maxParticles)
+        if (static_cast<int>(particles_.size()) >= config_.limit)
             emitDebt_ = std::min(emitDebt_, 1.0); // a full pool builds no backlog
     }
     const float step = static_cast<float>(dt);
@@ -203,7 +202,7 @@ std::shared_ptr<ParticleSystem> ParticleFactory::create(const std::string& file)
     const ParticleConfig& c = config(file);
     const Picture* picture = assets_.findPicture(c.picture);
     if (!picture)
-        throw std::runtime_error(file + ": key 'textureFileName': no picture '" + c.picture + "'");
+        throw std::runtime_error(file + ": key 'picture': no picture '" + c.picture + "'");
     return ParticleSystem::create(c, assets_.texture(picture->texture), picture, seeds_());
 }
 

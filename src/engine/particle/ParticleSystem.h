@@ -1,6 +1,6 @@
 #pragma once
 // A node that emits and draws particles as its file describes. It draws from its own random generator (seeded
-// by whoever makes it, never from the game's rules), emits from resetSystem() until stopSystem() or the end
+// by whoever makes it, never from the game's rules), emits from start() until stop() or the end
 // of its duration, and advances only while attached: a detached system rests and goes on where it was.
 #include "engine/particle/ParticleConfig.h"
 #include "engine/scene/AssetCache.h"
@@ -28,14 +28,14 @@ public:
     const ParticleConfig& config() const { return config_; }
 
     /// Clears every particle and emits afresh from the start of the duration.
-    void resetSystem();
+    void start();
     /// Emits no more; live particles run out their lives.
-    void stopSystem();
+    void stop();
     /// Emitting now.
     bool isActive() const { return active_; }
     int particleCount() const { return static_cast<int>(particles_.size()); }
     /// Removes the system from its parent once it has stopped and its last particle has died.
-    void setAutoRemoveOnFinish(bool on) { autoRemove_ = on; }
+    void setRemoveWhenDone(bool on) { autoRemove_ = on; }
 
     void advance(double dt) override;
     void draw(DrawContext& ctx) override;
@@ -46,7 +46,7 @@ private:
         Vec2 position{0, 0}; ///< from the emitter, in node units
         Vec2 origin{0, 0};   ///< the emitter's position in its parent at birth (free positions)
         Vec2 velocity{0, 0};
-        float radialAccel = 0, tangentialAccel = 0;
+        float radialPull = 0, sidePull = 0;
         float angle = 0, turn = 0, radius = 0, radiusDelta = 0; // radial mode
         float color[4] = {}, colorDelta[4] = {};
         float size = 0, sizeDelta = 0;

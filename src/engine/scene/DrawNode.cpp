@@ -54,6 +54,8 @@ void DrawNode::drawPolygon(const std::vector<Vec2>& points, Color4 fill, float b
     if (borderWidth > 0 && border.a > 0) {
         for (std::size_t i = 0; i < points.size(); ++i) {
             drawLine(points[i], points[(i + 1) % points.size()], borderWidth, border);
+            // Round joins: without them the border shows notches at every corner.
+            drawCircle(points[i], borderWidth / 2, border, 12);
         }
     }
 }

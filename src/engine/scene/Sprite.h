@@ -24,6 +24,8 @@ public:
     /// Swaps the picture; the content size follows unless one was set.
     void setPicture(AssetCache& assets, std::string_view picture);
     void setTexture(std::shared_ptr<Texture> texture, Rect rectFromTopLeft);
+    /// Shows `frame` of `texture` (a frame of an animation, a picture looked up elsewhere).
+    void setFrame(std::shared_ptr<Texture> texture, Picture frame);
     const std::shared_ptr<Texture>& texture() const { return texture_; }
     /// Where the picture lies in its texture.
     const Picture& frame() const { return frame_; }
@@ -43,8 +45,6 @@ protected:
     void copySpriteInto(Sprite& target) const;
 
 private:
-    void setFrame(std::shared_ptr<Texture> texture, Picture frame);
-
     std::shared_ptr<Texture> texture_;
     Picture frame_;
     bool ownSize_ = false; ///< a content size was set: stretch

@@ -227,7 +227,7 @@ TileMap::TileMap(std::shared_ptr<const TileMapData> data, std::vector<std::share
                     static_cast<float>(data_->height) * static_cast<float>(data_->tileHeight)});
 }
 
-std::uint32_t TileMap::tileGidAt(std::string_view name, int column, int row) const {
+std::uint32_t TileMap::gidAt(std::string_view name, int column, int row) const {
     const TileLayer* l = data_->layer(name);
     return l ? l->gidAt(column, row) : 0;
 }

@@ -75,8 +75,8 @@ public:
     const TileMapData& data() const { return *data_; }
     const TileLayer* layer(std::string_view name) const { return data_->layer(name); }
     /// The gid on a layer at a cell counted from the top left; 0 when empty, outside or no such layer.
-    std::uint32_t tileGidAt(std::string_view layer, int column, int row) const;
-    const TileProperties* propertiesOfGid(std::uint32_t gid) const { return data_->propertiesOf(gid); }
+    std::uint32_t gidAt(std::string_view layer, int column, int row) const;
+    const TileProperties* tileProperties(std::uint32_t gid) const { return data_->propertiesOf(gid); }
     const TileProperties& properties() const { return data_->properties; }
 
     void draw(DrawContext& ctx) override;

@@ -346,6 +346,30 @@ def pointer():
                       transform=rotate(-32, 48, 48) + ' ' + translate(6, 2)))
 
 
+def heart():
+    d = 'M48,86C30,72 8,56 8,34C8,20 18,10 30,10C38,10 44,14 48,22C52,14 58,10 66,10C78,10 88,20 88,34C88,56 66,72 48,86Z'
+    return g(P(d, '#ec3a2c', shadow_color='#a8182a'), path(ellipse_d(28, 28, 8, 6), '#ffffff', opacity=.7,
+                                                           transform=rotate(-30, 28, 28)))
+
+
+def skull():
+    cranium = 'M48,8C70,8 84,22 84,42C84,54 78,60 72,64V76H24V64C18,60 12,54 12,42C12,22 26,8 48,8Z'
+    eyes = ellipse_d(34, 44, 10, 11) + ellipse_d(62, 44, 10, 11) + poly([(48, 54), (54, 64), (42, 64)])
+    teeth = stroke('M36,76V88M48,76V90M60,76V88', INK, 4)
+    jaw = rrect(28, 72, 40, 18, 6)
+    return g(P(jaw, '#e8dcc8'), teeth, P(cranium, '#f0e6d4', path(eyes, INK)))
+
+
+def clock():
+    face = circle_d(48, 52, 36)
+    ticks = ''.join(circle(48 + 27 * math.cos(a), 52 + 27 * math.sin(a), 2.5, deep('#f0e8dc', .5))
+                    for a in (i * math.pi / 2 for i in range(4)))
+    hands = stroke('M48,52V32M48,52L62,60', INK, 6)
+    crown = rrect(42, 6, 12, 10, 3)
+    return g(P(crown, '#b3aebb'), line('M20,22L28,28M76,22L68,28', '#b3aebb', 5),
+             P(face, '#2f86e0', circle(48, 52, 28, WHITE) + ticks + hands + circle(48, 52, 4, '#ec3a2c')))
+
+
 def plus():
     d = round_poly([(38, 12), (58, 12), (58, 38), (84, 38), (84, 58), (58, 58), (58, 84), (38, 84), (38, 58),
                     (12, 58), (12, 38), (38, 38)], 4)
@@ -409,6 +433,9 @@ ICONS = {
     'star_empty': star_empty,
     'pointer': pointer,
     'plus': plus,
+    'heart': heart,
+    'skull': skull,
+    'clock': clock,
     'sound_on': sound_on,
     'sound_off': sound_off,
     'music_on': music_on,

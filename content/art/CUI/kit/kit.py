@@ -10,7 +10,7 @@ from palette import (INK, STEEL, STEEL_DARK, STEEL_EDGE, AMBER, AMBER_DEEP, AMBE
                      light, shade)
 from part import rim
 from shapes import rrect, poly, circle_d, round_poly
-from steel import plate, well, rivet, amber_trim, amber_plate, button, circle_shape, bevel, brushed, UP, DOWN
+from steel import plate, well, bezel, rivet, amber_trim, amber_plate, button, circle_shape, bevel, brushed, UP, DOWN
 from svg import document, write, path, stroke, rect, circle, g, text, clip, mask, linear, radial, translate
 from filters import soft_shadow, glow
 from icons import ICONS
@@ -144,7 +144,7 @@ def check_box():
 def slider():
     """Slider: bar 320 x 28 (9-slice [16, 0, 16, 0]), amber fill of the same size, knob 52 x 52."""
     w, h = 320, 28
-    save('slider_bar', w, h, well(3, 4, w - 6, h - 8, 10, depth=3))
+    save('slider_bar', w, h, bezel(5, 6, w - 10, h - 12, 8, 3) + well(5, 6, w - 10, h - 12, 8, depth=3))
     d = rrect(6, 7, w - 12, h - 14, 7)
     fill = linear((0, AMBER_PALE), (.4, AMBER), (1, AMBER_DEEP))
     save('slider_fill', w, h, path(d, fill) + rim(d, 2, '#ffffff', UP, .6) + stroke(d, deep(AMBER_DEEP, .3), 1.5))
@@ -165,7 +165,7 @@ def progress():
     """Progress bar: frame 320 x 36 (9-slice [18, 0, 18, 0]); fills 320 x 36 in five colours, drawn to sit
     inside the frame when both are placed at the same spot."""
     w, h = 320, 36
-    save('bar_frame', w, h, well(3, 3, w - 6, h - 6, 13, depth=4))
+    save('bar_frame', w, h, bezel(5, 5, w - 10, h - 10, 11, 3) + well(5, 5, w - 10, h - 10, 11, depth=4))
     d = rrect(7, 8, w - 14, h - 16, 8)
     for name, (top, face, bottom) in BAR_COLORS.items():
         grad = linear((0, top), (.45, face), (1, bottom))
@@ -213,7 +213,7 @@ def cells():
     """Item cells 120 x 120 (9-slice 36): the empty slot, then one rim a rarity, glowing from the edge in."""
     w = h = 120
     slot = rrect(6, 6, w - 12, h - 12, 16)
-    save('cell', w, h, stroke(rrect(3, 3, w - 6, h - 6, 19), light(STEEL, .1), 4) + well(6, 6, w - 12, h - 12, 16, depth=5))
+    save('cell', w, h, bezel(9, 9, w - 18, h - 18, 12, 5) + well(9, 9, w - 18, h - 18, 12, depth=5))
     for name, color in RARITY.items():
         back = radial((0, mix(color, '#2a2532', .55)), (1, mix(color, STEEL_DARK, .82)), r=.7)
         out = stroke(slot, INK, 8) + path(slot, back)

@@ -7,9 +7,9 @@ import sys
 
 from palette import INK, GLOW, ZOMBIE, BLOOD, mix
 from part import part
-from shapes import poly, rrect
+from shapes import poly, rrect, ellipse_d
 from svg import (document, write, path, stroke, rect, circle, ellipse, g, text, clip, mask, linear, linear_at,
-                radial, translate)
+                radial, translate, rotate)
 from filters import blur, grime, soft_shadow
 from steel import amber_plate, rivet
 
@@ -59,7 +59,10 @@ def hand():
            'L396,212 400,178C401,168 411,169 410,179L408,214 416,190C419,181 428,184 426,194L418,232'
            'C424,226 434,222 440,228C432,240 424,256 420,270L420,300Z')
     sleeve = 'M364,300L366,268C384,276 408,276 426,266L428,300Z'
-    return g(part(arm, ZOMBIE, size=1.2) + part(sleeve, '#7a4a52', size=1.2),
+    nails = ''.join(path(ellipse_d(x, y, 3.5, 4.5), '#4a2a34', transform=rotate(r, x, y))
+                    for x, y, r in ((370, 192, -20), (389, 182, -5), (405, 178, 5), (421, 192, 20)))
+    wounds = stroke('M380,250q8,-6 16,0M384,262l10,-4', '#5d7450', 3)
+    return g(part(arm, ZOMBIE, nails + wounds, size=1.2) + part(sleeve, '#7a4a52', size=1.2),
              transform='translate(18 -158) rotate(5 400 250)')
 
 
