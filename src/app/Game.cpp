@@ -24,8 +24,9 @@ constexpr std::uint64_t kDecorationStream = 0x9e3779b97f4a7c15ULL;
 } // namespace
 
 Game::Game(GameSetup setup)
-    : settings_(setup.settings), assetsPath_(std::move(setup.assets)), store_(setup.store), clock_(setup.clock),
-      phoneSide_(setup.phone), notice_(std::move(setup.notice)), rules_(setup.seed), decoration_(setup.seed ^ kDecorationStream) {
+    : settings_(setup.settings), assetsPath_(std::move(setup.assets)), store_(setup.store),
+      clock_(setup.clock), phoneSide_(setup.phone), notice_(std::move(setup.notice)), rules_(setup.seed),
+      decoration_(setup.seed ^ kDecorationStream) {
     audioDevice_ = std::make_unique<AudioDevice>(assetsPath_);
     engine_ = std::make_unique<Engine>(assetsPath_, setup.renderer);
     errors_ = std::make_unique<UncaughtErrors>(*engine_, settings_.debug);
@@ -46,9 +47,13 @@ Game::~Game() {
     engine_.reset();
 }
 
-Scheduler& Game::scheduler() { return engine_->scheduler(); }
+Scheduler& Game::scheduler() {
+    return engine_->scheduler();
+}
 
-std::int64_t Game::now() const { return static_cast<std::int64_t>(std::floor(clock_.now())); }
+std::int64_t Game::now() const {
+    return static_cast<std::int64_t>(std::floor(clock_.now()));
+}
 
 void Game::boot() {
     try {
@@ -106,9 +111,23 @@ void Game::step() {
     store_.commit();
 }
 
-void Game::draw() { engine_->draw(); }
+void Game::draw() {
+    engine_->draw();
+}
 
-void Game::close() { store_.commit(); }
+void Game::close() {
+    store_.commit();
+}
+
+Node* Game::windowView(int id) const {
+    (void)id;
+    return nullptr;
+}
+
+bool Game::windowShown(int id) const {
+    Node* view = windowView(id);
+    return view && view->running() && view->visibleInTree();
+}
 
 void Game::showWindow(int id) {
     requested_.push_back(id);

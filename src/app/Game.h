@@ -100,6 +100,11 @@ public:
     /// Whether this boot created the profile.
     bool firstRun() const { return firstRun_; }
 
+    /// The view of window `id` while it is open; null otherwise (always, until the window layer exists).
+    Node* windowView(int id) const;
+    /// True while window `id`'s view is on screen.
+    bool windowShown(int id) const;
+
     /// Windows asked for so far, in order (until the window layer shows them).
     const std::vector<int>& requestedWindows() const { return requested_; }
 

@@ -75,9 +75,10 @@ int run(const dl::CommandLine& args) {
 } // namespace
 
 int main(int argc, char** argv) {
-    dl::CommandLine args("duskline", {{"save", "FILE", "the save file (default: DUSKLINE_SAVE, else the data folder)"},
-                                      {"size", "WxH", "the window's size in points"},
-                                      {"assets", "DIR", "the baked content folder"}});
+    dl::CommandLine args("duskline",
+                         {{"save", "FILE", "the save file (default: DUSKLINE_SAVE, else the data folder)"},
+                          {"size", "WxH", "the window's size in points"},
+                          {"assets", "DIR", "the baked content folder"}});
     try {
         args.parse(argc, argv);
         if (args.helpRequested()) {
@@ -86,7 +87,7 @@ int main(int argc, char** argv) {
         }
         return run(args);
     } catch (const dl::UsageError& e) {
-        std::fprintf(stderr, "duskline: %s\n", e.what());
+        std::fprintf(stderr, "%s\n", e.what());
         return 2;
     } catch (const dl::SaveError& e) {
         std::fprintf(stderr, "duskline: %s\n", e.what());

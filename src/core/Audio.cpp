@@ -6,11 +6,14 @@ namespace dl {
 
 namespace {
 
-const char* text(bool b) { return b ? "true" : "false"; }
+const char* text(bool b) {
+    return b ? "true" : "false";
+}
 
 } // namespace
 
-Audio::Audio(AudioDevice& device, int debug) : device_(device), debug_(debug) {}
+Audio::Audio(AudioDevice& device, int debug) : device_(device), debug_(debug) {
+}
 
 bool Audio::missing(const std::string& file, const char* operation) const {
     if (!file.empty())

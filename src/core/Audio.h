@@ -1,7 +1,8 @@
 #pragma once
 // The game's audio service: one music track and handled sound effects by file name, over the platform's
 // audio device. Two switches decide whether new music and new sounds start at all; they never stop what
-// already plays. Note the profile keys are crossed: "Music" stores the sound switch, "Sound" the music switch.
+// already plays. Note the profile keys are crossed: "Music" stores the sound switch, "Sound" the music
+// switch.
 #include "platform/AudioDevice.h"
 
 #include <optional>

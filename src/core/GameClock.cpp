@@ -8,6 +8,8 @@ GameClock::GameClock(Scheduler& scheduler) : scheduler_(scheduler) {
     timer_ = scheduler.schedule(kInterval, [this](double dt) { tick(dt); });
 }
 
-GameClock::~GameClock() { scheduler_.unschedule(timer_); }
+GameClock::~GameClock() {
+    scheduler_.unschedule(timer_);
+}
 
 } // namespace dl

@@ -9,7 +9,8 @@ namespace dl {
 struct Settings {
     /// The build switch. Also decides whether the phone bridge is used at all (0: never).
     int gameTest = 1;
-    /// Debug level: above 1 the audio service logs every call, at 2 an uncaught error is also shown on screen.
+    /// Debug level: above 1 the audio service logs every call, at 2 an uncaught error is also shown on
+    /// screen.
     int debug = 1;
     /// Frame statistics drawn on screen.
     bool debugFps = true;

@@ -13,9 +13,10 @@ std::shared_ptr<Shake> Shake::shake(Scheduler& scheduler, TimerRegistry& timers,
 }
 
 Shake::Shake(Scheduler& scheduler, TimerRegistry& timers, Parameters parameters, std::function<void()> done)
-    : dx_(parameters.offset.x), dy_(parameters.offset.y), frequency_(parameters.frequency), attenuation_(parameters.attenuation / 100),
-      duration_(parameters.duration), done_(done ? std::move(done) : [] {}), scheduler_(scheduler),
-      timers_(timers) {}
+    : dx_(parameters.offset.x), dy_(parameters.offset.y), frequency_(parameters.frequency),
+      attenuation_(parameters.attenuation / 100), duration_(parameters.duration),
+      done_(done ? std::move(done) : [] {}), scheduler_(scheduler), timers_(timers) {
+}
 
 void Shake::shakeStart(const std::shared_ptr<Node>& node) {
     running_ = true;

@@ -15,7 +15,8 @@ void TimerRegistry::printRunning() const {
     }
 }
 
-Timer::Timer(Scheduler& scheduler, TimerRegistry& registry) : scheduler_(scheduler), registry_(registry) {}
+Timer::Timer(Scheduler& scheduler, TimerRegistry& registry) : scheduler_(scheduler), registry_(registry) {
+}
 
 Timer::~Timer() {
     // The scheduler entry notices the timer is gone and ends itself on its next call; the scheduler may be

@@ -23,7 +23,9 @@ UncaughtErrors::UncaughtErrors(Engine& engine, int debug) : engine_(engine), deb
     engine_.errors().setHandler([this](const std::string& message) { report(message); });
 }
 
-UncaughtErrors::~UncaughtErrors() { engine_.errors().setHandler({}); }
+UncaughtErrors::~UncaughtErrors() {
+    engine_.errors().setHandler({});
+}
 
 void UncaughtErrors::report(const std::string& message) {
     ++count_;

@@ -1,6 +1,7 @@
 #pragma once
-// The layer tree under the root scene: the world (terrain, then battle objects, then effects) and above it the
-// interface layer where windows and overlays sit at their own z order. Made once by init() and never removed.
+// The layer tree under the root scene: the world (terrain, then battle objects, then effects) and above it
+// the interface layer where windows and overlays sit at their own z order. Made once by init() and never
+// removed.
 #include <memory>
 
 namespace dl {
