@@ -1,17 +1,19 @@
-"""Icons for currencies, items, boosts and the main buttons: CUI/kit/icon/NAME.png.
-Imported, `ICONS[name]()` gives an icon's markup on its 96 x 96 canvas, to build into other pictures.
+"""The game's icons as markup on a 96 x 96 canvas: currencies, items, boosts and the main buttons.
 
-Every icon is drawn on a 96 x 96 canvas, twice the 48 px it is usually shown at, so it stays crisp when a layout
-shows it larger (item cells, rewards). Bold silhouettes, a heavy ink outline, one light from the upper left.
+Drawn at twice the 48 px they are usually shown at, with bold silhouettes, a heavy ink outline and one light from
+the upper left. `ICONS[name]()` gives an icon's markup to build into another picture; `icon_document(name, size)`
+gives a whole picture of it at any size, lifted off its background by a soft shadow.
+
+    from icons import ICONS, icon_document
+    write(outdir, 'CUI/shop/gold_small', icon_document('gold', 40))
 """
 
 import math
-import sys
 
 from palette import INK, GOLD, GOLD_DEEP, DIAMOND, DIAMOND_DEEP, AMBER, AMBER_DEEP, light, deep
 from part import part, rim
 from shapes import rrect, circle_d, ellipse_d, poly, star, round_poly, wedge
-from svg import document, write, path, stroke, rect, circle, g, text, clip, linear, translate, rotate
+from svg import document, path, stroke, rect, circle, g, text, clip, linear, translate, rotate
 from filters import soft_shadow
 
 LIGHT = (-.6, -.8)
@@ -30,10 +32,9 @@ def line(d, color, width, **kw):
     return stroke(d, INK, width + 7, **kw) + stroke(d, color, width, **kw)
 
 
-def save(name, icon):
-    """Write icon NAME, lifted off whatever it sits on by a soft shadow."""
-    out = sys.argv[1] if len(sys.argv) > 1 else 'out'
-    write(out, f'CUI/kit/icon/{name}', document(SIZE, SIZE, g(icon, filter=soft_shadow(1, 3, 2, INK, .5))))
+def icon_document(name, size=SIZE):
+    """A picture of icon `name`, size x size pixels, with its soft shadow."""
+    return document(size, size, g(ICONS[name](), filter=soft_shadow(1, 3, 2, INK, .5)), view=(0, 0, SIZE, SIZE))
 
 
 # ---- shared pieces ----------------------------------------------------------------------------------------------
@@ -347,7 +348,8 @@ def pointer():
 
 
 def heart():
-    d = 'M48,86C30,72 8,56 8,34C8,20 18,10 30,10C38,10 44,14 48,22C52,14 58,10 66,10C78,10 88,20 88,34C88,56 66,72 48,86Z'
+    d = ('M48,86C30,72 8,56 8,34C8,20 18,10 30,10C38,10 44,14 48,22C52,14 58,10 66,10C78,10 88,20 88,34'
+         'C88,56 66,72 48,86Z')
     return g(P(d, '#ec3a2c', shadow_color='#a8182a'), path(ellipse_d(28, 28, 8, 6), '#ffffff', opacity=.7,
                                                            transform=rotate(-30, 28, 28)))
 
@@ -441,7 +443,3 @@ ICONS = {
     'music_on': music_on,
     'music_off': music_off,
 }
-
-if __name__ == '__main__':
-    for name, draw in ICONS.items():
-        save(name, draw())
