@@ -219,11 +219,14 @@ def cells():
     slot = rrect(6, 6, w - 12, h - 12, 16)
     save('cell', w, h, bezel(9, 9, w - 18, h - 18, 12, 5) + well(9, 9, w - 18, h - 18, 12, depth=5))
     for name, color in RARITY.items():
-        back = radial((0, mix(color, '#2a2532', .55)), (1, mix(color, STEEL_DARK, .82)), r=.7)
+        back = radial((0, mix(color, '#2a2532', .3)), (.6, mix(color, '#2a2532', .55)),
+                      (1, mix(color, STEEL_DARK, .75)), cy=.4, r=.75)
         out = stroke(slot, INK, 8) + path(slot, back)
         out += clip(slot, stroke(slot, color, 14, opacity=.3), stroke(slot, color, 6, opacity=.5))
         out += stroke(slot, deep(color, .2), 5) + stroke(slot, light(color, .3), 2.5)
-        out += rim(slot, 10, '#ffffff', UP, .08)
+        out += clip(slot, path(rrect(10, 10, w - 20, (h - 20) * .45, 12), linear((0, '#ffffff', .16),
+                                                                               (1, '#ffffff', 0))))
+        out += rim(slot, 12, INK, DOWN, .25)
         for cx, cy in ((14, 14), (w - 14, 14), (14, h - 14), (w - 14, h - 14)):
             out += path(poly([(cx, cy - 6), (cx + 6, cy), (cx, cy + 6), (cx - 6, cy)]), light(color, .4),
                         stroke=INK, stroke_width=2)
