@@ -20,7 +20,7 @@ using nlohmann::json;
 const std::map<std::string, std::string> kTree = {
     {"art/CUI/kit/btn.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="60">
         <rect x="10" y="5" width="100" height="50" rx="8" fill="#3a7"/></svg>)"},
-    {"art/CUI/sence/bg.jpg.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="32">
+    {"art/CUI/Sence Maps/Map One.jpg.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="32">
         <rect width="64" height="32" fill="#a73"/></svg>)"},
     {"art/models/m1/body.parts.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="300">
         <g id="head"><rect x="60" y="20" width="80" height="80" fill="#6a4"/></g>
@@ -50,9 +50,10 @@ for i in range(2):
                   {"name": "head", "parent": "hip", "at": [100, 100], "part": "head"}],
         "movements": {"Walk_action": {"duration": 24, "loop": true, "ease": "inOutSine",
                         "tracks": {"head": [{"frame": 0, "rotation": -5}, {"frame": 24, "rotation": 5}]},
-                        "events": [{"frame": 12, "name": "step"}]},
+                        "events": [{"frame": 0, "name": "1"}, {"frame": 12, "name": "2"}]},
                       "Attack_action": {"duration": 12, "tracks": {"hip": [{"frame": 0}, {"frame": 6, "y": 10}]}}}})"},
-    {"rigs/monster1.json", R"({"extends": "_walker", "name": "dorvanex_monster1"})"},
+    {"rigs/monster1.json", R"({"extends": "_walker", "name": "dorvanex_monster1",
+        "hitShapes": {"body": "monster1_body", "head": "monster1_head", "headBone": "head"}})"},
     {"particles/fire.plist", R"(<?xml version="1.0"?><plist><dict><key>picture</key>
         <string>CUI/kit/icon0.png</string></dict></plist>)"},
     {"sounds/hit.wav.json",
@@ -104,8 +105,9 @@ TEST_F(BakeTest, BakesEveryKindIntoItsPlace) {
     EXPECT_EQ(btn["offset"], json({10, 5}));
     EXPECT_EQ(btn["rect"][2], 100);
     EXPECT_EQ(btn["rect"][3], 50);
-    EXPECT_EQ(pictures["pictures"]["CUI/sence/bg.jpg"],
-              json({{"file", "CUI/sence/bg.jpg"}, {"size", {64, 32}}}));
+    EXPECT_EQ(pictures["pictures"]["CUI/Sence Maps/Map One.jpg"],
+              json({{"file", "CUI/Sence Maps/Map One.jpg"}, {"size", {64, 32}}}));
+    EXPECT_TRUE(fs::exists(out("CUI/Sence Maps/Map One.jpg")));
     EXPECT_TRUE(pictures["pictures"].contains("CUI/kit/icon1.png"));
     EXPECT_EQ(pictures["pictures"]["models/m1/head.png"]["size"], json({80, 80}));
     for (const auto& page : pictures["pages"]) {
@@ -130,7 +132,18 @@ TEST_F(BakeTest, BakesEveryKindIntoItsPlace) {
     EXPECT_EQ(armature["bones"][0]["displays"][0]["y"], 60);
     EXPECT_EQ(armature["bones"][1]["y"], 120);
     EXPECT_EQ(armature["bones"][1]["displays"][0]["y"], 40);
-    EXPECT_EQ(armature["movements"]["Walk_action"]["events"][0]["name"], "step");
+    EXPECT_EQ(armature["movements"]["Walk_action"]["events"][1]["name"], "2");
+
+    // Traced from the posed art: the outline hugs head and torso, the head circle has the head's area.
+    const json shapes = readJson(out("data/monsterShapes.json"));
+    ASSERT_EQ(shapes["monster1_body"].size(), 2u);
+    const json& outline = shapes["monster1_body"][1]; // event "2": the head upright
+    ASSERT_EQ(outline.size(), 30u);
+    EXPECT_EQ(outline[0][0], 0); // straight up: the top of the head
+    EXPECT_NEAR(outline[0][1].get<int>(), 260, 1);
+    EXPECT_EQ(outline[15][0], 0); // straight down: the bottom of the torso
+    EXPECT_NEAR(outline[15][1].get<int>(), 60, 1);
+    EXPECT_EQ(shapes["monster1_head"][1], json({{0, 220}, 45}));
     EXPECT_FALSE(fs::exists(out("CUI/Armature/_walker.ExportJson")));
 
     EXPECT_TRUE(fs::exists(out("fonts/styles.json")));
@@ -171,6 +184,14 @@ TEST_F(BakeTest, SecondRunRedoesOnlyWhatChanged) {
     put("art/lib/palette.py", "INK = '#201018'\n");
     bakeAll(options());
     EXPECT_NE(fs::last_write_time(icons), iconsTime);
+
+    // What a removed source made goes with it.
+    fs::remove(root_ / "content/layouts/menu.json");
+    fs::remove(root_ / "content/art/CUI/Sence Maps/Map One.jpg.svg");
+    bakeAll(options());
+    EXPECT_FALSE(fs::exists(out("CUI/menu.json")));
+    EXPECT_FALSE(fs::exists(out("CUI/Sence Maps/Map One.jpg")));
+    EXPECT_TRUE(fs::exists(out("CUI/Armature/dorvanex_monster1.ExportJson")));
 }
 
 struct BrokenCase {
@@ -215,6 +236,10 @@ const BrokenCase kBroken[] = {
     {"bad particle XML", "particles/fire.plist", "<plist><dict></plist>", "not well-formed XML"},
     {"bad font style", "fonts/styles.json", R"({"body": {"face": "body", "size": 22, "fill": [240, 232]}})",
      "body.fill: a colour is"},
+    {"gap in numbered events", "rigs/monster1.json",
+     R"({"extends": "_walker", "hitShapes": {"body": "b", "head": "h", "headBone": "head"},
+         "movements": {"Walk_action": {"duration": 4, "events": [{"frame": 0, "name": "1"}, {"frame": 2, "name": "3"}]}}})",
+     "no frame event \"2\""},
     {"bad sound", "sounds/hit.wav.json", R"({"layers": [{"synth": [0.05, "squiggle"]}]})",
      "layers[0]: sox failed"},
 };

@@ -4,11 +4,13 @@
 #include "data/MapTables.h"
 #include "data/MonsterTables.h"
 #include "data/SceneObjectTables.h"
+#include "data/StageTables.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 using nlohmann::json;
 using namespace dl;
@@ -17,12 +19,22 @@ namespace {
 
 const std::filesystem::path kSources = std::filesystem::path(DL_SOURCE_DIR) / "content/tables";
 
+std::filesystem::path scratchRoot() {
+    return std::filesystem::temp_directory_path() / ("dl_tables_" + std::to_string(::getpid()));
+}
+
 std::filesystem::path scratch(const std::string& name) {
-    auto dir =
-        std::filesystem::temp_directory_path() / ("dl_tables_" + name + "_" + std::to_string(::getpid()));
+    auto dir = scratchRoot() / name;
     std::filesystem::remove_all(dir);
     return dir;
 }
+
+// Leaves no scratch folder behind.
+class ScratchCleanup : public ::testing::Environment {
+public:
+    void TearDown() override { std::filesystem::remove_all(scratchRoot()); }
+};
+const auto* const kCleanup = ::testing::AddGlobalTestEnvironment(new ScratchCleanup);
 
 const std::filesystem::path& baked() {
     static const std::filesystem::path dir = [] {
@@ -40,6 +52,16 @@ const MonsterTables& monsters() {
 const SceneObjectTables& objects() {
     static const SceneObjectTables t = loadSceneObjectTables(baked());
     return t;
+}
+const StageRecords& stages() {
+    static const StageRecords t = loadStageTables(baked());
+    return t;
+}
+int released(const StageSegment& segment) {
+    int n = 0;
+    for (const WaveEntry& e : segment)
+        n += int(e.ids.size());
+    return n;
 }
 const MapTables& maps() {
     static const MapTables t = loadMapTables(baked());
@@ -260,6 +282,25 @@ TEST(TableBake, FaultsNameTableRecordAndField) {
          "dropItemConfig: 90001: dropItemType: names no scene object 90099"},
         {"dropItemConfig", json::json_pointer("/$patterns/B/slots/32/deathRrewardDollar"),
          json::array({10107}), "dropItemConfig: 90132: deathRrewardDollar: names no monster 10107"},
+        {"raidConfig", json::json_pointer("/$records/1/times/0/waves"),
+         "M2_01 M4_01 M4_01 M2_01 M1_01 M1_02 M2_01 M2_01 M2_01 M2_01 M1_01 M1_02 M6_01 M5_01",
+         "raidConfig: 1: times: the stage releases 35 monsters for a kill total of 36"},
+        {"raidConfig", json::json_pointer("/$records/1/times/0/waves"),
+         "M2_01 M4_01 M4_01 M2_01 M1_01 M1_02 M2_01 M2_01 M2_01 M2_01 M1_01 M1_02 M6_01 M1_201",
+         "raidConfig: 1: times: the stage must release monsters only, but brings 1 scene objects"},
+        {"raidConfig", json::json_pointer("/$records/13/times/0/types"),
+         "1 0 1 0 0 1 0 1 0 0 1 0 0 1 0 0 1 0 0 1 0 0 1 0",
+         "raidConfig: 13: times: segment 1 entry 1: ranged monster 10132 with spawn type 1; ranged walkers "
+         "enter "
+         "with type 0"},
+        {"raidConfig", json::json_pointer("/$records/10/times/0/at"), "2 10 20 30 40 50 60 60 80 90",
+         "raidConfig: 10: times: segment 1 entry 8: seconds must rise, 60 follows 60"},
+        {"raidConfig", json::json_pointer("/$records/10/times/0/waves"),
+         "M1_01 M1_04 M2_01 M1_02 M1_03 M2_02 M1_01 M1_03 M1_02 M1_01",
+         "raidConfig: 10: times: segment 1 entry 2: boss 10104 outside the opening wave"},
+        {"raidConfig", json::json_pointer("/$records/3/MapID"), 9, "raidConfig: 3: MapID: names no map 9"},
+        {"raid_WConfig", json::json_pointer("/$records/9001/times/6/kills"), 44,
+         "raid_WConfig: 9001: times: segment 7 releases 44 monsters for a kill total of 43"},
         {"monsterConfig", json::json_pointer("/surcharge/31"), "7 13",
          "monsterConfig: stage 31: surcharge: gives 2 values for 3 variants"},
         {"monsterConfig", json::json_pointer("/patternStages/4/v1"), json{{"headMaskblood", 0}},
@@ -284,4 +325,143 @@ TEST(TableBake, FaultsNameTableRecordAndField) {
         }
         EXPECT_FALSE(std::filesystem::exists(dir / "out"));
     }
+}
+
+template <typename T> int listLength(const std::map<int, T>& table);
+
+TEST(TableBake, StageTotalsAndRules) {
+    const StageRecords& s = stages();
+    EXPECT_EQ(s.normal.size(), 101u);
+    EXPECT_EQ(listLength(s.normal), 100);
+    std::vector<int> bonusIds;
+    for (const auto& [id, r] : s.bonus)
+        bonusIds.push_back(id);
+    EXPECT_EQ(bonusIds,
+              (std::vector<int>{1002, 1006, 1009, 1012, 1016, 1022, 1026, 1032, 1036, 1039, 1042, 1046,
+                                1052, 1056, 1062, 1066, 1069, 1072, 1076, 1082, 1086, 1092, 1096}));
+    int entries = 0, bonusEntries = 0;
+    std::map<int, int> types;
+    for (const auto& [id, r] : s.normal) {
+        int ids = 0;
+        for (const StageSegment& seg : r.times) {
+            entries += int(seg.size());
+            ids += released(seg);
+            for (const WaveEntry& e : seg)
+                ++types[e.spawnTypeOf(0)];
+        }
+        if (r.winMode == WinMode::Kills) {
+            EXPECT_EQ(ids, r.winModeValue) << id;
+        }
+        if (id >= 1) {
+            EXPECT_EQ(r.raidRewardDollar.at(0).amount, r.raidType == RaidType::Boss    ? 500
+                                                       : r.raidType == RaidType::Bonus ? 600
+                                                                                       : 300)
+                << id;
+        }
+    }
+    for (const auto& [id, r] : s.bonus)
+        bonusEntries += int(r.times.at(0).size());
+    EXPECT_EQ(entries, 2159);
+    EXPECT_EQ(types, (std::map<int, int>{{0, 1694}, {1, 233}, {2, 152}, {3, 80}}));
+    EXPECT_EQ(bonusEntries, 433);
+}
+
+template <typename T> int listLength(const std::map<int, T>& table) {
+    int n = 0;
+    while (table.count(n + 1))
+        ++n;
+    return n;
+}
+
+TEST(TableBake, StageSpotValues) {
+    const auto& n = stages().normal;
+    const auto& b = stages().bonus;
+    struct Case {
+        int id;
+        int map;
+        int goal;
+        const char* title;
+        const char* goalLine;
+        std::array<int, 2> gun;
+        double markerX;
+    };
+    for (const Case& c : {Case{0, 999, 55, "第999关: ", "坚守55秒", {1, 1}, 231},
+                          {1, 1, 36, "第1关: ", "消灭36只僵尸", {1, 1}, 200},
+                          Case{10, 10, 1, "第10关: ", "击杀BOSS", {3, 3}, 2200},
+                          {14, 14, 77, "第14关: ", "坚守77秒", {3, 3}, 3400},
+                          Case{19, 19, 80, "第19关: ", "坚守80秒", {5, 2}, 5000},
+                          {44, 14, 77, "第44关: ", "坚守77秒", {6, 2}, 12200},
+                          Case{57, 27, 145, "第57关: ", "坚守145秒", {8, 3}, 16200},
+                          {72, 6, 80, "第72关: ", "奖励关卡", {6, 4}, 21800},
+                          Case{100, 20, 1, "第100关: ", "击杀BOSS", {4, 4}, 33000}}) {
+        const StageRecord& r = n.at(c.id);
+        EXPECT_EQ(r.MapID, c.map) << c.id;
+        EXPECT_EQ(r.winModeValue, c.goal) << c.id;
+        EXPECT_EQ(r.raidInfo, c.title) << c.id;
+        EXPECT_EQ(r.raidInfo1, c.goalLine) << c.id;
+        EXPECT_EQ(r.weaponId, c.gun) << c.id;
+        EXPECT_EQ(r.mainPonit->position.x, c.markerX) << c.id;
+    }
+    EXPECT_EQ(n.at(1).mainPonit->prefix, "Area_1_00");
+    EXPECT_EQ(n.at(31).mainPonit->prefix, "Area_9_00");
+    EXPECT_EQ(n.at(19).mainPonit->prefix, "Area_10_00");
+    EXPECT_EQ(n.at(2).mainPonit->position.y, 170);
+    EXPECT_EQ(n.at(34).mainPonit->number, 90);
+    // The first segment of 5 and its repeats plays the tables of the stage before.
+    EXPECT_EQ(n.at(35).times.at(0).at(0).wave.substr(3), "3401");
+    EXPECT_EQ(n.at(35).times.at(1).at(0).ids, std::vector<int>{90611});
+    // Boss stages open with their boss at a fixed spawn point.
+    const WaveEntry& opening = n.at(20).times.at(0).at(0);
+    EXPECT_EQ(opening.ids, std::vector<int>{10204});
+    EXPECT_EQ(opening.spawnTypeOf(0), 3);
+    EXPECT_EQ(opening.spawnPointOf(0)->dropHeight(), 500);
+    EXPECT_EQ(opening.spawnPointOf(0)->borth_info.BorthPoint.at(1), (Point{1016, 300}));
+    EXPECT_EQ(n.at(10).times.at(0).at(0).spawnPointOf(0)->dropHeight(), 0);
+    // Repeats with their listed changes.
+    EXPECT_EQ(n.at(10).times[0][3].wave, "M1_1002");
+    EXPECT_EQ(n.at(40).times[0][3].wave, "M1_4001");
+    EXPECT_EQ(n.at(40).times[0][4].spawnTypeOf(0), 0);
+    EXPECT_EQ(n.at(10).times[0][4].spawnTypeOf(0), 1);
+    EXPECT_EQ(n.at(71).times[0][3].wave, "M1_7101");
+    EXPECT_EQ(released(n.at(57).times[0]), 94);
+    EXPECT_EQ(released(n.at(27).times[0]), 82);
+    EXPECT_EQ(n.at(57).times[0][8].second, 31);
+    EXPECT_TRUE(n.at(75).times[0][5].spawnPoints.empty());
+    EXPECT_EQ(n.at(45).times[0][5].spawnPointOf(0)->borth_info.scale, 0.2);
+    EXPECT_EQ(n.at(49).times[0][5].spawnTypeOf(0), 0);
+    EXPECT_EQ(n.at(19).times[0][5].spawnTypeOf(0), 2);
+    // Cards only in the first cycle; 31, 32, 61 and 62 carry blank ones.
+    EXPECT_EQ(n.at(1).tips_times.at(0).at(0).id, 90007);
+    EXPECT_TRUE(n.at(31).tips_times.empty());
+    EXPECT_EQ(n.at(31).monsterInfo1, " ");
+    EXPECT_EQ(n.at(34).monsterInfoID, 10040);
+    // Bonus records and their differences.
+    EXPECT_EQ(n.at(12).MapID, 6);
+    EXPECT_EQ(b.at(1012).MapID, 12);
+    EXPECT_EQ(b.at(1012).difficulty, 3);
+    EXPECT_EQ(b.at(1012).weaponId, (std::array<int, 2>{3, 2}));
+    EXPECT_EQ(b.at(1012).raidScore.at(0).lowest, 70);
+    EXPECT_EQ(b.at(1042).MapID, 6);
+    EXPECT_EQ(b.at(1072).weaponId, (std::array<int, 2>{4, 4}));
+    EXPECT_EQ(b.at(1009).GlobalType, 0);
+    EXPECT_EQ(b.at(1039).GlobalType, 1);
+    EXPECT_EQ(b.at(1016).raidInfo2, "");
+    EXPECT_EQ(b.at(1026).mainPonit->position.x, 4000);
+    EXPECT_EQ(b.at(1002).monsterWeaponInfo, "推荐武器：手枪DE ");
+    EXPECT_EQ(b.at(1002).tips_times.at(0).at(0).id, 90011);
+    EXPECT_EQ(b.at(1002).times.at(0).at(7).ids, std::vector<int>{90101});
+    // The endless stage: its chain, continuations and fee.
+    const StageRecord& e = stages().endless.at(9001);
+    ASSERT_EQ(e.times.size(), 22u);
+    EXPECT_EQ(e.nextTarget.back(), 930);
+    EXPECT_EQ(e.NextMapID.back(), 30);
+    EXPECT_EQ(released(e.times[4]), 103);
+    EXPECT_EQ(released(e.times[5]), 1);
+    EXPECT_EQ(e.times[4][8].wave, "M6_703");
+    ASSERT_EQ(e.fuben_rand_times_info.size(), 5u);
+    EXPECT_EQ(e.fuben_rand_times_info[4].nextTarget, 46);
+    EXPECT_EQ(released(e.fuben_rand_times_info[4].segment), 46);
+    EXPECT_EQ(e.pay.at(3).amount, 30);
+    EXPECT_EQ(e.warm.at(0).second, 42);
+    EXPECT_EQ(e.scoring().raidScore.at(3).highest, 2);
 }

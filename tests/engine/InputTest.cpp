@@ -91,6 +91,18 @@ TEST_F(InputTest, AClaimedTouchAlwaysGetsItsEnd) {
     }
 }
 
+TEST_F(InputTest, AScrollTakesTheTouchFromTheButtonUnderIt) {
+    std::shared_ptr<Node> view, button;
+    auto scroll = box("scroll", view, false);
+    box("button", button, false, 0, view.get());
+    touches.began(1, {10, 10});
+    touches.cancelOthers(1, *scroll);
+    touches.moved(1, {10, 40});
+    touches.ended(1, {10, 40});
+    EXPECT_EQ(log, (std::vector<std::string>{"button began", "scroll began", "button cancelled",
+                                             "scroll moved", "scroll ended"}));
+}
+
 TEST_F(InputTest, TheAllAtOnceListenerGetsOnlyWhatNothingSwallowed) {
     std::shared_ptr<Node> button;
     box("button", button, true);

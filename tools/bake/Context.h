@@ -4,6 +4,7 @@
 
 #include "bake/Image.h"
 #include "bake/Stamps.h"
+#include "bake/WorkerPool.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -20,6 +21,7 @@ struct BakeOptions {
     std::filesystem::path output; ///< the baked assets folder
     int jobs = 4;
     bool verbose = false;
+    bool strict = false; ///< references to content not made yet fail instead of warning
 };
 
 /// A baked picture as later stages see it.
@@ -27,6 +29,7 @@ struct PictureInfo {
     std::filesystem::path source; ///< the SVG (or script output) it came from
     int width = 0;                ///< untrimmed size
     int height = 0;
+    std::string hash; ///< of the trimmed pixels: changes whenever the picture does
     /// For a part cut from a parts sheet: the sheet's name and where the part lies on it (pixels, y down).
     std::string sheet;
     Rect onSheet;
@@ -36,11 +39,13 @@ class FontFace;
 
 struct Context {
     explicit Context(BakeOptions opts)
-        : options(std::move(opts)), cache(options.output / ".bake"), stamps(cache / "stamps") {}
+        : options(std::move(opts)), cache(options.output / ".bake"), stamps(cache / "stamps"),
+          slots(options.jobs) {}
 
     BakeOptions options;
     std::filesystem::path cache; ///< the baker's own working files, inside the output folder
     Stamps stamps;
+    mutable JobSlots slots; ///< shared by every stage's jobs
 
     std::map<std::string, PictureInfo> pictures; ///< by picture name
     std::map<std::string, std::shared_ptr<const FontFace>>

@@ -3,6 +3,7 @@
 #include "bake/Atlas.h"
 #include "bake/BakeError.h"
 #include "bake/Files.h"
+#include "bake/Manifest.h"
 #include "bake/Process.h"
 #include "bake/SvgRender.h"
 #include "bake/WorkerPool.h"
@@ -253,7 +254,7 @@ void bakePictures(Context& context) {
         jobs.push_back(
             [&context, script, genDir, signature] { runScript(context, script, genDir, signature); });
     }
-    runParallel(jobs, context.options.jobs);
+    runParallel(jobs, context.slots);
 
     std::vector<SvgSource> sources;
     for (const auto& file : listFiles(art, ".svg")) {
@@ -270,7 +271,7 @@ void bakePictures(Context& context) {
     for (const auto& source : sources) {
         jobs.push_back([&context, &source] { drawSource(context, source); });
     }
-    runParallel(jobs, context.options.jobs);
+    runParallel(jobs, context.slots);
 
     // Gather what every source made, refusing a name made twice.
     std::map<std::string, json> entries;
@@ -282,7 +283,7 @@ void bakePictures(Context& context) {
             if (auto it = context.pictures.find(name); it != context.pictures.end()) {
                 throw BakeError(source.file, name, "picture also drawn by " + it->second.source.string());
             }
-            PictureInfo info{source.file, entry["size"][0], entry["size"][1], {}, {}};
+            PictureInfo info{source.file, entry["size"][0], entry["size"][1], entry["hash"], {}, {}};
             if (entry.contains("sheet")) {
                 info.sheet = entry["sheet"];
                 const auto& r = entry["onSheet"];
@@ -311,13 +312,18 @@ void bakePictures(Context& context) {
         jobs.push_back(
             [&context, slot, &members] { slot->second = packGroup(context, slot->first, members); });
     }
-    runParallel(jobs, context.options.jobs);
+    runParallel(jobs, context.slots);
 
+    Manifest manifest(context, "pictures");
+    for (const auto& [name, entry] : pictures.items()) {
+        manifest.add(name); // the loose ones: the packed are added below
+    }
     json pages = json::array();
     for (const auto& [group, layout] : packed) {
         const int first = static_cast<int>(pages.size());
         for (const auto& page : layout["pages"]) {
             pages.push_back(page);
+            manifest.add(page);
         }
         for (const auto& [name, where] : layout["placed"].items()) {
             const json& entry = entries.at(name);
@@ -329,23 +335,37 @@ void bakePictures(Context& context) {
     }
     writeFileAtomic(context.out("pictures.json"),
                     dumpJsonLines({{"pages", pages}, {"pictures", pictures}}, 2));
+    manifest.add("pictures.json");
+    manifest.commit();
 }
 
-Image loadBakedPicture(const Context& context, const std::string& name) {
-    const json index = readJson(context.out("pictures.json"));
-    if (!index["pictures"].contains(name)) {
-        throw BakeError(context.out("pictures.json"), name, "no such picture");
+BakedPictures::BakedPictures(const Context& context)
+    : context_(context), indexFile_(context.out("pictures.json")),
+      index_(std::make_shared<json>(readJson(indexFile_))) {
+}
+
+const Image& BakedPictures::get(const std::string& name) {
+    if (auto it = pictures_.find(name); it != pictures_.end()) {
+        return it->second;
     }
-    const json& entry = index["pictures"][name];
+    if (!(*index_)["pictures"].contains(name)) {
+        throw BakeError(indexFile_, name, "no such picture");
+    }
+    const json& entry = (*index_)["pictures"][name];
     if (entry.contains("file")) {
-        return decodeImage(readFile(context.out(entry["file"].get<std::string>())));
+        return pictures_[name] = decodeImage(readFile(context_.out(entry["file"].get<std::string>())));
+    }
+    const size_t pageIndex = entry["page"];
+    auto page = pages_.find(pageIndex);
+    if (page == pages_.end()) {
+        const std::string file = (*index_)["pages"][pageIndex];
+        page = pages_.emplace(pageIndex, decodeImage(readFile(context_.out(file)))).first;
     }
     const auto& rect = entry["rect"];
-    const Image page =
-        decodeImage(readFile(context.out(index["pages"][entry["page"].get<size_t>()].get<std::string>())));
     Image whole(entry["size"][0], entry["size"][1]);
-    whole.blit(page.crop({rect[0], rect[1], rect[2], rect[3]}), entry["offset"][0], entry["offset"][1]);
-    return whole;
+    whole.blit(page->second.crop({rect[0], rect[1], rect[2], rect[3]}), entry["offset"][0],
+               entry["offset"][1]);
+    return pictures_[name] = std::move(whole);
 }
 
 } // namespace dl::bake

@@ -4,6 +4,11 @@
 
 #include "bake/Context.h"
 
+#include <nlohmann/json_fwd.hpp>
+
+#include <map>
+#include <memory>
+
 #include <string>
 
 namespace dl::bake {
@@ -14,7 +19,20 @@ std::string pictureNameFor(const std::string& relativeSvgPath);
 
 void bakePictures(Context& context);
 
-/// The drawn picture, whole and untrimmed, as the game would show it (for contact sheets).
-Image loadBakedPicture(const Context& context, const std::string& name);
+/// Baked pictures read back whole and untrimmed, as the game shows them (for sheets and tracing). Each page
+/// is decoded once.
+class BakedPictures {
+public:
+    explicit BakedPictures(const Context& context);
+
+    const Image& get(const std::string& name);
+
+private:
+    const Context& context_;
+    std::filesystem::path indexFile_;
+    std::shared_ptr<nlohmann::json> index_;
+    std::map<size_t, Image> pages_;
+    std::map<std::string, Image> pictures_;
+};
 
 } // namespace dl::bake

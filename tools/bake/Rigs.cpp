@@ -2,7 +2,10 @@
 
 #include "bake/BakeError.h"
 #include "bake/Files.h"
+#include "bake/HitShapes.h"
 #include "bake/JsonCheck.h"
+#include "bake/Manifest.h"
+#include "bake/WorkerPool.h"
 
 #include "engine/action/Easing.h"
 #include "engine/armature/ArmatureData.h"
@@ -136,8 +139,9 @@ public:
             top.fail("a rig needs at least one movement");
         }
         const std::string text = out.dump(1) + "\n";
+        ArmatureData armature;
         try {
-            parseArmature(text, file.string());
+            armature = parseArmature(text, file.string());
         } catch (const std::exception& error) {
             throw BakeError(file, "", std::string("the baked armature does not load: ") + error.what());
         }
@@ -145,7 +149,34 @@ public:
             top.fail("armature \"" + name + "\" also baked from " + baked_[name].string());
         }
         baked_[name] = file;
-        writeFileAtomic(context_.out("CUI/Armature/" + name + ".ExportJson"), text);
+        pending_.emplace_back("CUI/Armature/" + name + ".ExportJson", text);
+        if (rig.top.contains("hitShapes")) {
+            queueTrace(JsonPlace(file, rig.top).at("hitShapes"), std::move(armature), text);
+        }
+    }
+
+    /// Traces every queued rig's hit shapes, writes the armatures, (in parallel, skipping those whose art and
+    /// armature are unchanged) and writes them, all looks together, to the monster shape table.
+    void traceAll() {
+        runParallel(traces_, context_.slots);
+        // Only now that every rig is sound is anything written.
+        Manifest manifest(context_, "rigs");
+        for (const auto& [file, text] : pending_) {
+            writeFileAtomic(context_.out(file), text);
+            manifest.add(file);
+        }
+        json tables = json::object();
+        for (const auto& file : traced_) {
+            const json traced = readJson(file);
+            for (const auto& [name, table] : traced.items()) {
+                tables[name] = table;
+            }
+        }
+        if (!traced_.empty()) {
+            writeFileAtomic(context_.out("data/monsterShapes.json"), dumpJsonLines(tables));
+            manifest.add("data/monsterShapes.json");
+        }
+        manifest.commit();
     }
 
 private:
@@ -160,7 +191,8 @@ private:
         const std::string text = readFile(file);
         const json source = readJson(file);
         const JsonPlace top(file, source);
-        top.allowOnly({"extends", "name", "frameRate", "sheet", "origin", "bones", "replace", "movements"});
+        top.allowOnly({"extends", "name", "frameRate", "sheet", "origin", "bones", "replace", "movements",
+                       "hitShapes"});
         MergedRig rig;
         if (source.contains("extends")) {
             const std::string base = top.at("extends").string();
@@ -169,10 +201,12 @@ private:
                 top.at("extends").fail("no rig \"" + base + "\" under rigs/");
             }
             rig = merge(baseFile, depth + 1);
+            // A look's name and hit shape tables are its own.
             rig.top.erase("name");
+            rig.top.erase("hitShapes");
         }
         rig.file = file;
-        for (const char* key : {"name", "frameRate", "sheet", "origin"}) {
+        for (const char* key : {"name", "frameRate", "sheet", "origin", "hitShapes"}) {
             if (source.contains(key)) {
                 rig.top[key] = source[key];
             }
@@ -388,9 +422,59 @@ private:
         return name;
     }
 
+    void queueTrace(const JsonPlace& place, ArmatureData armature, const std::string& text) {
+        place.allowOnly({"body", "head", "headBone"});
+        const std::string body = place.required("body").string();
+        const std::string head = place.required("head").string();
+        const std::string headBone = place.required("headBone").string();
+        for (const auto& table : {body, head}) {
+            if (tableOwners_.contains(table)) {
+                place.fail("shape table \"" + table + "\" is also traced from " +
+                           tableOwners_[table].string());
+            }
+            tableOwners_[table] = place.file();
+        }
+        std::uint64_t signature = hashBytes(text + body + head + headBone);
+        for (const auto& bone : armature.bones) {
+            for (const auto& display : bone.displays) {
+                signature = hashBytes(context_.pictures.at(display.picture).hash, signature);
+            }
+        }
+        const fs::path cached = context_.cache / "shapes" / (armature.name + ".json");
+        traced_.push_back(cached);
+        traces_.push_back([this, file = place.file(), armature = std::move(armature), body, head, headBone,
+                           signature, cached] {
+            const std::string job = "shapes:" + armature.name;
+            if (context_.stamps.upToDate(job, signature)) {
+                return;
+            }
+            context_.log("hit shapes " + armature.name);
+            BakedPictures pictures(context_);
+            const TracedShapes shapes = traceHitShapes(armature, pictures, headBone, file);
+            json bodies = json::array(), heads = json::array();
+            for (const auto& outline : shapes.body) {
+                json points = json::array();
+                for (const auto& p : outline) {
+                    points.push_back({static_cast<int>(p.x), static_cast<int>(p.y)});
+                }
+                bodies.push_back(std::move(points));
+            }
+            for (const auto& circle : shapes.head) {
+                heads.push_back({{static_cast<int>(circle.centre.x), static_cast<int>(circle.centre.y)},
+                                 static_cast<int>(circle.radius)});
+            }
+            writeFileAtomic(cached, dumpJson({{body, bodies}, {head, heads}}));
+            context_.stamps.record(job, signature, {cached});
+        });
+    }
+
     Context& context_;
     fs::path root_;
     std::map<std::string, fs::path> baked_;
+    std::map<std::string, fs::path> tableOwners_;
+    std::vector<std::function<void()>> traces_;
+    std::vector<fs::path> traced_;
+    std::vector<std::pair<std::string, std::string>> pending_; ///< output path, bytes
 };
 
 } // namespace
@@ -402,6 +486,7 @@ void bakeRigs(Context& context) {
             baker.bake(file);
         }
     }
+    baker.traceAll();
 }
 
 } // namespace dl::bake

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <set>
@@ -79,13 +80,13 @@ std::string escape(const std::string& text) {
 // The pictures used by a sheet, each embedded once and drawn by reference.
 class PictureDefs {
 public:
-    explicit PictureDefs(const Context& context) : context_(context) {}
+    explicit PictureDefs(const Context& context) : pictures_(context) {}
 
     /// The id of the picture's definition, and its untrimmed size.
     std::pair<std::string, Image*> use(const std::string& name) {
         auto it = images_.find(name);
         if (it == images_.end()) {
-            it = images_.emplace(name, loadBakedPicture(context_, name)).first;
+            it = images_.emplace(name, pictures_.get(name)).first;
             const std::string id = fmt::format("p{}", ids_.size());
             ids_[name] = id;
             defs_ += fmt::format(R"(<image id="{}" width="{}" height="{}" href="data:image/png;base64,{}"/>)",
@@ -96,7 +97,7 @@ public:
     const std::string& defs() const { return defs_; }
 
 private:
-    const Context& context_;
+    BakedPictures pictures_;
     std::map<std::string, Image> images_;
     std::map<std::string, std::string> ids_;
     std::string defs_;
@@ -215,6 +216,32 @@ std::string posed(const ArmatureData& armature, const MovementData* movement, do
     return out;
 }
 
+// The body polygon (green) and head circle (red) of hit shape entry `index`, drawn in a cell.
+std::string shapeOverlay(const json& bodies, const json& heads, int index, glm::vec2 origin, double scale) {
+    std::string out;
+    const auto at = [&](double x, double y) {
+        return fmt::format("{:.1f},{:.1f}", origin.x + x * scale, origin.y - y * scale);
+    };
+    if (index >= 0 && static_cast<size_t>(index) < bodies.size()) {
+        std::string points;
+        for (const auto& p : bodies[static_cast<size_t>(index)]) {
+            points += at(p[0], p[1]) + " ";
+        }
+        out += fmt::format(R"(<polygon points="{}" fill="#40ff60" fill-opacity="0.15" stroke="#60ff80" )"
+                           R"(stroke-width="1.2"/>)",
+                           points);
+    }
+    if (index >= 0 && static_cast<size_t>(index) < heads.size()) {
+        const auto& head = heads[static_cast<size_t>(index)];
+        out +=
+            fmt::format(R"(<circle cx="{:.1f}" cy="{:.1f}" r="{:.1f}" fill="none" stroke="#ff4050" )"
+                        R"(stroke-width="1.5"/>)",
+                        origin.x + head[0][0].get<double>() * scale,
+                        origin.y - head[0][1].get<double>() * scale, std::abs(head[1].get<double>()) * scale);
+    }
+    return out;
+}
+
 void rigSheet(const Context& context, const std::string& what, const fs::path& sheet) {
     const fs::path file = findArmature(context, what);
     const ArmatureData armature = parseArmature(readFile(file), file.string());
@@ -248,6 +275,15 @@ void rigSheet(const Context& context, const std::string& what, const fs::path& s
     const glm::vec2 span = glm::max(high - low, glm::vec2(1));
     const double scale = std::min(1.0, kCell * 0.8 / std::max(span.x, span.y));
     const glm::vec2 centre = (low + high) * 0.5f;
+    // Traced hit shapes, if the rig has them: entry k belongs to the frames of event "k".
+    json bodies = json::array(), heads = json::array();
+    if (const fs::path shapes = context.cache / "shapes" / (armature.name + ".json"); fs::exists(shapes)) {
+        const json traced = readJson(shapes);
+        for (const auto& [table, entries] : traced.items()) {
+            const bool isHead = !entries.empty() && entries[0].size() == 2 && entries[0][1].is_number();
+            (isHead ? heads : bodies) = entries;
+        }
+    }
     const int labelWidth = 150;
     std::string body;
     int row = 0;
@@ -280,6 +316,12 @@ void rigSheet(const Context& context, const std::string& what, const fs::path& s
             body += posed(armature, &movement, frame, defs, origin, scale);
             std::string events;
             for (const auto& event : movement.events) {
+                const bool numbered = !event.name.empty() && event.name.size() < 4 &&
+                                      std::all_of(event.name.begin(), event.name.end(),
+                                                  [](unsigned char c) { return std::isdigit(c) != 0; });
+                if (event.frame == frame && numbered) {
+                    body += shapeOverlay(bodies, heads, std::stoi(event.name) - 1, origin, scale);
+                }
                 if (event.frame == frame) {
                     if (!events.empty()) {
                         events.push_back(' ');

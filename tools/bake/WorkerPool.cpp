@@ -7,7 +7,7 @@
 
 namespace dl::bake {
 
-void runParallel(const std::vector<std::function<void()>>& jobs, int threads) {
+void runParallel(const std::vector<std::function<void()>>& jobs, JobSlots& slots) {
     std::atomic<size_t> next{0};
     std::atomic<bool> failed{false};
     std::exception_ptr firstError;
@@ -18,9 +18,12 @@ void runParallel(const std::vector<std::function<void()>>& jobs, int threads) {
             if (index >= jobs.size()) {
                 return;
             }
+            slots.acquire();
             try {
                 jobs[index]();
+                slots.release();
             } catch (...) {
+                slots.release();
                 std::lock_guard lock(errorMutex);
                 if (!firstError) {
                     firstError = std::current_exception();
@@ -29,7 +32,7 @@ void runParallel(const std::vector<std::function<void()>>& jobs, int threads) {
             }
         }
     };
-    const size_t count = std::min<size_t>(static_cast<size_t>(std::max(threads, 1)), jobs.size());
+    const size_t count = std::min<size_t>(static_cast<size_t>(slots.count()), jobs.size());
     std::vector<std::thread> pool;
     for (size_t i = 1; i < count; ++i) {
         pool.emplace_back(work);

@@ -79,11 +79,11 @@ void Bone::changeDisplay(const std::string& picture) {
 void Bone::setDisplayNode(std::shared_ptr<Node> node) {
     pinned_ = true;
     const auto& data = owner_.data().bones[index_];
-    if (shownDisplay_ >= 0)
-        placement_ = data.displays[shownDisplay_];
-    else if (shownDisplay_ == -1 || shownDisplay_ == -2)
+    // A node from code sits where the display it replaces sat (showDisplay keeps that placement), or where
+    // the bone's own display would sit when it showed nothing.
+    if (shownDisplay_ == kShowsNothing || shownDisplay_ == kNotShownYet)
         placement_ = data.display >= 0 ? data.displays[data.display] : DisplayData{};
-    shownDisplay_ = -3;
+    shownDisplay_ = kShowsNodeFromCode;
     owner_.show(*this, std::move(node));
     owner_.placePart(*this);
 }

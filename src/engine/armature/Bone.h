@@ -40,8 +40,9 @@ private:
     int index_;
     BonePose pose_;
     Affine world_{1.0f};
-    bool pinned_ = false;   ///< code chose what shows; keys no longer swap it
-    int shownDisplay_ = -2; ///< which data display `shown_` is, -1 none, -3 a node or picture from code
+    bool pinned_ = false; ///< code chose what shows; keys no longer swap it
+    static constexpr int kShowsNothing = -1, kNotShownYet = -2, kShowsNodeFromCode = -3;
+    int shownDisplay_ = kNotShownYet; ///< the data display `shown_` is, or one of the above
     std::shared_ptr<Node> shown_;
     DisplayData placement_; ///< where a picture or node from code sits in the bone
 };

@@ -268,6 +268,25 @@ void TouchDispatcher::cancelAll() {
     }
 }
 
+void TouchDispatcher::cancelOthers(int id, const TouchListener& keeper) {
+    auto it =
+        std::find_if(active_.begin(), active_.end(), [id](const Active& a) { return a.touch.id == id; });
+    if (it == active_.end()) {
+        return;
+    }
+    std::vector<std::shared_ptr<Entry>> others;
+    std::erase_if(it->claimed, [&](const std::shared_ptr<Entry>& e) {
+        if (e->one.get() == &keeper) {
+            return false;
+        }
+        others.push_back(e);
+        return true;
+    });
+    const Touch touch = it->touch;
+    deliver(
+        errors_, others, [](const Entry& e) { return e.one->onCancelled; }, touch, "touch cancelled");
+}
+
 void TouchDispatcher::finish(int id, Vec2 location, bool cancel) {
     auto it =
         std::find_if(active_.begin(), active_.end(), [id](const Active& a) { return a.touch.id == id; });

@@ -69,6 +69,9 @@ public:
     void cancelled(int id, Vec2 location);
     /// Cancels every touch down (focus lost, window hidden).
     void cancelAll();
+    /// Takes touch `id` from every listener but `keeper`, telling them it was cancelled (a scroll view that
+    /// starts dragging takes the touch from the button under the finger).
+    void cancelOthers(int id, const TouchListener& keeper);
 
     /// Touches down now.
     std::size_t activeCount() const;

@@ -1,17 +1,19 @@
-"""Icons for currencies, items, boosts and the main buttons: CUI/kit/icon/NAME.png.
-Imported, `ICONS[name]()` gives an icon's markup on its 96 x 96 canvas, to build into other pictures.
+"""The game's icons as markup on a 96 x 96 canvas: currencies, items, boosts and the main buttons.
 
-Every icon is drawn on a 96 x 96 canvas, twice the 48 px it is usually shown at, so it stays crisp when a layout
-shows it larger (item cells, rewards). Bold silhouettes, a heavy ink outline, one light from the upper left.
+Drawn at twice the 48 px they are usually shown at, with bold silhouettes, a heavy ink outline and one light from
+the upper left. `ICONS[name]()` gives an icon's markup to build into another picture; `icon_document(name, size)`
+gives a whole picture of it at any size, lifted off its background by a soft shadow.
+
+    from icons import ICONS, icon_document
+    write(outdir, 'CUI/shop/gold_small', icon_document('gold', 40))
 """
 
 import math
-import sys
 
 from palette import INK, GOLD, GOLD_DEEP, DIAMOND, DIAMOND_DEEP, AMBER, AMBER_DEEP, light, deep
 from part import part, rim
 from shapes import rrect, circle_d, ellipse_d, poly, star, round_poly, wedge
-from svg import document, write, path, stroke, rect, circle, g, text, clip, linear, translate, rotate
+from svg import document, path, stroke, rect, circle, g, text, clip, linear, translate, rotate
 from filters import soft_shadow
 
 LIGHT = (-.6, -.8)
@@ -30,10 +32,9 @@ def line(d, color, width, **kw):
     return stroke(d, INK, width + 7, **kw) + stroke(d, color, width, **kw)
 
 
-def save(name, icon):
-    """Write icon NAME, lifted off whatever it sits on by a soft shadow."""
-    out = sys.argv[1] if len(sys.argv) > 1 else 'out'
-    write(out, f'CUI/kit/icon/{name}', document(SIZE, SIZE, g(icon, filter=soft_shadow(1, 3, 2, INK, .5))))
+def icon_document(name, size=SIZE):
+    """A picture of icon `name`, size x size pixels, with its soft shadow."""
+    return document(size, size, g(ICONS[name](), filter=soft_shadow(1, 3, 2, INK, .5)), view=(0, 0, SIZE, SIZE))
 
 
 # ---- shared pieces ----------------------------------------------------------------------------------------------
@@ -346,6 +347,31 @@ def pointer():
                       transform=rotate(-32, 48, 48) + ' ' + translate(6, 2)))
 
 
+def heart():
+    d = ('M48,86C30,72 8,56 8,34C8,20 18,10 30,10C38,10 44,14 48,22C52,14 58,10 66,10C78,10 88,20 88,34'
+         'C88,56 66,72 48,86Z')
+    return g(P(d, '#ec3a2c', shadow_color='#a8182a'), path(ellipse_d(28, 28, 8, 6), '#ffffff', opacity=.7,
+                                                           transform=rotate(-30, 28, 28)))
+
+
+def skull():
+    cranium = 'M48,8C70,8 84,22 84,42C84,54 78,60 72,64V76H24V64C18,60 12,54 12,42C12,22 26,8 48,8Z'
+    eyes = ellipse_d(34, 44, 10, 11) + ellipse_d(62, 44, 10, 11) + poly([(48, 54), (54, 64), (42, 64)])
+    teeth = stroke('M36,76V88M48,76V90M60,76V88', INK, 4)
+    jaw = rrect(28, 72, 40, 18, 6)
+    return g(P(jaw, '#e8dcc8'), teeth, P(cranium, '#f0e6d4', path(eyes, INK)))
+
+
+def clock():
+    face = circle_d(48, 52, 36)
+    ticks = ''.join(circle(48 + 27 * math.cos(a), 52 + 27 * math.sin(a), 2.5, deep('#f0e8dc', .5))
+                    for a in (i * math.pi / 2 for i in range(4)))
+    hands = stroke('M48,52V32M48,52L62,60', INK, 6)
+    crown = rrect(42, 6, 12, 10, 3)
+    return g(P(crown, '#b3aebb'), line('M20,22L28,28M76,22L68,28', '#b3aebb', 5),
+             P(face, '#2f86e0', circle(48, 52, 28, WHITE) + ticks + hands + circle(48, 52, 4, '#ec3a2c')))
+
+
 def plus():
     d = round_poly([(38, 12), (58, 12), (58, 38), (84, 38), (84, 58), (58, 58), (58, 84), (38, 84), (38, 58),
                     (12, 58), (12, 38), (38, 38)], 4)
@@ -409,12 +435,11 @@ ICONS = {
     'star_empty': star_empty,
     'pointer': pointer,
     'plus': plus,
+    'heart': heart,
+    'skull': skull,
+    'clock': clock,
     'sound_on': sound_on,
     'sound_off': sound_off,
     'music_on': music_on,
     'music_off': music_off,
 }
-
-if __name__ == '__main__':
-    for name, draw in ICONS.items():
-        save(name, draw())

@@ -1,0 +1,44 @@
+#pragma once
+// Builds widget trees from baked layout files: one tree a file, root first, in the fields of the layouts
+// format. A truncated file, an unknown type or field, a field of the wrong kind, or a picture or font that
+// does not exist is a LayoutError naming the file and the widget's path of names (unnamed widgets by type and
+// place).
+#include "engine/scene/Node.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace dl {
+
+class AssetCache;
+class Engine;
+class FontLibrary;
+
+class LayoutError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class LayoutLoader {
+public:
+    /// The style used by labels and button titles that name none.
+    static constexpr std::string_view kDefaultLabelFont = "body";
+    static constexpr std::string_view kDefaultButtonFont = "button";
+
+    LayoutLoader(AssetCache& assets, FontLibrary& fonts);
+    /// With the engine's assets and font library.
+    explicit LayoutLoader(Engine& engine);
+
+    /// The tree of a layout file (a path below the assets folder, e.g. "CUI/NewUI/Weapon.json").
+    std::shared_ptr<Node> load(std::string_view file);
+    /// The tree of a layout's JSON text; `file` names it in errors.
+    std::shared_ptr<Node> parse(std::string_view json, const std::string& file);
+
+private:
+    AssetCache& assets_;
+    FontLibrary& fonts_;
+};
+
+} // namespace dl
