@@ -3,6 +3,7 @@
 #include "data/RecordReader.h"
 
 #include <nlohmann/json.hpp>
+#include <set>
 
 namespace dl {
 
@@ -100,12 +101,18 @@ SceneObjectTables loadSceneObjectTables(const std::filesystem::path& dataDir) {
         std::vector<int> kind = r.integers("dropItemType_All");
         if (kind.size() != 2)
             r.fail("dropItemType_All", "expected {object kind, parameter}");
+        static const std::set<int> kinds = {0, 11, 12, 14, 15, 42, 43, 44, 48, 49};
+        if (!kinds.count(kind[0]))
+            r.fail("dropItemType_All", "names the unknown object kind " + std::to_string(kind[0]));
         o.kind = static_cast<ObjectKind>(kind[0]);
         o.parameter = kind[1];
         for (const RecordReader& row : r.elements("dropItemId")) {
             const auto& v = row.raw();
             if (!v.is_array() || v.size() != 3)
                 r.fail("dropItemId", "expected {threshold, yield kind, value}");
+            static const std::set<int> yields = {1, 2, 11, 12, 14, 15, 19, 42, 63};
+            if (!yields.count(v[1].get<int>()))
+                r.fail("dropItemId", "names the unknown yield kind " + v[1].dump());
             YieldRow y{v[0].get<int>(), static_cast<YieldKind>(v[1].get<int>()), 0, {}};
             if (v[2].is_array())
                 y.monsters = v[2].get<std::vector<int>>();

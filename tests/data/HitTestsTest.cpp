@@ -1,5 +1,11 @@
 #include "data/HitTests.h"
 #include "data/MapTables.h"
+#include "data/MonsterTables.h"
+#include "data/RecordReader.h"
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -104,4 +110,43 @@ TEST(DepthLookup, ReadsTheTileUnderThePoint) {
                           Case{{2048, 10}, std::nullopt},
                           {{10, 1024.5}, std::nullopt}})
         EXPECT_EQ(depthValue(grid, c.p), c.value) << c.p.x << ", " << c.p.y;
+}
+
+TEST(HitTests, HelmetQuadWidensTheBodyOnlyWhileWorn) {
+    const std::vector<Polygon> body = {{{-50, 0}, {-50, 100}, {50, 100}, {50, 0}},
+                                       {{-50, 0}, {-50, 100}, {50, 100}, {50, 0}}};
+    const std::vector<HeadCircle> head = {{{0, 80}, -15}, {{0, 80}, 15}};
+    const HelmetQuadTable helmet = {
+        {{-40, 67}, {40, 67}, {40, 137}, {-40, 137}}, {{-80, 115}}, {{0, 0}, {1, 1}, {0, 1}}};
+    const MonsterShapes shapes{&body, &head, &helmet};
+    const Point aboveBody{0, 130}, inHead{0, 75};
+    EXPECT_TRUE(monsterBodyHit(shapes, 1, true, aboveBody));
+    EXPECT_FALSE(monsterBodyHit(shapes, 1, false, aboveBody));
+    EXPECT_TRUE(monsterHelmetHit(shapes, 1, aboveBody));
+    EXPECT_TRUE(monsterHeadHit(shapes, 1, inHead));
+    // A one-point frame encloses nothing; a frame past the body table is no hit at all.
+    EXPECT_FALSE(monsterHelmetHit(shapes, 2, {-80, 115}));
+    EXPECT_FALSE(monsterBodyHit(shapes, 3, true, {0.5, 0.9}));
+    EXPECT_FALSE(monsterBodyHit(shapes, std::nullopt, true, inHead));
+    EXPECT_FALSE(monsterHeadHit(shapes, 3, inHead));
+}
+
+TEST(TableLoaders, ErrorsNameFileRecordAndField) {
+    auto dir = std::filesystem::temp_directory_path() / ("dl_loader_test_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "modelConfig.json")
+        << R"({"bird": {"id": "bird", "model": "dorvanex_bird", "collisionPoint": "bird_body", "headshotArea": "bird_head",
+              "hurtType": 0, "attackEffect": "playhurt5", "attackSound": "bird_att.mp3", "deathSound": "d.mp3",
+              "headshotEffect1": "a", "headshotEffect2": "b"}})";
+    std::ofstream(dir / "helmetQuads.json") << "{}";
+    std::ofstream(dir / "monsterConfig.json")
+        << R"({"50000": {"id": 50000, "modelConfig": "bird", "monsterType": 5, "boss": 0, "blood": 300}})";
+    try {
+        loadMonsterTables(dir);
+        ADD_FAILURE() << "an unknown monster kind loaded";
+    } catch (const DataError& e) {
+        EXPECT_STREQ(e.what(),
+                     "monsterConfig.json, record 50000, field 'monsterType': has the unknown value 5");
+    }
+    std::filesystem::remove_all(dir);
 }

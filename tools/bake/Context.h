@@ -21,6 +21,7 @@ struct BakeOptions {
     std::filesystem::path output; ///< the baked assets folder
     int jobs = 4;
     bool verbose = false;
+    bool strict = false; ///< references to content not made yet fail instead of warning
 };
 
 /// A baked picture as later stages see it.

@@ -4,6 +4,7 @@
 #include "bake/Files.h"
 #include "bake/FontFace.h"
 #include "bake/JsonCheck.h"
+#include "bake/Manifest.h"
 
 #include <nlohmann/json.hpp>
 
@@ -164,6 +165,7 @@ void bakeStyles(Context& context) {
 
 void bakeBitmapFonts(Context& context) {
     const fs::path root = context.src("fonts");
+    Manifest manifest(context, "bitmap-fonts");
     for (const auto& file : listFiles(root, ".fnt")) {
         const json font = readJson(file);
         const JsonPlace top(file, font);
@@ -186,8 +188,10 @@ void bakeBitmapFonts(Context& context) {
         }
         const std::string name = relativeName(file, root);
         writeFileAtomic(context.out(name), dumpJsonLines(font));
+        manifest.add(name);
         context.bitmapFontGlyphs[name] = std::move(characters);
     }
+    manifest.commit();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "bake/FontFace.h"
 #include "bake/Fonts.h"
 #include "bake/JsonCheck.h"
+#include "bake/Manifest.h"
 
 #include <nlohmann/json.hpp>
 
@@ -125,7 +126,8 @@ public:
         }
     }
 
-    void bake(const fs::path& file) {
+    /// Returns the baked file's path below the output folder.
+    std::string bake(const fs::path& file) {
         const json source = readJson(file);
         const JsonPlace top(file, source);
         top.allowOnly({"root"});
@@ -135,6 +137,7 @@ public:
         std::string text = "{\"root\":\n";
         dumpWidget(root, "  ", text);
         writeFileAtomic(context_.out("CUI/" + name), text + "\n}\n");
+        return "CUI/" + name;
     }
 
 private:
@@ -352,14 +355,16 @@ private:
 
 void bakeLayouts(Context& context) {
     LayoutBaker baker(context);
+    Manifest manifest(context, "layouts");
     const fs::path root = context.src("layouts");
     for (const auto& file : listFiles(root, ".json")) {
         const std::string name = file.filename().string();
         if (relativeName(file, root) == "kit.json" || name.starts_with("_")) {
             continue;
         }
-        baker.bake(file);
+        manifest.add(baker.bake(file));
     }
+    manifest.commit();
 }
 
 } // namespace dl::bake

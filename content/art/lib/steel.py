@@ -27,6 +27,7 @@ def rivet(cx, cy, r=5.0, metal=STEEL_EDGE):
 
 
 def corner_rivets(x, y, w, h, inset=12, r=5.0, metal=STEEL_EDGE):
+    """A rivet in each corner of the box, `inset` from its edges."""
     return ''.join(rivet(px, py, r, metal) for px in (x + inset, x + w - inset) for py in (y + inset, y + h - inset))
 
 
@@ -54,7 +55,8 @@ def plate(x, y, w, h, radius=14, base=STEEL, outline=3.0, rivets=True, groove=Tr
     if groove:
         gi = 8
         gd = rrect(x + gi, y + gi, w - 2 * gi, h - 2 * gi, max(2, radius - gi))
-        out += stroke(gd, light(base, .25), 1.5, transform=translate(0, 1), opacity=.5) + stroke(gd, deep(base, .5), 1.5)
+        out += stroke(gd, light(base, .25), 1.5, transform=translate(0, 1), opacity=.5)
+        out += stroke(gd, deep(base, .5), 1.5)
     if rivets:
         out += corner_rivets(x, y, w, h, inset=radius * .5 + 8, r=4.5)
     return out

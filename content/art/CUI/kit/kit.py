@@ -12,7 +12,7 @@ from part import rim
 from shapes import rrect, poly, circle_d, round_poly
 from steel import plate, well, bezel, rivet, amber_trim, amber_plate, button, circle_shape, bevel, brushed, UP, DOWN
 from svg import document, write, path, stroke, rect, circle, g, text, clip, mask, linear, radial, translate
-from filters import soft_shadow, glow
+from filters import soft_shadow, glow, grime
 from icons import ICONS
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else 'out'
@@ -54,7 +54,9 @@ def frame():
     body += stroke(inner, INK, 6) + amber_trim(inner, 2.5)
     face = linear((0, '#312b3a'), (.35, '#25202d'), (1, '#1a1621'))
     sheen = radial((0, '#6a5a78', .35), (1, '#6a5a78', 0), cy=.1, r=.6)
-    body += clip(inner, path(inner, face), path(inner, sheen), rim(inner, 10, INK, UP, .55),
+    body += clip(inner, path(inner, face), path(inner, sheen),
+                 path(inner, '#000000', filter=grime((.02, .05), .35, '#6a5a78', 9), opacity=.25),
+                 rim(inner, 10, INK, UP, .55),
                  rim(inner, 2, STEEL_EDGE, DOWN, .35))
     for cx, cy, sx, sy in ((x + 2, y + 2, 1, 1), (w - x - 2, y + 2, -1, 1), (x + 2, h - y - 2 - depth, 1, -1),
                            (w - x - 2, h - y - 2 - depth, -1, -1)):
@@ -70,7 +72,9 @@ def titlebar():
     inner = round_poly([(36, 13), (w - 36, 13), (w - 17, h / 2 - 2), (w - 36, h - 17), (36, h - 17),
                         (17, h / 2 - 2)], 4)
     face = linear((0, '#5a4a56'), (.5, '#3a303f'), (1, '#2a2230'))
-    out = amber_plate(d) + clip(inner, path(inner, face), rim(inner, 3, '#ffffff', UP, .18),
+    out = amber_plate(d) + clip(inner, path(inner, face),
+                                path(inner, '#000000', filter=grime((.004, .08), .3, '#ffffff', 4, 2), opacity=.12),
+                                rim(inner, 3, '#ffffff', UP, .18),
                                 rim(inner, 4, INK, DOWN, .5)) + stroke(inner, INK, 2.5)
     out += rivet(24, h / 2 - 2, 3.6, '#d8a050') + rivet(w - 24, h / 2 - 2, 3.6, '#d8a050')
     save('titlebar', w, h, g(out, filter=soft_shadow(0, 4, 3, INK, .55)))
@@ -215,11 +219,14 @@ def cells():
     slot = rrect(6, 6, w - 12, h - 12, 16)
     save('cell', w, h, bezel(9, 9, w - 18, h - 18, 12, 5) + well(9, 9, w - 18, h - 18, 12, depth=5))
     for name, color in RARITY.items():
-        back = radial((0, mix(color, '#2a2532', .55)), (1, mix(color, STEEL_DARK, .82)), r=.7)
+        back = radial((0, mix(color, '#2a2532', .3)), (.6, mix(color, '#2a2532', .55)),
+                      (1, mix(color, STEEL_DARK, .75)), cy=.4, r=.75)
         out = stroke(slot, INK, 8) + path(slot, back)
         out += clip(slot, stroke(slot, color, 14, opacity=.3), stroke(slot, color, 6, opacity=.5))
         out += stroke(slot, deep(color, .2), 5) + stroke(slot, light(color, .3), 2.5)
-        out += rim(slot, 10, '#ffffff', UP, .08)
+        out += clip(slot, path(rrect(10, 10, w - 20, (h - 20) * .45, 12), linear((0, '#ffffff', .16),
+                                                                               (1, '#ffffff', 0))))
+        out += rim(slot, 12, INK, DOWN, .25)
         for cx, cy in ((14, 14), (w - 14, 14), (14, h - 14), (w - 14, h - 14)):
             out += path(poly([(cx, cy - 6), (cx + 6, cy), (cx, cy + 6), (cx - 6, cy)]), light(color, .4),
                         stroke=INK, stroke_width=2)
@@ -269,19 +276,22 @@ def ribbon():
     w, h = 420, 110
     for name, color in (('amber', '#f59a16'), ('red', '#d83a30'), ('green', '#4fbf2e'), ('grey', '#7c7788')):
         top, face, bottom = light(color, .4), color, shade(color, .3)
-        tail_l = poly([(8, 40), (72, 40), (72, 96), (8, 96), (30, 68)])
-        tail_r = poly([(w - 8, 40), (w - 72, 40), (w - 72, 96), (w - 8, 96), (w - 30, 68)])
-        fold_l = poly([(56, 84), (72, 96), (72, 84)])
-        fold_r = poly([(w - 56, 84), (w - 72, 96), (w - 72, 84)])
-        band = 'M56,22Q210,8 364,22L364,84Q210,70 56,84Z'
+        tail_l = poly([(8, 44), (72, 44), (72, 100), (8, 100), (30, 72)])
+        tail_r = poly([(w - 8, 44), (w - 72, 44), (w - 72, 100), (w - 8, 100), (w - 30, 72)])
+        fold_l = poly([(56, 88), (72, 100), (72, 86)])
+        fold_r = poly([(w - 56, 88), (w - 72, 100), (w - 72, 86)])
+        # arched only inside the end insets, straight between them, so it stretches cleanly
+        band = 'M56,30Q80,18 110,16H310Q340,18 364,30V88Q340,76 310,74H110Q80,76 56,88Z'
         tails = ''.join(stroke(t, INK, 6) + path(t, deep(color, .35)) + rim(t, 3, '#ffffff', UP, .15)
                         for t in (tail_l, tail_r))
         folds = ''.join(stroke(f, INK, 4) + path(f, deep(color, .6)) for f in (fold_l, fold_r))
         grad = linear((0, top), (.5, face), (1, bottom))
         body = (stroke(band, INK, 6) + path(band, grad) + rim(band, 4, '#ffffff', UP, .4) +
                 rim(band, 5, INK, DOWN, .3))
-        body += stroke('M64,30Q210,17 356,30', light(color, .6), 2, opacity=.7, stroke_dasharray='8 6')
-        body += stroke('M64,76Q210,63 356,76', deep(color, .3), 2, opacity=.7, stroke_dasharray='8 6')
+        body += stroke('M64,34Q84,25 110,23H310Q336,25 356,34', light(color, .6), 2, opacity=.7,
+                       stroke_dasharray='8 6')
+        body += stroke('M64,80Q84,70 110,68H310Q336,70 356,80', deep(color, .3), 2, opacity=.7,
+                       stroke_dasharray='8 6')
         save(f'ribbon_{name}', w, h, g(tails + folds + body, filter=soft_shadow(0, 4, 3, INK, .5)))
 
 
@@ -296,6 +306,6 @@ def rays():
          circle(c, c, 120, radial((0, '#fff4cf', .9), (.5, '#ffc060', .35), (1, '#ff9a3a', 0))))
 
 
-for draw in (currency_bar, ribbon, rays, icon_buttons, cell_select, panel, panel_dark, frame, titlebar, buttons, icon_tile, tabs, check_box, slider, progress, rows,
-             badges, cells, price_tag, divider):
+for draw in (panel, panel_dark, frame, titlebar, buttons, icon_buttons, icon_tile, tabs, check_box, slider, progress,
+             rows, badges, cells, cell_select, price_tag, divider, currency_bar, ribbon, rays):
     draw()
