@@ -6,10 +6,16 @@
 
 namespace dl::gameutils {
 
-int xPosToTile(double x) { return static_cast<int>(std::floor(x / kTileWidth)); }
-int yPosToTile(double y) { return static_cast<int>(std::floor(y / kTileHeight)); }
+int xPosToTile(double x) {
+    return static_cast<int>(std::floor(x / kTileWidth));
+}
+int yPosToTile(double y) {
+    return static_cast<int>(std::floor(y / kTileHeight));
+}
 
-double positionDistance(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); }
+double positionDistance(double x1, double y1, double x2, double y2) {
+    return std::hypot(x2 - x1, y2 - y1);
+}
 
 bool isPointInCircle(Point p, Point centre, double radius) {
     return positionDistance(p.x, p.y, centre.x, centre.y) < radius;
@@ -20,9 +26,15 @@ Point pointByDistance(Point from, Point to, double d) {
     return {from.x + d * std::cos(a), from.y + d * std::sin(a)};
 }
 
-double radian(Point from, Point to) { return std::atan2(to.y - from.y, to.x - from.x); }
-double radianToAngle(double r) { return r * 180 / std::numbers::pi; }
-double angleToRadian(double a) { return a * std::numbers::pi / 180; }
+double radian(Point from, Point to) {
+    return std::atan2(to.y - from.y, to.x - from.x);
+}
+double radianToAngle(double r) {
+    return r * 180 / std::numbers::pi;
+}
+double angleToRadian(double a) {
+    return a * std::numbers::pi / 180;
+}
 
 Point anglePos(Point centre, Point p, double degrees) {
     double d = positionDistance(centre.x, centre.y, p.x, p.y);
@@ -40,7 +52,9 @@ bool isPointInFan(Point p, Point centre, double radius, double direction, double
     return std::cos(sector / 2) < ux * std::cos(direction) - uy * std::sin(direction);
 }
 
-Point fanCentre(Point from, double r, double a) { return {from.x + r * std::cos(a), from.y + r * std::sin(a)}; }
+Point fanCentre(Point from, double r, double a) {
+    return {from.x + r * std::cos(a), from.y + r * std::sin(a)};
+}
 
 std::array<double, 3> hitFlyCoefficients(Point p1, Point p2, double h) {
     Point p3{(p1.x + p2.x) / 2, std::min(p1.y, p2.y) + h};

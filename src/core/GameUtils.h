@@ -33,6 +33,8 @@ Point fanCentre(Point from, double r, double a);
 /// {a, b, c} of y = a x² + b x + c through both points and the point halfway between them in x, `h` above the
 /// lower of the two.
 std::array<double, 3> hitFlyCoefficients(Point p1, Point p2, double h);
-inline double hitFlyY(const std::array<double, 3>& abc, double x) { return abc[0] * x * x + abc[1] * x + abc[2]; }
+inline double hitFlyY(const std::array<double, 3>& abc, double x) {
+    return abc[0] * x * x + abc[1] * x + abc[2];
+}
 
 } // namespace dl::gameutils

@@ -20,7 +20,9 @@ std::optional<std::vector<std::string>> split(std::string_view text, std::string
     return pieces;
 }
 
-double getIntPart(double x) { return std::trunc(x); }
+double getIntPart(double x) {
+    return std::trunc(x);
+}
 
 double mathRound(double x) {
     double floor = std::floor(x);

@@ -9,8 +9,8 @@
 
 namespace dl::utils {
 
-/// The pieces between literal occurrences of `separator`, empty pieces kept (always at least one); nothing for
-/// an empty separator.
+/// The pieces between literal occurrences of `separator`, empty pieces kept (always at least one); nothing
+/// for an empty separator.
 std::optional<std::vector<std::string>> split(std::string_view text, std::string_view separator);
 
 /// Cut towards zero.
@@ -39,6 +39,8 @@ std::string hexToDec(std::optional<std::int64_t> n);
 /// A 24-bit colour as six lowercase hexadecimal digits; "00" for no number.
 std::string colorToHex(std::optional<std::int64_t> n);
 /// The signed value of a byte 128 to 255.
-inline std::int64_t complementToNum(std::int64_t n) { return n - 256; }
+inline std::int64_t complementToNum(std::int64_t n) {
+    return n - 256;
+}
 
 } // namespace dl::utils

@@ -1,5 +1,5 @@
-#include "core/Shake.h"
 #include "core/Timer.h"
+#include "core/Shake.h"
 
 #include "engine/ErrorReporter.h"
 #include "engine/scene/Node.h"
@@ -120,8 +120,9 @@ TEST(ShakeTest, TheRestoreOverridesTheCompletionAndNoDampingStopsAtOnce) {
     Frames f;
     auto node = Node::create();
     node->setPosition(10, 10);
-    Shake::shake(f.scheduler, f.registry, {{25, 25}, 1, 10, 3}, [&] { node->setPosition(99, 99); })
-        ->shakeStart(node);
+    Shake::shake(f.scheduler, f.registry, {{25, 25}, 1, 10, 3}, [&] {
+        node->setPosition(99, 99);
+    })->shakeStart(node);
     f.run(10);
     EXPECT_EQ(node->position(), (Vec2{10, 10}));
 

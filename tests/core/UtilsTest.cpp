@@ -1,6 +1,6 @@
+#include "core/Utils.h"
 #include "core/ActionNames.h"
 #include "core/GameUtils.h"
-#include "core/Utils.h"
 
 #include <gtest/gtest.h>
 
