@@ -101,16 +101,17 @@ def icon_buttons():
 
 
 def icon_tile():
-    """A steel tile for a main-menu icon button, 112 x 112 (the icon sits on it)."""
+    """A riveted steel tile for a main-menu icon button, 112 x 112 (the icon sits on it), normal and pressed."""
     for state, suffix in (('normal', ''), ('pressed', '_down')):
         sink = 4 if state == 'pressed' else 0
         d = rrect(6, 5 + sink, 100, 96, 22)
         lip = rrect(6, 11, 100, 96, 22)
-        top = '#5e566c' if state == 'normal' else '#4a4456'
-        face = linear((0, top), (.6, STEEL), (1, '#2b2634'))
-        out = stroke(lip, INK, 6) + path(lip, '#18131e') + stroke(d, INK, 6) + clip(d, path(d, face))
+        base = '#4a4456' if state == 'normal' else '#3d3848'
+        out = stroke(lip, INK, 6) + path(lip, '#18131e') + stroke(d, INK, 6) + brushed(d, base, .3, 7)
+        out += clip(d, path(d, radial((0, AMBER, .18), (1, AMBER, 0), cy=0, r=.7)))
         out += rim(d, 3, AMBER, UP, .9) + rim(d, 3, INK, DOWN, .6)
         out += stroke(rrect(13, 12 + sink, 86, 82, 16), deep(STEEL, .5), 1.5, opacity=.7)
+        out += ''.join(rivet(x, y + sink, 3) for x in (20, 92) for y in (19, 87))
         save(f'btn_tile{suffix}', 112, 112, out)
 
 
