@@ -29,7 +29,7 @@ template <typename T, typename F> std::vector<T> listOf(const RecordReader& r, c
     return out;
 }
 
-Rect rect(const RecordReader& r, const char* field) {
+TableRect rect(const RecordReader& r, const char* field) {
     std::vector<double> v = r.numbers(field);
     if (v.size() != 4)
         r.fail(field, "expected {x, y, width, height}");

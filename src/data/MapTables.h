@@ -95,7 +95,7 @@ struct GoMarker {
 struct ImageSet {
     std::string front, middle, back;
     double rotation = 0;
-    Rect rec1, rec2, rec3;
+    TableRect rec1, rec2, rec3;
 };
 
 /// Depth values 1 to 10 per 64 x 64 tile: 16 rows, bottom row first, of 32 columns.

@@ -12,12 +12,12 @@ struct Point {
 };
 
 /// {x, y, width, height}; where y points depends on the table.
-struct Rect {
+struct TableRect {
     double x = 0;
     double y = 0;
     double width = 0;
     double height = 0;
-    bool operator==(const Rect&) const = default;
+    bool operator==(const TableRect&) const = default;
 };
 
 /// One item of a price, reward or grant list: which profile key (by its registry id), how much, and for a

@@ -328,6 +328,10 @@ void GlRenderer::drawTriangles(const Texture* texture, std::span<const Vertex> v
         return;
     if (vertices.size() > 0xffff)
         throw std::invalid_argument("drawTriangles: more than 65535 vertices in one call");
+    for (std::uint16_t i : indices)
+        if (i >= vertices.size())
+            throw std::out_of_range("drawTriangles: index " + std::to_string(i) + " past " +
+                                    std::to_string(vertices.size()) + " vertices");
     bool sameKey = key_.texture == texture && key_.blend == blend &&
                    (shader ? key_.program == shader->program && key_.uniforms == shader->uniforms &&
                                  key_.samplers == shader->samplers
@@ -349,7 +353,7 @@ void GlRenderer::drawTriangles(const Texture* texture, std::span<const Vertex> v
     auto base = static_cast<std::uint16_t>(vertices_.size());
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
     for (std::uint16_t i : indices)
-        indices_.push_back(static_cast<std::uint16_t>(base + std::min<std::size_t>(i, vertices.size() - 1)));
+        indices_.push_back(static_cast<std::uint16_t>(base + i));
 }
 
 void GlRenderer::useProgram(GlProgram& program) {

@@ -116,6 +116,10 @@ bool SqliteStore::open() {
     };
     if (rc != SQLITE_OK)
         return fail(rc);
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        close();
+        throw SaveError("the save file " + path_.string() + " cannot be written (it is read-only)");
+    }
     sqlite3_busy_timeout(db_, busyMs_);
     for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL",
                             "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, kind INTEGER "

@@ -184,6 +184,14 @@ TEST_F(BakeTest, SecondRunRedoesOnlyWhatChanged) {
     put("art/lib/palette.py", "INK = '#201018'\n");
     bakeAll(options());
     EXPECT_NE(fs::last_write_time(icons), iconsTime);
+
+    // What a removed source made goes with it.
+    fs::remove(root_ / "content/layouts/menu.json");
+    fs::remove(root_ / "content/art/CUI/Sence Maps/Map One.jpg.svg");
+    bakeAll(options());
+    EXPECT_FALSE(fs::exists(out("CUI/menu.json")));
+    EXPECT_FALSE(fs::exists(out("CUI/Sence Maps/Map One.jpg")));
+    EXPECT_TRUE(fs::exists(out("CUI/Armature/dorvanex_monster1.ExportJson")));
 }
 
 struct BrokenCase {

@@ -9,6 +9,7 @@
 #include "engine/widget/ListView.h"
 #include "engine/widget/Lookup.h"
 #include "engine/widget/Panel.h"
+#include "engine/widget/WidgetValues.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,13 @@ TEST_F(LayoutLoaderTest, BuildsTheTreeAndFindsWidgetsByNameOrTag) {
     auto list = findWidget<ListView>(*root, "ListView_items");
     EXPECT_EQ(list->items().size(), 2u);
     EXPECT_EQ(findWidget<BitmapLabel>(*root, "BitmapLabel_gold")->string(), "120");
+    // Bound by name, whatever kind of widget shows the value.
+    EXPECT_TRUE(setWidgetText(*findWidget(*root, "BitmapLabel_gold"), "75"));
+    EXPECT_EQ(widgetText(*findWidget(*root, "BitmapLabel_gold")), "75");
+    EXPECT_TRUE(setWidgetText(*inner, "好"));
+    EXPECT_EQ(widgetText(*inner), "好");
+    EXPECT_FALSE(setWidgetText(*card, "x"));
+    EXPECT_EQ(widgetPercent(*card), std::nullopt);
     EXPECT_EQ(root->anchor(), Vec2(0, 0));
     EXPECT_EQ(card->anchor(), Vec2(0.5f, 0.5f));
 }

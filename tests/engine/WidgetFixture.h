@@ -1,10 +1,11 @@
 #pragma once
 // A throw-away assets folder for widget tests: the two faces and their styles, a small atlas of interface
-// pictures (one red page), a loose disabled picture, and a bitmap font of digits with a text style for the
-// rest.
+// pictures (one plain red page, every picture filling its rectangle), a loose grey disabled picture, and a
+// bitmap font of digits with a text style for the rest.
 #include "FontFixture.h"
 #include "engine/Engine.h"
 #include "engine/input/TouchDispatcher.h"
+#include "platform/Image.h"
 
 #include <gtest/gtest.h>
 
@@ -14,32 +15,24 @@
 
 namespace dl::test {
 
-// A 5 x 3 red PNG: the atlas page and the loose picture.
-inline constexpr std::uint8_t kRedPng[] = {
-    0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44,
-    0x52, 0x00, 0x00, 0x00, 0x05, 0x00, 0x00, 0x00, 0x03, 0x08, 0x06, 0x00, 0x00, 0x00, 0x5b,
-    0x36, 0xc5, 0xf8, 0x00, 0x00, 0x00, 0x12, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8,
-    0xcf, 0xc0, 0xf0, 0x1f, 0x1d, 0x33, 0x10, 0x2d, 0x08, 0x00, 0xad, 0xbb, 0x1d, 0xe3, 0x07,
-    0xbf, 0xd3, 0xba, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
-
 class WidgetAssets : public FontAssets {
 public:
     WidgetAssets() {
         std::filesystem::create_directories(dir() / "atlas");
         std::filesystem::create_directories(dir() / "CUI/font");
-        write("atlas/ui-0.png", std::string(reinterpret_cast<const char*>(kRedPng), sizeof kRedPng));
-        write("CUI/btn_off.png", std::string(reinterpret_cast<const char*>(kRedPng), sizeof kRedPng));
+        savePng((dir() / "atlas/ui-0.png").string(), plain(256, 64, {255, 0, 0}));
+        savePng((dir() / "CUI/btn_off.png").string(), plain(10, 4, {128, 128, 128}));
         std::string pictures = R"({"pages": ["atlas/ui-0.png"], "pictures": {
-            "CUI/btn.png":      {"page": 0, "rect": [0, 0, 5, 3], "offset": [0, 0], "size": [100, 40]},
-            "CUI/btn_down.png": {"page": 0, "rect": [0, 0, 5, 3], "offset": [0, 0], "size": [100, 40]},
-            "CUI/box.png":      {"page": 0, "rect": [0, 0, 5, 3], "offset": [0, 0], "size": [30, 30]},
-            "CUI/check.png":    {"page": 0, "rect": [0, 0, 5, 3], "offset": [0, 0], "size": [20, 20]},
-            "CUI/bar.png":      {"page": 0, "rect": [0, 0, 5, 3], "offset": [0, 0], "size": [200, 20]},
-            "CUI/knob.png":     {"page": 0, "rect": [0, 0, 5, 3], "offset": [0, 0], "size": [20, 30]},
-            "CUI/panel.png":    {"page": 0, "rect": [0, 0, 5, 3], "offset": [0, 0], "size": [64, 64]})";
+            "CUI/btn.png":      {"page": 0, "rect": [0, 0, 100, 40], "offset": [0, 0], "size": [100, 40]},
+            "CUI/btn_down.png": {"page": 0, "rect": [0, 0, 100, 40], "offset": [0, 0], "size": [100, 40]},
+            "CUI/box.png":      {"page": 0, "rect": [0, 0, 30, 30], "offset": [0, 0], "size": [30, 30]},
+            "CUI/check.png":    {"page": 0, "rect": [0, 0, 20, 20], "offset": [0, 0], "size": [20, 20]},
+            "CUI/bar.png":      {"page": 0, "rect": [0, 0, 200, 20], "offset": [0, 0], "size": [200, 20]},
+            "CUI/knob.png":     {"page": 0, "rect": [0, 0, 20, 30], "offset": [0, 0], "size": [20, 30]},
+            "CUI/panel.png":    {"page": 0, "rect": [0, 0, 64, 64], "offset": [0, 0], "size": [64, 64]})";
         for (char d = '0'; d <= '9'; ++d) {
             pictures += std::string(R"(, "CUI/font/num/)") + d +
-                        R"(.png": {"page": 0, "rect": [0, 0, 5, 3], "offset": [0, 0], "size": [16, 24]})";
+                        R"(.png": {"page": 0, "rect": [0, 0, 16, 24], "offset": [0, 0], "size": [16, 24]})";
         }
         write("pictures.json", pictures + "}}");
         std::string glyphs;
@@ -49,6 +42,13 @@ public:
         }
         write("CUI/font/num.fnt",
               R"({"lineHeight": 30, "spacing": 2, "style": "body", "glyphs": {)" + glyphs + "}}");
+    }
+    static Image plain(int width, int height, Color3 c) {
+        Image image{width, height, {}};
+        for (int i = 0; i < width * height; ++i) {
+            image.rgba.insert(image.rgba.end(), {c.r, c.g, c.b, 255});
+        }
+        return image;
     }
     void write(const std::string& name, const std::string& bytes) const {
         std::ofstream(dir() / name, std::ios::binary) << bytes;

@@ -1,5 +1,6 @@
 // Sound through SDL_mixer on SDL's dummy audio driver, which plays in real time into nothing.
 #include "platform/AudioDevice.h"
+#include "ScopedEnv.h"
 #include "platform/Log.h"
 
 #include <gtest/gtest.h>
@@ -41,8 +42,8 @@ void writeTone(const fs::path& path, double seconds) {
 class AudioDeviceTest : public ::testing::Test {
 protected:
     fs::path root = fs::temp_directory_path() / ("dl-audio-" + std::to_string(::getpid()));
+    ScopedEnv driver{"SDL_AUDIODRIVER", "dummy"};
     void SetUp() override {
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
         fs::create_directories(root / "sounds");
         writeTone(root / "sounds/long.wav", 10);
         writeTone(root / "sounds/short.wav", 0.15);
@@ -132,7 +133,7 @@ TEST_F(AudioDeviceTest, EmptyAndMissingFilesAreHarmlessAndNamed) {
 }
 
 TEST_F(AudioDeviceTest, WithNoDeviceTheGameRunsSilent) {
-    setenv("SDL_AUDIODRIVER", "no-such-device", 1);
+    driver.set("no-such-device");
     LogCapture log;
     AudioDevice audio(root);
     EXPECT_TRUE(audio.silent());

@@ -1,15 +1,18 @@
 // A real window on a real X server (Xvfb, started here), driven from outside by xdotool as a player's mouse
 // and keyboard would drive it.
+#include "ScopedEnv.h"
 #include "platform/Window.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <sys/wait.h>
@@ -24,22 +27,29 @@ class XServer {
 public:
     XServer() {
         int fds[2];
-        if (::pipe(fds) != 0)
+        if (::pipe2(fds, O_CLOEXEC) != 0)
             return;
         pid_ = ::fork();
         if (pid_ == 0) {
-            ::close(fds[0]);
+            ::fcntl(fds[1], F_SETFD, 0); // the server writes the display it took here
             std::string fd = std::to_string(fds[1]);
             ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x800x24", "-nolisten",
                      "tcp", static_cast<char*>(nullptr));
             ::_exit(127);
         }
         ::close(fds[1]);
-        char buffer[16] = {};
-        ssize_t n = ::read(fds[0], buffer, sizeof buffer - 1);
+        std::string number;
+        char c = 0;
+        ssize_t n = 0;
+        while ((n = ::read(fds[0], &c, 1)) == 1 || (n < 0 && errno == EINTR))
+            if (n == 1) {
+                if (c == '\n')
+                    break;
+                number += c;
+            }
         ::close(fds[0]);
-        if (n > 0)
-            display_ = fmt::format(":{}", std::strtoul(buffer, nullptr, 10));
+        if (!number.empty())
+            display_ = ":" + number;
     }
     ~XServer() {
         if (pid_ > 0) {
@@ -74,8 +84,7 @@ protected:
             << "Xvfb and xdotool are needed (packages.txt: xvfb, xdotool)";
         server = std::make_unique<XServer>();
         ASSERT_FALSE(server->display().empty()) << "Xvfb did not start";
-        setenv("DISPLAY", server->display().c_str(), 1);
-        setenv("SDL_VIDEODRIVER", "x11", 1);
+        display.set(server->display().c_str());
         window =
             std::make_unique<Window>(WindowOptions{.title = "dl-real-window", .width = 568, .height = 320});
         id = run("xdotool search --sync --name dl-real-window");
@@ -119,6 +128,8 @@ protected:
     }
     void xdotool(const std::string& args) { ASSERT_EQ(std::system(("xdotool " + args).c_str()), 0) << args; }
 
+    ScopedEnv display{"DISPLAY", nullptr};
+    ScopedEnv driver{"SDL_VIDEODRIVER", "x11"};
     std::unique_ptr<XServer> server;
     std::unique_ptr<Window> window;
     std::string id;
@@ -210,8 +221,8 @@ TEST_F(RealWindowTest, LosingFocusReleasesWhatIsHeld) {
 }
 
 TEST(Window, WithNoDisplayTheErrorNamesTheCause) {
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    unsetenv("DISPLAY");
+    ScopedEnv driver("SDL_VIDEODRIVER", "x11");
+    ScopedEnv display("DISPLAY", nullptr);
     try {
         Window window({.title = "nowhere", .hidden = true});
         FAIL() << "opened a window with no display";

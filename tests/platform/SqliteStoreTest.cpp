@@ -1,4 +1,5 @@
 #include "platform/SqliteStore.h"
+#include "ScopedEnv.h"
 #include "platform/Log.h"
 
 #include <gtest/gtest.h>
@@ -181,21 +182,13 @@ TEST(SqliteStorePath, EnvironmentChoosesTheFile) {
         {nullptr, "relative", "/h", "/h/.local/share/duskline/save.db"}, // XDG paths must be absolute
         {nullptr, nullptr, "/h", "/h/.local/share/duskline/save.db"},
     };
-    auto keep = [](const char* name) {
-        const char* v = std::getenv(name);
-        return v ? std::optional<std::string>(v) : std::nullopt;
-    };
-    auto put = [](const char* name, const char* value) { value ? setenv(name, value, 1) : unsetenv(name); };
-    auto save = keep("DUSKLINE_SAVE"), xdg = keep("XDG_DATA_HOME"), home = keep("HOME");
+    ScopedEnv save("DUSKLINE_SAVE", nullptr), xdg("XDG_DATA_HOME", nullptr), home("HOME", nullptr);
     for (const Case& c : cases) {
-        put("DUSKLINE_SAVE", c.save);
-        put("XDG_DATA_HOME", c.xdg);
-        put("HOME", c.home);
+        save.set(c.save);
+        xdg.set(c.xdg);
+        home.set(c.home);
         EXPECT_EQ(SqliteStore::defaultPath(), c.expected);
     }
-    put("DUSKLINE_SAVE", save ? save->c_str() : nullptr);
-    put("XDG_DATA_HOME", xdg ? xdg->c_str() : nullptr);
-    put("HOME", home ? home->c_str() : nullptr);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <numeric>
+#include <stdexcept>
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
@@ -58,21 +59,25 @@ AtlasLayout packAtlas(const std::vector<std::pair<int, int>>& sizes) {
         }
         const int page = static_cast<int>(layout.pageSizes.size());
         layout.pageSizes.push_back(chosen);
-        std::vector<int> left;
+        std::vector<bool> placed(rects.size(), false);
         for (const auto& rect : rects) {
             const int item = remaining[static_cast<size_t>(rect.id)];
             if (rect.was_packed) {
                 const auto& size = sizes[static_cast<size_t>(item)];
                 layout.placements[static_cast<size_t>(item)] = {
                     page, {rect.x + kAtlasBleed, rect.y + kAtlasBleed, size.first, size.second}};
-            } else {
-                left.push_back(item);
+                placed[static_cast<size_t>(rect.id)] = true;
             }
         }
-        std::sort(left.begin(), left.end(), [&](int a, int b) {
-            return std::find(remaining.begin(), remaining.end(), a) <
-                   std::find(remaining.begin(), remaining.end(), b);
-        });
+        if (std::none_of(placed.begin(), placed.end(), [](bool p) { return p; })) {
+            throw std::invalid_argument("a picture is larger than an atlas page");
+        }
+        std::vector<int> left; // what did not fit, still in packing order
+        for (size_t i = 0; i < remaining.size(); ++i) {
+            if (!placed[i]) {
+                left.push_back(remaining[i]);
+            }
+        }
         remaining = std::move(left);
     }
     return layout;

@@ -2,6 +2,7 @@
 
 #include "bake/BakeError.h"
 #include "bake/Files.h"
+#include "bake/Manifest.h"
 
 #include "engine/particle/ParticleConfig.h"
 
@@ -43,21 +44,26 @@ void checkParticle(const Context& context, const fs::path& file, const std::stri
 } // namespace
 
 void bakeCopies(Context& context) {
+    Manifest manifest(context, "copies");
+    const auto write = [&](const std::string& name, const std::string& text) {
+        writeFileAtomic(context.out(name), text);
+        manifest.add(name);
+    };
     for (const auto& file : listFiles(context.src("particles"), ".plist")) {
         const std::string text = readFile(file);
         parseXml(file, text);
         checkParticle(context, file, text);
-        writeFileAtomic(context.out("Particles/" + relativeName(file, context.src("particles"))), text);
+        write("Particles/" + relativeName(file, context.src("particles")), text);
     }
     for (const auto& file : listFiles(context.src("shaders"))) {
-        copyFileAtomic(file,
-                       context.out("scripts/opengl/shader/" + relativeName(file, context.src("shaders"))));
+        write("scripts/opengl/shader/" + relativeName(file, context.src("shaders")), readFile(file));
     }
     for (const auto& file : listFiles(context.src("maps"), ".tmx")) {
         const std::string text = readFile(file);
         parseXml(file, text);
-        writeFileAtomic(context.out("CUI/sence/" + relativeName(file, context.src("maps"))), text);
+        write("CUI/sence/" + relativeName(file, context.src("maps")), text);
     }
+    manifest.commit();
 }
 
 } // namespace dl::bake

@@ -5,6 +5,7 @@
 #include "bake/FontFace.h"
 #include "bake/Fonts.h"
 #include "bake/JsonCheck.h"
+#include "bake/Manifest.h"
 
 #include <nlohmann/json.hpp>
 
@@ -62,7 +63,8 @@ const std::map<std::string, std::map<std::string, Field, std::less<>>, std::less
       {"selected", Field::Bool}}},
     {"Label",
      {{"text", Field::Text}, {"font", Field::Style}, {"align", Field::Align}, {"wrap", Field::Number}}},
-    {"BitmapLabel", {{"text", Field::Text}, {"font", Field::BitmapFont}}},
+    {"BitmapLabel",
+     {{"text", Field::Text}, {"font", Field::BitmapFont}, {"align", Field::Align}, {"wrap", Field::Number}}},
     {"ProgressBar",
      {{"picture", Field::Picture}, {"percent", Field::Number}, {"direction", Field::Direction}}},
     {"Slider",
@@ -125,7 +127,8 @@ public:
         }
     }
 
-    void bake(const fs::path& file) {
+    /// Returns the baked file's path below the output folder.
+    std::string bake(const fs::path& file) {
         const json source = readJson(file);
         const JsonPlace top(file, source);
         top.allowOnly({"root"});
@@ -135,6 +138,7 @@ public:
         std::string text = "{\"root\":\n";
         dumpWidget(root, "  ", text);
         writeFileAtomic(context_.out("CUI/" + name), text + "\n}\n");
+        return "CUI/" + name;
     }
 
 private:
@@ -330,8 +334,16 @@ private:
                 field.fail("no bitmap font \"" + font + "\"");
             }
             if (widget.has("text")) {
+                const auto style = context_.bitmapFontStyles.find(font);
                 for (char32_t c : decodeUtf8(widget.at("text").string())) {
-                    if (!glyphs->second.contains(c)) {
+                    if (glyphs->second.contains(c) || c == U' ' || c == U'\n') {
+                        continue; // spaces and line breaks need no picture
+                    }
+                    if (style != context_.bitmapFontStyles.end()) {
+                        // Characters with no picture are drawn in the font's text style.
+                        checkGlyphs(context_, widget.file(), widget.at("text").path(), encodeUtf8(c),
+                                    style->second);
+                    } else {
                         widget.at("text").fail("bitmap font " + font + " has no glyph '" + encodeUtf8(c) +
                                                "'");
                     }
@@ -352,14 +364,16 @@ private:
 
 void bakeLayouts(Context& context) {
     LayoutBaker baker(context);
+    Manifest manifest(context, "layouts");
     const fs::path root = context.src("layouts");
     for (const auto& file : listFiles(root, ".json")) {
         const std::string name = file.filename().string();
         if (relativeName(file, root) == "kit.json" || name.starts_with("_")) {
             continue;
         }
-        baker.bake(file);
+        manifest.add(baker.bake(file));
     }
+    manifest.commit();
 }
 
 } // namespace dl::bake

@@ -3,6 +3,7 @@
 #include "bake/Atlas.h"
 #include "bake/BakeError.h"
 #include "bake/Files.h"
+#include "bake/Manifest.h"
 #include "bake/Process.h"
 #include "bake/SvgRender.h"
 #include "bake/WorkerPool.h"
@@ -313,11 +314,16 @@ void bakePictures(Context& context) {
     }
     runParallel(jobs, context.slots);
 
+    Manifest manifest(context, "pictures");
+    for (const auto& [name, entry] : pictures.items()) {
+        manifest.add(name); // the loose ones: the packed are added below
+    }
     json pages = json::array();
     for (const auto& [group, layout] : packed) {
         const int first = static_cast<int>(pages.size());
         for (const auto& page : layout["pages"]) {
             pages.push_back(page);
+            manifest.add(page);
         }
         for (const auto& [name, where] : layout["placed"].items()) {
             const json& entry = entries.at(name);
@@ -329,6 +335,8 @@ void bakePictures(Context& context) {
     }
     writeFileAtomic(context.out("pictures.json"),
                     dumpJsonLines({{"pages", pages}, {"pictures", pictures}}, 2));
+    manifest.add("pictures.json");
+    manifest.commit();
 }
 
 BakedPictures::BakedPictures(const Context& context)

@@ -4,6 +4,7 @@
 #include "bake/Files.h"
 #include "bake/HitShapes.h"
 #include "bake/JsonCheck.h"
+#include "bake/Manifest.h"
 #include "bake/WorkerPool.h"
 
 #include "engine/action/Easing.h"
@@ -148,7 +149,7 @@ public:
             top.fail("armature \"" + name + "\" also baked from " + baked_[name].string());
         }
         baked_[name] = file;
-        pending_.emplace_back(context_.out("CUI/Armature/" + name + ".ExportJson"), text);
+        pending_.emplace_back("CUI/Armature/" + name + ".ExportJson", text);
         if (rig.top.contains("hitShapes")) {
             queueTrace(JsonPlace(file, rig.top).at("hitShapes"), std::move(armature), text);
         }
@@ -159,8 +160,10 @@ public:
     void traceAll() {
         runParallel(traces_, context_.slots);
         // Only now that every rig is sound is anything written.
+        Manifest manifest(context_, "rigs");
         for (const auto& [file, text] : pending_) {
-            writeFileAtomic(file, text);
+            writeFileAtomic(context_.out(file), text);
+            manifest.add(file);
         }
         json tables = json::object();
         for (const auto& file : traced_) {
@@ -171,7 +174,9 @@ public:
         }
         if (!traced_.empty()) {
             writeFileAtomic(context_.out("data/monsterShapes.json"), dumpJsonLines(tables));
+            manifest.add("data/monsterShapes.json");
         }
+        manifest.commit();
     }
 
 private:
@@ -469,7 +474,7 @@ private:
     std::map<std::string, fs::path> tableOwners_;
     std::vector<std::function<void()>> traces_;
     std::vector<fs::path> traced_;
-    std::vector<std::pair<fs::path, std::string>> pending_;
+    std::vector<std::pair<std::string, std::string>> pending_; ///< output path, bytes
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "bake/BakeError.h"
 #include "bake/Files.h"
 #include "bake/JsonCheck.h"
+#include "bake/Manifest.h"
 #include "bake/Process.h"
 #include "bake/WorkerPool.h"
 
@@ -218,6 +219,11 @@ void bakeSounds(Context& context) {
         jobs.push_back([&context, recipe, name] { SoundBaker(context, recipe, name).bake(); });
     }
     runParallel(jobs, context.slots);
+    Manifest manifest(context, "sounds");
+    for (const auto& sound : context.sounds) {
+        manifest.add(sound);
+    }
+    manifest.commit();
 }
 
 } // namespace dl::bake

@@ -1,5 +1,5 @@
 // The content baker's command line:
-//   bake all --src content --out build/assets [-j N] [-v]
+//   bake all --src content --out build/assets [-j N] [-v] [--strict]
 //   bake sheet PICTURE_FOLDER|RIG OUT.png [--out build/assets]
 #include "bake/Bake.h"
 #include "bake/BakeError.h"
@@ -18,7 +18,7 @@ namespace {
 constexpr int kDefaultJobCap = 4;
 
 int usage() {
-    std::cerr << "usage: bake all --src DIR --out DIR [-j N] [-v]\n"
+    std::cerr << "usage: bake all --src DIR --out DIR [-j N] [-v] [--strict]\n"
                  "       bake sheet PICTURE_FOLDER|RIG OUT.png [--out DIR]\n";
     return 2;
 }
@@ -52,6 +52,8 @@ int main(int argc, char** argv) {
                 options.jobs = std::max(1, std::stoi(value()));
             } else if (arg.starts_with("-j") && arg.size() > 2) {
                 options.jobs = std::max(1, std::stoi(arg.substr(2)));
+            } else if (arg == "--strict") {
+                options.strict = true;
             } else if (arg == "-v") {
                 options.verbose = true;
             } else if (arg.starts_with("-")) {

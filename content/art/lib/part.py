@@ -20,7 +20,7 @@ The light comes from the upper right by default, as the sun sets behind the stre
 from palette import INK, RIM, shade, mix
 from svg import clip, path, stroke, g, ellipse, radial, translate
 from shapes import circle_d
-from filters import darken
+from filters import darken, cast
 
 LIGHT = (.7, -.7)   # the direction light comes from, x right, y down
 _FAR = '#1c1430'
@@ -65,6 +65,12 @@ def joint(cx, cy, r, color, size=1.0, **kw):
 def far(*markup, k=.7):
     """Darken whole groups of parts (the far arm and leg) in one go."""
     return g(*markup, filter=darken(k))
+
+
+def ground_shadow(markup, ground_y, skew=-.55, squash=.3, opacity=.55):
+    """The figure's own silhouette laid on the ground behind it as a soft shadow, for a light low in front."""
+    lay = f'translate(0 {ground_y}) matrix(1 0 {skew} {-squash} 0 0) translate(0 {-ground_y})'
+    return g(g(markup, transform=lay), filter=cast(INK, opacity))
 
 
 def contact_shadow(cx, cy, rx, ry, opacity=.75, color=INK):

@@ -99,3 +99,17 @@ def ragged(rng, cx, cy, r, points=14, rough=.35):
     return poly([(cx + math.cos(i * 2 * math.pi / points) * r * rng.uniform(1 - rough, 1 + rough),
                   cy + math.sin(i * 2 * math.pi / points) * r * rng.uniform(1 - rough, 1 + rough))
                  for i in range(points)])
+
+
+def skyline(rng, x0, x1, ground, low, high, width=(30, 70), bite=10):
+    """A row of broken buildings standing on y = ground between x0 and x1, as one path: each roof between `low`
+    and `high` above the ground, ragged by up to `bite`. Draw far rows first, mixed towards the horizon colour."""
+    pts, x = [(x0, ground)], x0
+    while x < x1:
+        w = rng.uniform(*width)
+        top = ground - rng.uniform(low, high)
+        pts += [(x, top + rng.uniform(0, bite)), (x + w * .4, top),
+                (x + w * .55, top + rng.uniform(bite * .4, bite * 1.6)),
+                (min(x1, x + w), top + rng.uniform(-bite * .6, bite * .6))]
+        x += w
+    return poly(pts + [(x1, ground)])

@@ -62,7 +62,7 @@ void Node::addChild(std::shared_ptr<Node> child, int z, int tag) {
 }
 
 void Node::insertSorted(std::shared_ptr<Node> child) {
-    child->orderOfArrival_ = nextArrival_++;
+    // After every sibling of the same z: equal z draws in order of arrival.
     auto at = std::upper_bound(children_.begin(), children_.end(), child->z_,
                                [](int z, const std::shared_ptr<Node>& other) { return z < other->z_; });
     children_.insert(at, std::move(child));

@@ -1,8 +1,8 @@
 #pragma once
 // The scene graph's node: a transform, a content size, children ordered by local z, opacity and tint that
 // cascade only where asked, actions and per-frame updates that rest while the node is detached, and the draw
-// walk. Nodes are shared (shared_ptr); a parent owns its children, a child sees its parent through a weak
-// pointer.
+// walk. Nodes are shared (shared_ptr); a parent owns its children, and a child sees its parent through a
+// plain pointer that the parent clears when it lets the child go or dies.
 #include "platform/Geometry.h"
 
 #include <functional>
@@ -174,8 +174,6 @@ private:
 
     Node* parent_ = nullptr;
     std::vector<std::shared_ptr<Node>> children_;
-    unsigned orderOfArrival_ = 0;
-    unsigned nextArrival_ = 0;
     Engine* engine_ = nullptr;
 
     std::vector<std::shared_ptr<Action>> actions_;

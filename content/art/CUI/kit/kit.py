@@ -12,7 +12,7 @@ from part import rim
 from shapes import rrect, poly, circle_d, round_poly
 from steel import plate, well, bezel, rivet, amber_trim, amber_plate, button, circle_shape, bevel, brushed, UP, DOWN
 from svg import document, write, path, stroke, rect, circle, g, text, clip, mask, linear, radial, translate
-from filters import soft_shadow, glow
+from filters import soft_shadow, glow, grime
 from icons import ICONS
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else 'out'
@@ -54,7 +54,9 @@ def frame():
     body += stroke(inner, INK, 6) + amber_trim(inner, 2.5)
     face = linear((0, '#312b3a'), (.35, '#25202d'), (1, '#1a1621'))
     sheen = radial((0, '#6a5a78', .35), (1, '#6a5a78', 0), cy=.1, r=.6)
-    body += clip(inner, path(inner, face), path(inner, sheen), rim(inner, 10, INK, UP, .55),
+    body += clip(inner, path(inner, face), path(inner, sheen),
+                 path(inner, '#000000', filter=grime((.02, .05), .35, '#6a5a78', 9), opacity=.25),
+                 rim(inner, 10, INK, UP, .55),
                  rim(inner, 2, STEEL_EDGE, DOWN, .35))
     for cx, cy, sx, sy in ((x + 2, y + 2, 1, 1), (w - x - 2, y + 2, -1, 1), (x + 2, h - y - 2 - depth, 1, -1),
                            (w - x - 2, h - y - 2 - depth, -1, -1)):
@@ -70,7 +72,9 @@ def titlebar():
     inner = round_poly([(36, 13), (w - 36, 13), (w - 17, h / 2 - 2), (w - 36, h - 17), (36, h - 17),
                         (17, h / 2 - 2)], 4)
     face = linear((0, '#5a4a56'), (.5, '#3a303f'), (1, '#2a2230'))
-    out = amber_plate(d) + clip(inner, path(inner, face), rim(inner, 3, '#ffffff', UP, .18),
+    out = amber_plate(d) + clip(inner, path(inner, face),
+                                path(inner, '#000000', filter=grime((.004, .08), .3, '#ffffff', 4, 2), opacity=.12),
+                                rim(inner, 3, '#ffffff', UP, .18),
                                 rim(inner, 4, INK, DOWN, .5)) + stroke(inner, INK, 2.5)
     out += rivet(24, h / 2 - 2, 3.6, '#d8a050') + rivet(w - 24, h / 2 - 2, 3.6, '#d8a050')
     save('titlebar', w, h, g(out, filter=soft_shadow(0, 4, 3, INK, .55)))
@@ -97,16 +101,17 @@ def icon_buttons():
 
 
 def icon_tile():
-    """A steel tile for a main-menu icon button, 112 x 112 (the icon sits on it)."""
+    """A riveted steel tile for a main-menu icon button, 112 x 112 (the icon sits on it), normal and pressed."""
     for state, suffix in (('normal', ''), ('pressed', '_down')):
         sink = 4 if state == 'pressed' else 0
         d = rrect(6, 5 + sink, 100, 96, 22)
         lip = rrect(6, 11, 100, 96, 22)
-        top = '#5e566c' if state == 'normal' else '#4a4456'
-        face = linear((0, top), (.6, STEEL), (1, '#2b2634'))
-        out = stroke(lip, INK, 6) + path(lip, '#18131e') + stroke(d, INK, 6) + clip(d, path(d, face))
+        base = '#4a4456' if state == 'normal' else '#3d3848'
+        out = stroke(lip, INK, 6) + path(lip, '#18131e') + stroke(d, INK, 6) + brushed(d, base, .3, 7)
+        out += clip(d, path(d, radial((0, AMBER, .18), (1, AMBER, 0), cy=0, r=.7)))
         out += rim(d, 3, AMBER, UP, .9) + rim(d, 3, INK, DOWN, .6)
         out += stroke(rrect(13, 12 + sink, 86, 82, 16), deep(STEEL, .5), 1.5, opacity=.7)
+        out += ''.join(rivet(x, y + sink, 3) for x in (20, 92) for y in (19, 87))
         save(f'btn_tile{suffix}', 112, 112, out)
 
 
@@ -215,11 +220,14 @@ def cells():
     slot = rrect(6, 6, w - 12, h - 12, 16)
     save('cell', w, h, bezel(9, 9, w - 18, h - 18, 12, 5) + well(9, 9, w - 18, h - 18, 12, depth=5))
     for name, color in RARITY.items():
-        back = radial((0, mix(color, '#2a2532', .55)), (1, mix(color, STEEL_DARK, .82)), r=.7)
+        back = radial((0, mix(color, '#2a2532', .3)), (.6, mix(color, '#2a2532', .55)),
+                      (1, mix(color, STEEL_DARK, .75)), cy=.4, r=.75)
         out = stroke(slot, INK, 8) + path(slot, back)
         out += clip(slot, stroke(slot, color, 14, opacity=.3), stroke(slot, color, 6, opacity=.5))
         out += stroke(slot, deep(color, .2), 5) + stroke(slot, light(color, .3), 2.5)
-        out += rim(slot, 10, '#ffffff', UP, .08)
+        out += clip(slot, path(rrect(10, 10, w - 20, (h - 20) * .45, 12), linear((0, '#ffffff', .16),
+                                                                               (1, '#ffffff', 0))))
+        out += rim(slot, 12, INK, DOWN, .25)
         for cx, cy in ((14, 14), (w - 14, 14), (14, h - 14), (w - 14, h - 14)):
             out += path(poly([(cx, cy - 6), (cx + 6, cy), (cx, cy + 6), (cx - 6, cy)]), light(color, .4),
                         stroke=INK, stroke_width=2)

@@ -12,22 +12,11 @@ from svg import (document, write, path, stroke, rect, circle, ellipse, g, text, 
                 radial, translate, rotate)
 from filters import blur, grime, soft_shadow
 from steel import amber_plate, rivet
+from scatter import skyline
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else 'out'
 W, H = 800, 360
 TITLE = '暮色防线'
-
-
-def skyline(rng, y0, height, color):
-    """A jagged line of broken buildings along y0, as one polygon."""
-    pts, x = [(0, y0)], 0
-    while x < W:
-        w = rng.uniform(30, 70)
-        top = y0 - rng.uniform(.3, 1) * height
-        pts += [(x, top + rng.uniform(0, 10)), (x + w * .4, top), (x + w * .55, top + rng.uniform(4, 16)),
-                (x + w, top + rng.uniform(-6, 6))]
-        x += w
-    return path(poly(pts + [(W, y0), (W, H), (0, H)]), color)
 
 
 def backdrop():
@@ -35,7 +24,8 @@ def backdrop():
     sun = ellipse(400, 180, 370, 172, radial((0, GLOW), (.3, '#ffd070', .9), (.62, '#f07a3a', .45),
                                             (1, '#d0405a', 0)))
     disc = circle(400, 150, 112, linear((0, '#fff4cf'), (.6, '#ffc060'), (1, '#ff8a3a')))
-    city = skyline(rng, 262, 70, mix(INK, '#6a3050', .35)) + skyline(rng, 284, 44, INK)
+    city = (path(skyline(rng, 0, W, 262, 21, 70), mix(INK, '#6a3050', .35)) +
+            path(skyline(rng, 0, W, 284, 13, 44), INK) + rect(0, 283, W, H - 283, INK))
     fade = ellipse(400, 190, 392, 186, radial((0, '#ffffff'), (.75, '#ffffff', .95), (1, '#ffffff', 0)))
     bands = ''.join(path(f'M{x0},{y}Q400,{y - 6} {x1},{y}Q400,{y + t} {x0},{y}Z', '#6a3050', opacity=.55)
                     for x0, x1, y, t in ((250, 560, 112, 10), (300, 620, 150, 12), (230, 500, 196, 9)))

@@ -1,0 +1,147 @@
+#include "app/Game.h"
+
+#include "data/DataManager.h"
+#include "engine/scene/Node.h"
+#include "platform/AudioDevice.h"
+#include "platform/Log.h"
+#include "platform/SaveStore.h"
+#include "player/General.h"
+#include "player/LogServerManager.h"
+#include "player/PlayManager.h"
+#include "player/PropManager.h"
+#include "player/SdkMgr.h"
+#include "player/Server.h"
+
+#include <cmath>
+
+namespace dl {
+
+namespace {
+
+// Decoration draws from its own stream, so that particles never shift the rules.
+constexpr std::uint64_t kDecorationStream = 0x9e3779b97f4a7c15ULL;
+
+} // namespace
+
+Game::Game(GameSetup setup)
+    : settings_(setup.settings), assetsPath_(std::move(setup.assets)), store_(setup.store),
+      clock_(setup.clock), phoneSide_(setup.phone), notice_(std::move(setup.notice)), rules_(setup.seed),
+      decoration_(setup.seed ^ kDecorationStream) {
+    audioDevice_ = std::make_unique<AudioDevice>(assetsPath_);
+    engine_ = std::make_unique<Engine>(assetsPath_, setup.renderer);
+    errors_ = std::make_unique<UncaughtErrors>(*engine_, settings_.debug);
+    boot_ = std::make_unique<BootStates>(BootStates::Hooks{[this] { loadWorld(); }, [this] { openScene(); }});
+}
+
+Game::~Game() {
+    // Managers that hold timers or bus systems go before the engine and the bus they use.
+    keypad_.reset();
+    general_.reset();
+    play_.reset();
+    props_.reset();
+    server_.reset();
+    eventLog_.reset();
+    phone_.reset();
+    gameClock_.reset();
+    errors_.reset();
+    engine_.reset();
+}
+
+Scheduler& Game::scheduler() {
+    return engine_->scheduler();
+}
+
+std::int64_t Game::now() const {
+    return static_cast<std::int64_t>(std::floor(clock_.now()));
+}
+
+void Game::boot() {
+    try {
+        auto root = Node::create();
+        root->setName("root");
+        engine_->runScene(root);
+        boot_->init(root);
+        boot_->setState("loading");
+    } catch (const std::exception& e) {
+        errors_->report(std::string("error in boot: ") + e.what());
+        throw;
+    }
+}
+
+void Game::loadWorld() {
+    // The world services: audio, the layer tree, the game clock.
+    logDebug("boot: world");
+    audio_ = std::make_unique<Audio>(*audioDevice_, settings_.debug);
+    gameClock_ = std::make_unique<GameClock>(engine_->scheduler());
+    layers_.init(*boot_->gameRoot());
+
+    // The tables come with the widget library, which needs them first.
+    logDebug("boot: tables");
+    data_ = std::make_unique<DataManager>(assetsPath_ / "data");
+
+    logDebug("boot: managers");
+    phone_ = connectPhone(phoneSide_, settings_.gameTest);
+    eventLog_ = std::make_unique<LogServerManager>(*data_, store_, engine_->scheduler(), phone_.get(),
+                                                   [this] { return now(); });
+    server_ = std::make_unique<Server>(*data_);
+    props_ = std::make_unique<PropManager>(*data_, store_);
+    props_->setWindows(this);
+
+    logDebug("boot: profile");
+    firstRun_ = props_->init();
+    logDebug("boot: stage run");
+    play_ = std::make_unique<PlayManager>(*data_, *props_, *this, [this] { return now(); });
+    general_ = std::make_unique<General>(*data_, *props_, *this);
+    keypad_ = std::make_unique<KeypadManager>();
+    server_->RegSYS(*props_);
+    server_->RegSYS(*play_);
+}
+
+void Game::openScene() {
+    logDebug("boot: event log");
+    eventLog_->init();
+    int first = firstWindow(settings_);
+    logDebug("boot: first window {}", first);
+    showWindow(first);
+}
+
+void Game::step() {
+    clock_.advanceFrame(Engine::kFrameTime);
+    engine_->step();
+    store_.commit();
+}
+
+void Game::draw() {
+    engine_->draw();
+}
+
+void Game::close() {
+    store_.commit();
+}
+
+Node* Game::windowView(int id) const {
+    (void)id;
+    return nullptr;
+}
+
+bool Game::windowShown(int id) const {
+    Node* view = windowView(id);
+    return view && view->running() && view->visibleInTree();
+}
+
+void Game::showWindow(int id) {
+    requested_.push_back(id);
+    logDebug("window {} asked for", id);
+}
+
+void Game::showPrompt(PurchasePrompt prompt) {
+    (void)prompt;
+    logDebug("prompt {} asked for", prompt.row.id);
+}
+
+void Game::updateWindow(int id, const FieldSource& fields) {
+    (void)fields;
+    logDebug("window {} updated", id);
+}
+
+} // namespace dl

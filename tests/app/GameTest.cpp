@@ -1,0 +1,99 @@
+#include "app/Game.h"
+
+#include "engine/scene/Node.h"
+#include "platform/Log.h"
+#include "platform/SaveStore.h"
+#include "player/PropManager.h"
+
+#include <gtest/gtest.h>
+
+namespace dl {
+namespace {
+
+struct Booted {
+    explicit Booted(MemoryStore& store, int gameTest = 1)
+        : game({.assets = DL_ASSETS_DIR,
+                .store = store,
+                .clock = clock,
+                .settings = Settings::forBuild(gameTest)}) {
+        game.boot();
+    }
+    FixedClock clock{1767225600};
+    Game game;
+};
+
+std::vector<std::string> names(const Node& node) {
+    std::vector<std::string> out;
+    for (const auto& child : node.children())
+        out.push_back(child->name());
+    return out;
+}
+
+TEST(GameTest, BootsInOrderAndRestsInTheSceneState) {
+    LogLevel before = logLevel();
+    setLogLevel(LogLevel::Debug);
+    LogCapture log;
+    MemoryStore store;
+    Booted booted(store);
+    setLogLevel(before);
+
+    std::vector<std::string> steps;
+    for (const auto& line : log.lines())
+        if (line.text.starts_with("boot: "))
+            steps.push_back(line.text.substr(6));
+    EXPECT_EQ(steps, (std::vector<std::string>{"world", "tables", "managers", "profile", "stage run",
+                                               "event log", "first window 37"}));
+    EXPECT_EQ(booted.game.bootStates().state(), "scene");
+    EXPECT_EQ(booted.game.bootStates().gameRoot().get(), booted.game.engine().scene());
+}
+
+TEST(GameTest, LayerTreeHangsUnderTheRoot) {
+    MemoryStore store;
+    Booted booted(store);
+    const Node& root = *booted.game.bootStates().gameRoot();
+    EXPECT_EQ(names(root), (std::vector<std::string>{"layer_world", "layer_ui"}));
+    EXPECT_EQ(names(*booted.game.layers().world()),
+              (std::vector<std::string>{"layer_terrain", "layer_model", "layer_effect"}));
+}
+
+TEST(GameTest, TheLoginSettingPicksTheFirstWindow) {
+    for (auto [gameTest, window] :
+         {std::pair{1, kStoreLoginWindow}, {0, kLoadingWindow}, {2, kStoreLoginWindow}}) {
+        MemoryStore store;
+        Booted booted(store, gameTest);
+        EXPECT_EQ(booted.game.requestedWindows(), std::vector<int>{window}) << "build switch " << gameTest;
+    }
+}
+
+TEST(GameTest, FirstStartWritesTheProfileInOneCommitAndALaterStartReadsIt) {
+    MemoryStore store;
+    {
+        Booted first(store);
+        EXPECT_TRUE(first.game.firstRun());
+        EXPECT_EQ(store.commits(), 1);
+        EXPECT_EQ(store.getBool("firstOpen"), true);
+        first.game.props().SaveProp_str("Label_Money", 777.0);
+        first.game.step();
+    }
+    for (int i = 0; i < 3; ++i) {
+        Booted again(store);
+        EXPECT_FALSE(again.game.firstRun());
+        EXPECT_EQ(again.game.props().number("Label_Money"), 777);
+        for (int f = 0; f < 48; ++f)
+            again.game.step();
+        EXPECT_NEAR(again.game.gameClock().game_time(), 1.0, 1e-9);
+    }
+}
+
+TEST(GameTest, ABootFailureIsReportedAndThrown) {
+    MemoryStore store;
+    FixedClock clock{0};
+    LogCapture log;
+    Game game({.assets = "no-such-folder", .store = store, .clock = clock});
+    EXPECT_ANY_THROW(game.boot());
+    EXPECT_EQ(game.uncaughtErrors().count(), 1);
+    EXPECT_TRUE(log.contains(UncaughtErrors::kRule));
+}
+
+} // namespace
+} // namespace dl

@@ -1,0 +1,479 @@
+#include "Runner.h"
+
+#include "engine/Scheduler.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/ProgressSprite.h"
+#include "platform/Image.h"
+#include "platform/SqliteStore.h"
+#include "platform/Window.h"
+#include "player/PropManager.h"
+#include "player/UserManager.h"
+
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <iostream>
+#include <random>
+#include <thread>
+
+namespace dl::playtest {
+
+namespace {
+
+constexpr int kFramesPerSecond = 48;
+constexpr double kUntilLimit = 300; // game seconds
+constexpr int kDragFrames = 12;     // a quarter second
+
+std::optional<double> number(const std::string& text) {
+    double v = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size() || text.empty())
+        return std::nullopt;
+    return v;
+}
+
+double numberArg(const std::string& text, const char* what) {
+    auto v = number(text.starts_with('+') ? text.substr(1) : text);
+    if (!v)
+        throw ScriptError(std::string(what) + " wants a number, not '" + text + "'");
+    return *v;
+}
+
+std::string boolText(bool b) {
+    return b ? "true" : "false";
+}
+
+std::string numberText(double v) {
+    if (std::isfinite(v) && v == std::floor(v) && std::abs(v) < 1e15)
+        return std::to_string(static_cast<long long>(v));
+    return fmt::format("{}", v);
+}
+
+/// "KEY[4]" into KEY and slot 4; a plain key has slot 0.
+std::pair<std::string, int> keyAndSlot(const std::string& word) {
+    auto open = word.find('[');
+    if (open == std::string::npos || word.back() != ']')
+        return {word, 0};
+    auto slot = number(word.substr(open + 1, word.size() - open - 2));
+    if (!slot || *slot < 1)
+        throw ScriptError("a slot counts from 1: '" + word + "'");
+    return {word.substr(0, open), static_cast<int>(*slot)};
+}
+
+const std::map<std::string, Key> kKeys{
+    {"back", Key::Back},   {"menu", Key::Menu}, {"enter", Key::Enter},
+    {"space", Key::Space}, {"left", Key::Left}, {"right", Key::Right},
+    {"up", Key::Up},       {"down", Key::Down}, {"mouseright", Key::MouseRight}};
+
+bool within(const Node* node, const Node* ancestor) {
+    for (; node; node = node->parent())
+        if (node == ancestor)
+            return true;
+    return false;
+}
+
+void need(const std::vector<std::string>& words, std::size_t count, const char* usage) {
+    if (words.size() != count)
+        throw ScriptError(std::string("usage: ") + usage);
+}
+
+} // namespace
+
+Runner::Runner(Options options) : options_(std::move(options)), clock_(options_.clock) {
+    if (options_.save) {
+        savePath_ = *options_.save;
+    } else {
+        std::random_device random;
+        tempDir_ = std::filesystem::temp_directory_path() / fmt::format("playtest-{:08x}", random());
+        std::filesystem::create_directories(tempDir_);
+        savePath_ = tempDir_ / "save.db";
+    }
+    if (options_.needsDrawing || options_.watch) {
+        WindowOptions window;
+        window.title = "playtest";
+        window.width = options_.width;
+        window.height = options_.height;
+        window.hidden = !options_.watch;
+        window_ = std::make_unique<Window>(window);
+    }
+}
+
+Runner::~Runner() {
+    game_.reset();
+    store_.reset();
+    window_.reset();
+    if (!tempDir_.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(tempDir_, ignored);
+    }
+}
+
+Game& Runner::game() {
+    if (!game_)
+        throw ScriptError("the game has not started: `start` first");
+    return *game_;
+}
+
+void Runner::start() {
+    store_ = std::make_unique<SqliteStore>(savePath_);
+    GameSetup setup{.assets = options_.assets,
+                    .store = *store_,
+                    .clock = clock_,
+                    .seed = options_.seed,
+                    .renderer = window_ ? &window_->renderer() : nullptr,
+                    .notice = store_->notice()};
+    game_ = std::make_unique<Game>(std::move(setup));
+    errorsSeen_ = 0;
+    game_->boot();
+    checkHealth();
+}
+
+void Runner::stop() {
+    if (!game_)
+        return;
+    game_->close();
+    game_.reset();
+    store_.reset();
+}
+
+void Runner::checkHealth() {
+    const auto& lines = log_.lines();
+    std::optional<std::string> error;
+    for (; logRead_ < lines.size(); ++logRead_) {
+        const auto& line = lines[logRead_];
+        const char* level = line.level == LogLevel::Error     ? "error: "
+                            : line.level == LogLevel::Warning ? "warning: "
+                                                              : "";
+        std::cerr << level << line.text << "\n";
+        if (line.level == LogLevel::Error && !error)
+            error = line.text;
+    }
+    if (error)
+        throw Failure("no error in the game's log", "\"" + *error + "\"");
+    if (game_ && game_->uncaughtErrors().count() > errorsSeen_) {
+        errorsSeen_ = game_->uncaughtErrors().count();
+        throw Failure("no uncaught error", "\"" + game_->uncaughtErrors().last() + "\"");
+    }
+}
+
+void Runner::frame() {
+    using Clock = std::chrono::steady_clock;
+    static thread_local Clock::time_point due = Clock::now();
+    game().step();
+    if (options_.watch) {
+        for (const auto& event : window_->pollEvents())
+            if (event.type != InputType::CloseRequested)
+                game_->engine().handle(event);
+        game_->draw();
+        window_->present();
+        due += std::chrono::microseconds(1'000'000 / kFramesPerSecond);
+        std::this_thread::sleep_until(due);
+        if (Clock::now() > due + std::chrono::milliseconds(100))
+            due = Clock::now();
+    }
+    checkHealth();
+}
+
+void Runner::frames(int count) {
+    for (int i = 0; i < count; ++i)
+        frame();
+}
+
+Node* Runner::widget(const std::string& path) {
+    Node* node = nullptr;
+    std::size_t begin = 0;
+    bool first = true;
+    while (begin <= path.size()) {
+        auto end = path.find('/', begin);
+        if (end == std::string::npos)
+            end = path.size();
+        std::string name = path.substr(begin, end - begin);
+        if (first && number(name)) {
+            node = game().windowView(static_cast<int>(*number(name)));
+        } else {
+            Node* from = first ? game().engine().scene() : node;
+            node = from ? from->findByName(name).get() : nullptr;
+        }
+        if (!node)
+            return nullptr;
+        first = false;
+        begin = end + 1;
+    }
+    return node;
+}
+
+Vec2 Runner::centreOf(Node& node) const {
+    Size size = node.contentSize();
+    return node.toWorld(Vec2{size.width / 2, size.height / 2});
+}
+
+void Runner::touch(InputType type, int id, Vec2 at) {
+    InputEvent event;
+    event.type = type;
+    event.touch = id;
+    event.position = at;
+    game().engine().handle(event);
+}
+
+std::string Runner::value(const std::vector<std::string>& words, std::size_t& at) {
+    if (at >= words.size())
+        throw ScriptError("a value is missing");
+    const std::string kind = words[at++];
+    auto arg = [&]() -> const std::string& {
+        if (at >= words.size())
+            throw ScriptError("`" + kind + "` wants an argument");
+        return words[at++];
+    };
+    if (kind == "nodes")
+        return std::to_string(game().engine().nodeCount());
+    if (kind == "timers")
+        return std::to_string(game().scheduler().count());
+    if (kind == "save") {
+        auto [key, slot] = keyAndSlot(arg());
+        SaveStore& store = game().store();
+        if (auto text = store.getText(key)) {
+            if (slot == 0)
+                return *text;
+            return numberText(slotOf(UserManager::parseList(*text), slot));
+        }
+        if (auto n = store.getInt(key))
+            return std::to_string(*n);
+        if (auto b = store.getBool(key))
+            return boolText(*b);
+        return "(none)";
+    }
+    if (kind == "shown") {
+        auto id = number(arg());
+        if (!id)
+            throw ScriptError("`shown` wants a window id");
+        return boolText(game().windowShown(static_cast<int>(*id)));
+    }
+    if (kind == "visible") {
+        Node* node = widget(arg());
+        return boolText(node && node->running() && node->visibleInTree());
+    }
+    if (kind == "percent") {
+        const std::string& path = arg();
+        auto* bar = dynamic_cast<ProgressSprite*>(widget(path));
+        return bar ? numberText(bar->percent()) : "(no bar at " + path + ")";
+    }
+    if (kind == "text") {
+        const std::string& path = arg();
+        // Text widgets answer here once the widget library is in.
+        return widget(path) ? "(no text at " + path + ")" : "(missing " + path + ")";
+    }
+    if (kind == "battle")
+        throw ScriptError("`battle " + arg() + "`: there is no battle in this build yet");
+    throw ScriptError("unknown value `" + kind + "`");
+}
+
+bool Runner::compare(const std::string& found, const std::string& op, const std::string& literal) const {
+    auto a = number(found), b = number(literal);
+    auto test = [&op](auto x, auto y) {
+        if (op == "==")
+            return x == y;
+        if (op == "!=")
+            return x != y;
+        if (op == "<")
+            return x < y;
+        if (op == "<=")
+            return x <= y;
+        if (op == ">")
+            return x > y;
+        if (op == ">=")
+            return x >= y;
+        throw ScriptError("unknown comparison `" + op + "`");
+    };
+    return a && b ? test(*a, *b) : test(found, literal);
+}
+
+void Runner::tap(const std::vector<std::string>& words) {
+    constexpr int kMouse = 0;
+    if (words.size() == 3) {
+        Vec2 at{static_cast<float>(numberArg(words[1], "tap")),
+                static_cast<float>(numberArg(words[2], "tap"))};
+        touch(InputType::TouchBegan, kMouse, at);
+        frame();
+        touch(InputType::TouchEnded, kMouse, at);
+        frame();
+        return;
+    }
+    need(words, 2, "tap WIDGET | tap X Y");
+    Node* node = widget(words[1]);
+    if (!node)
+        throw Failure("widget " + words[1], "none");
+    if (!node->running() || !node->visibleInTree())
+        throw Failure(words[1] + " on screen", "it hidden");
+    Vec2 at = centreOf(*node);
+    touch(InputType::TouchBegan, kMouse, at);
+    auto claimants = game().engine().touches().claimants(kMouse);
+    bool reached = false;
+    for (const auto& c : claimants)
+        reached = reached || within(c.get(), node);
+    if (!reached) {
+        touch(InputType::TouchCancelled, kMouse, at);
+        std::string found =
+            claimants.empty() ? "nothing claimed it" : "it went to '" + claimants.front()->name() + "'";
+        throw Failure(fmt::format("a touch at ({}, {}) to reach {}", at.x, at.y, words[1]), found);
+    }
+    frame();
+    touch(InputType::TouchEnded, kMouse, at);
+    frame();
+}
+
+void Runner::key(const std::vector<std::string>& words) {
+    // `key NAME` presses and releases; `key down NAME` and `key up NAME` do one of the two.
+    std::string name = words.size() >= 2 ? words.back() : "back";
+    auto it = kKeys.find(name);
+    if (it == kKeys.end() || words.size() > 3)
+        throw ScriptError("usage: key [down|up] back|menu|enter|space|left|right|up|down|mouseright");
+    auto send = [&](InputType type) {
+        InputEvent event;
+        event.type = type;
+        event.key = it->second;
+        game().engine().handle(event);
+        frame();
+    };
+    std::string mode = words.size() == 3 ? words[1] : "";
+    if (mode.empty() || mode == "down")
+        send(InputType::KeyPressed);
+    if (mode.empty() || mode == "up")
+        send(InputType::KeyReleased);
+    if (!mode.empty() && mode != "down" && mode != "up")
+        throw ScriptError("usage: key [down|up] NAME");
+}
+
+void Runner::set(const std::string& word, const std::string& literal) {
+    auto [key, slot] = keyAndSlot(word);
+    PropManager& props = game().props();
+    const ProfileValue& current = props.getlistdata_str(key);
+    if (std::holds_alternative<ProfileList>(current)) {
+        std::vector<double> list = *std::get<ProfileList>(current);
+        if (slot == 0) {
+            list = UserManager::parseList(literal);
+        } else {
+            if (list.size() < static_cast<std::size_t>(slot))
+                list.resize(static_cast<std::size_t>(slot), 0);
+            list[static_cast<std::size_t>(slot) - 1] = numberArg(literal, "set");
+        }
+        props.SaveProp_str(key, makeList(std::move(list)));
+    } else if (std::holds_alternative<bool>(current)) {
+        if (literal != "true" && literal != "false")
+            throw ScriptError(key + " holds true or false, not '" + literal + "'");
+        props.SaveProp_str(key, literal == "true");
+    } else {
+        props.SaveProp_str(key, numberArg(literal, "set"));
+    }
+    game().store().commit();
+}
+
+void Runner::shot(const std::string& file) {
+    if (!window_)
+        throw ScriptError("shot: no drawing in this run");
+    game().draw();
+    Image image;
+    image.rgba = window_->renderer().readPixels(image.width, image.height);
+    savePng(file, image);
+    if (options_.watch)
+        window_->present();
+}
+
+void Runner::run(const Line& line) {
+    const auto& w = line.words;
+    const std::string& command = w[0];
+    if (command == "start") {
+        if (game_)
+            throw ScriptError("the game runs already: use `restart`");
+        start();
+    } else if (command == "restart") {
+        stop();
+        start();
+    } else if (command == "set") {
+        need(w, 3, "set KEY VALUE");
+        set(w[1], w[2]);
+    } else if (command == "wait") {
+        need(w, 2, "wait SECONDS");
+        frames(static_cast<int>(std::lround(numberArg(w[1], "wait") * kFramesPerSecond)));
+    } else if (command == "clock") {
+        need(w, 2, "clock +SECONDS");
+        clock_.advance(numberArg(w[1], "clock"));
+    } else if (command == "tap") {
+        tap(w);
+    } else if (command == "down" || command == "move") {
+        need(w, 4, "down|move F X Y");
+        Vec2 at{static_cast<float>(numberArg(w[2], "x")), static_cast<float>(numberArg(w[3], "y"))};
+        touch(command == "down" ? InputType::TouchBegan : InputType::TouchMoved,
+              static_cast<int>(numberArg(w[1], "finger")), at);
+        frame();
+    } else if (command == "up") {
+        need(w, 2, "up F");
+        int id = static_cast<int>(numberArg(w[1], "finger"));
+        touch(InputType::TouchEnded, id, Vec2{});
+        frame();
+    } else if (command == "drag") {
+        need(w, 5, "drag X1 Y1 X2 Y2");
+        Vec2 from{static_cast<float>(numberArg(w[1], "x1")), static_cast<float>(numberArg(w[2], "y1"))};
+        Vec2 to{static_cast<float>(numberArg(w[3], "x2")), static_cast<float>(numberArg(w[4], "y2"))};
+        touch(InputType::TouchBegan, 0, from);
+        for (int i = 1; i <= kDragFrames; ++i) {
+            frame();
+            touch(InputType::TouchMoved, 0, from + (to - from) * (static_cast<float>(i) / kDragFrames));
+        }
+        touch(InputType::TouchEnded, 0, to);
+        frame();
+    } else if (command == "key") {
+        key(w);
+    } else if (command == "show") {
+        need(w, 2, "show N");
+        game().windows().showWindow(static_cast<int>(numberArg(w[1], "show")));
+        frame();
+    } else if (command == "stage" || command == "autoplay" || command == "monkey") {
+        throw ScriptError("`" + command + "`: there is no battle in this build yet");
+    } else if (command == "open") {
+        need(w, 2, "open NAME");
+        throw ScriptError("open: nothing called '" + w[1] + "' in this build");
+    } else if (command == "shot") {
+        need(w, 2, "shot FILE.png");
+        shot(w[1]);
+    } else if (command == "print") {
+        std::size_t at = 1;
+        std::string v = value(w, at);
+        if (at != w.size())
+            throw ScriptError("usage: print VALUE");
+        std::cout << v << std::endl;
+    } else if (command == "expect" || command == "until") {
+        std::size_t at = 1;
+        value(w, at); // checks the words before stepping
+        if (at + 2 != w.size())
+            throw ScriptError("usage: " + command + " VALUE OP LITERAL");
+        const std::string &op = w[at], &literal = w[at + 1];
+        auto expected = [&] {
+            return fmt::format("{} {} {}", fmt::join(w.begin() + 1, w.begin() + static_cast<long>(at), " "),
+                               op, literal);
+        };
+        std::size_t again = 1;
+        std::string found = value(w, again);
+        if (command == "until") {
+            for (int i = 0; !compare(found, op, literal); ++i) {
+                if (i >= kUntilLimit * kFramesPerSecond)
+                    throw Failure(expected() + " within 300 s", found);
+                frame();
+                again = 1;
+                found = value(w, again);
+            }
+        }
+        if (!compare(found, op, literal))
+            throw Failure(expected(), found);
+    } else {
+        throw ScriptError("unknown command `" + command + "`");
+    }
+}
+
+void Runner::finish() {
+    checkHealth();
+    stop();
+    checkHealth();
+}
+
+} // namespace dl::playtest
