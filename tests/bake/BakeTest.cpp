@@ -59,6 +59,8 @@ for i in range(2):
         "hitShapes": {"body": "monster1_body", "head": "monster1_head", "headBone": "head"}})"},
     {"particles/fire.plist", R"(<?xml version="1.0"?><plist><dict><key>picture</key>
         <string>CUI/kit/icon0.png</string></dict></plist>)"},
+    {"particles/CUI/Armature/heal.plist",
+     R"(<plist><dict><key>picture</key><string>CUI/kit/icon0.png</string></dict></plist>)"},
     {"sounds/hit.wav.json",
      R"({"layers": [{"synth": [0.05, "sine", 440]}, {"synth": [0.05, "pinknoise"], "gain": -12}]})"},
 };
@@ -163,6 +165,7 @@ TEST_F(BakeTest, BakesEveryKindIntoItsPlace) {
     EXPECT_TRUE(fs::exists(out("fonts/styles.json")));
     EXPECT_TRUE(fs::exists(out("fonts/wqy-microhei.ttc")));
     EXPECT_TRUE(fs::exists(out("Particles/fire.plist")));
+    EXPECT_TRUE(fs::exists(out("CUI/Armature/heal.plist")));
     EXPECT_GT(fs::file_size(out("sounds/hit.wav")), 1000u);
 }
 

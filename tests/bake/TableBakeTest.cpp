@@ -340,14 +340,16 @@ TEST(TableBake, StageTotalsAndRules) {
               (std::vector<int>{1002, 1006, 1009, 1012, 1016, 1022, 1026, 1032, 1036, 1039, 1042, 1046,
                                 1052, 1056, 1062, 1066, 1069, 1072, 1076, 1082, 1086, 1092, 1096}));
     int entries = 0, bonusEntries = 0;
-    std::map<int, int> types;
+    std::map<int, int> types, sizes;
     for (const auto& [id, r] : s.normal) {
         int ids = 0;
         for (const StageSegment& seg : r.times) {
             entries += int(seg.size());
             ids += released(seg);
-            for (const WaveEntry& e : seg)
+            for (const WaveEntry& e : seg) {
                 ++types[e.spawnTypeOf(0)];
+                ++sizes[int(e.ids.size())];
+            }
         }
         if (r.winMode == WinMode::Kills) {
             EXPECT_EQ(ids, r.winModeValue) << id;
@@ -363,6 +365,7 @@ TEST(TableBake, StageTotalsAndRules) {
         bonusEntries += int(r.times.at(0).size());
     EXPECT_EQ(entries, 2159);
     EXPECT_EQ(types, (std::map<int, int>{{0, 1694}, {1, 233}, {2, 152}, {3, 80}}));
+    EXPECT_EQ(sizes, (std::map<int, int>{{1, 1259}, {2, 459}, {3, 52}, {4, 180}, {5, 71}, {6, 138}}));
     EXPECT_EQ(bonusEntries, 433);
 }
 
