@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <unistd.h>
 
 using nlohmann::json;
@@ -361,8 +362,18 @@ TEST(TableBake, StageTotalsAndRules) {
                 << id;
         }
     }
-    for (const auto& [id, r] : s.bonus)
+    std::set<std::string> normalNames, bonusNames;
+    for (const auto& [id, r] : s.normal)
+        for (const StageSegment& seg : r.times)
+            for (const WaveEntry& e : seg)
+                normalNames.insert(e.wave);
+    for (const auto& [id, r] : s.bonus) {
         bonusEntries += int(r.times.at(0).size());
+        for (const WaveEntry& e : r.times.at(0))
+            bonusNames.insert(e.wave);
+    }
+    EXPECT_EQ(normalNames.size(), 602u);
+    EXPECT_EQ(bonusNames.size(), 172u);
     EXPECT_EQ(entries, 2159);
     EXPECT_EQ(types, (std::map<int, int>{{0, 1694}, {1, 233}, {2, 152}, {3, 80}}));
     EXPECT_EQ(sizes, (std::map<int, int>{{1, 1259}, {2, 459}, {3, 52}, {4, 180}, {5, 71}, {6, 138}}));
