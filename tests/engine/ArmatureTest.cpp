@@ -1,4 +1,5 @@
 #include "engine/Engine.h"
+#include "engine/ErrorReporter.h"
 #include "engine/armature/ArmatureCache.h"
 #include "engine/scene/AssetCache.h"
 
@@ -372,6 +373,26 @@ TEST(Armature, TheTimeScaleStretchesItAndItRestsWhileDetached) {
     scene->addChild(rig);
     engine.step();
     EXPECT_DOUBLE_EQ(rig->animation().currentFrame(), 1);
+}
+
+TEST(Armature, AThrowingHandlerIsReportedAndTheMovementGoesOn) {
+    Engine engine("", nullptr);
+    engine.errors().setHandler([](const std::string&) {});
+    auto scene = Node::create();
+    engine.runScene(scene);
+    auto rig = makeRig();
+    scene->addChild(rig);
+    std::vector<std::string> log;
+    rig->animation().setFrameEventCallFunc([&](Bone*, const std::string& name, int, int) {
+        log.push_back(name);
+        if (name == "b")
+            throw std::runtime_error("handler failed");
+    });
+    rig->animation().play("walk");
+    for (int i = 0; i < 8; ++i)
+        engine.step();
+    EXPECT_EQ(engine.errors().count(), 1);
+    EXPECT_THAT(log, ElementsAre("a", "b", "c")); // "b" fires once, and the step after goes on
 }
 
 // --- The cache ---

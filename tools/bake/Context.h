@@ -52,7 +52,8 @@ struct Context {
         faces;                                         ///< by baked path, e.g. "fonts/wqy-microhei.ttc"
     std::map<std::string, std::string> fontStyleFaces; ///< style name to its face (baked path)
     std::map<std::string, std::set<char32_t>> bitmapFontGlyphs; ///< bitmap font file to its characters
-    std::set<std::string> sounds;                               ///< baked sound names
+    std::map<std::string, std::string> bitmapFontStyles; ///< bitmap font file to the style drawing the rest
+    std::set<std::string> sounds;                        ///< baked sound names
 
     std::filesystem::path src(const std::string& relative) const { return options.source / relative; }
     std::filesystem::path out(const std::string& relative) const { return options.output / relative; }

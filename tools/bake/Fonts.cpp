@@ -169,7 +169,7 @@ void bakeBitmapFonts(Context& context) {
     for (const auto& file : listFiles(root, ".fnt")) {
         const json font = readJson(file);
         const JsonPlace top(file, font);
-        top.allowOnly({"lineHeight", "glyphs", "spacing"});
+        top.allowOnly({"lineHeight", "glyphs", "spacing", "style"});
         if (top.required("lineHeight").number() <= 0) {
             top.at("lineHeight").fail("lineHeight must be positive");
         }
@@ -187,6 +187,13 @@ void bakeBitmapFonts(Context& context) {
             characters.insert(decoded[0]);
         }
         const std::string name = relativeName(file, root);
+        if (top.has("style")) {
+            const std::string style = top.at("style").string();
+            if (!context.fontStyleFaces.contains(style)) {
+                top.at("style").fail("no font style \"" + style + "\"");
+            }
+            context.bitmapFontStyles[name] = style;
+        }
         writeFileAtomic(context.out(name), dumpJsonLines(font));
         manifest.add(name);
         context.bitmapFontGlyphs[name] = std::move(characters);

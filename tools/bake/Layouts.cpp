@@ -63,7 +63,8 @@ const std::map<std::string, std::map<std::string, Field, std::less<>>, std::less
       {"selected", Field::Bool}}},
     {"Label",
      {{"text", Field::Text}, {"font", Field::Style}, {"align", Field::Align}, {"wrap", Field::Number}}},
-    {"BitmapLabel", {{"text", Field::Text}, {"font", Field::BitmapFont}}},
+    {"BitmapLabel",
+     {{"text", Field::Text}, {"font", Field::BitmapFont}, {"align", Field::Align}, {"wrap", Field::Number}}},
     {"ProgressBar",
      {{"picture", Field::Picture}, {"percent", Field::Number}, {"direction", Field::Direction}}},
     {"Slider",
@@ -333,8 +334,16 @@ private:
                 field.fail("no bitmap font \"" + font + "\"");
             }
             if (widget.has("text")) {
+                const auto style = context_.bitmapFontStyles.find(font);
                 for (char32_t c : decodeUtf8(widget.at("text").string())) {
-                    if (!glyphs->second.contains(c)) {
+                    if (glyphs->second.contains(c) || c == U' ' || c == U'\n') {
+                        continue; // spaces and line breaks need no picture
+                    }
+                    if (style != context_.bitmapFontStyles.end()) {
+                        // Characters with no picture are drawn in the font's text style.
+                        checkGlyphs(context_, widget.file(), widget.at("text").path(), encodeUtf8(c),
+                                    style->second);
+                    } else {
                         widget.at("text").fail("bitmap font " + font + " has no glyph '" + encodeUtf8(c) +
                                                "'");
                     }

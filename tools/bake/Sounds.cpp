@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 
 namespace dl::bake {
@@ -18,9 +19,10 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::string_view kSoundVersion = "sounds-1";
+constexpr std::string_view kSoundVersion = "sounds-2";
 constexpr int kRate = 44100;
-constexpr double kDefaultPeak = -1.0; // dBFS: every sound peaks here unless its recipe says otherwise
+constexpr double kDefaultPeak = -1.0;      // dBFS: every sound peaks here unless its recipe says otherwise
+constexpr double kDefaultLoudness = -16.0; // dBFS RMS: louder sounds are turned down to it
 constexpr const char* kSoundFonts[] = {"/usr/share/sounds/sf3/FluidR3Mono_GM.sf3",
                                        "/usr/share/fluidr3mono-gm-soundfont/FluidR3Mono_GM.sf3"};
 
@@ -63,7 +65,7 @@ public:
         const json source = readJson(recipe_);
         const JsonPlace top(recipe_, source);
         top.allowOnly({"layers", "score", "effects", "peak", "seconds", "bars", "beatsPerBar", "tempo",
-                       "channels", "trimStart"});
+                       "channels", "trimStart", "loudness"});
         std::uint64_t signature = hashBytes(source.dump(), hashBytes(kSoundVersion));
         fs::path score;
         if (source.contains("score")) {
@@ -112,12 +114,14 @@ public:
         }
         finish.insert(finish.end(), {"gain", "-n", std::to_string(peak)});
         run(top, finish);
+        fs::path baked = evenLoudness(
+            top, levelled, source.contains("loudness") ? top.at("loudness").number() : kDefaultLoudness);
 
-        fs::path baked = levelled;
         if (endsWith(name_, ".mp3")) {
+            const fs::path wav = baked;
             baked = work_ / "baked.mp3";
-            run(top, {"lame", "--silent", "--noreplaygain", "-q", "2", "-b", "160", levelled.string(),
-                      baked.string()});
+            run(top,
+                {"lame", "--silent", "--noreplaygain", "-q", "2", "-b", "160", wav.string(), baked.string()});
         }
         copyFileAtomic(baked, output);
         fs::remove_all(work_);
@@ -125,6 +129,23 @@ public:
     }
 
 private:
+    // Turns a sound down until its RMS level is `target` dBFS, so that a loud body does not drown a sharp
+    // crack: only down, so the peak normalisation's promise of no clipping holds.
+    fs::path evenLoudness(const JsonPlace& top, const fs::path& levelled, double target) {
+        const auto stats = runProcess({"sox", levelled.string(), "-n", "stats"});
+        const auto at = stats.errors.find("RMS lev dB");
+        if (stats.exitCode != 0 || at == std::string::npos) {
+            top.fail("sox stats failed: " + stats.errors);
+        }
+        const double rms = std::strtod(stats.errors.c_str() + at + 10, nullptr);
+        if (!std::isfinite(rms) || rms <= target) {
+            return levelled;
+        }
+        const fs::path quieter = work_ / "even.wav";
+        run(top, {"sox", "-R", levelled.string(), quieter.string(), "gain", std::to_string(target - rms)});
+        return quieter;
+    }
+
     // Each layer is a sox synthesis (or effects chain) of its own, delayed and set to its gain, then all
     // mixed.
     void mixLayers(const JsonPlace& top, int channels, const fs::path& mixed) {
