@@ -44,6 +44,14 @@ TEST_F(ScrollViewTest, RangePercentAndResizingKeepTheTop) {
     EXPECT_FLOAT_EQ(scroll->innerPosition().y, 0);
     EXPECT_DOUBLE_EQ(scroll->percentVertical(), 0);
     EXPECT_DOUBLE_EQ(scroll->percentHorizontal(), 0);
+
+    // Sideways, percent 0 is the left end.
+    auto row = ScrollView::create({200, 100}, ScrollView::Direction::Horizontal);
+    row->setInnerSize({600, 100});
+    EXPECT_FLOAT_EQ(row->innerPosition().x, 0);
+    row->jumpToPercentHorizontal(25);
+    EXPECT_FLOAT_EQ(row->innerPosition().x, -100);
+    EXPECT_DOUBLE_EQ(row->percentHorizontal(), 25);
 }
 
 TEST_F(ScrollViewTest, ScrollingFromAHandlerDoesNotReEnter) {

@@ -132,6 +132,9 @@ bool ScrollView::moving() const {
 }
 
 void ScrollView::moveInner(Vec2 p) {
+    if (p == inner_->position()) {
+        return; // nothing moved: no events, so a handler that holds the view still comes to rest
+    }
     inner_->setPosition(p);
     raise(Event::Scrolling);
     const Vec2 low = minPosition();
