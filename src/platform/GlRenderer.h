@@ -83,6 +83,7 @@ private:
     unsigned projectionVersion_ = 1;
 
     BatchKey key_;
+    std::shared_ptr<const Texture> heldTexture_;
     std::vector<Vertex> vertices_;
     std::vector<std::uint16_t> indices_;
 
