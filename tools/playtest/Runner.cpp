@@ -4,6 +4,7 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/ProgressSprite.h"
+#include "extras/Demonstrations.h"
 #include "platform/Image.h"
 #include "platform/SqliteStore.h"
 #include "platform/Window.h"
@@ -432,7 +433,9 @@ void Runner::run(const Line& line) {
         throw ScriptError("`" + command + "`: there is no battle in this build yet");
     } else if (command == "open") {
         need(w, 2, "open NAME");
-        throw ScriptError("open: nothing called '" + w[1] + "' in this build");
+        if (!openDemonstration(w[1], game().engine(), *game().layers().ui()))
+            throw ScriptError("open: nothing called '" + w[1] + "' in this build");
+        frame();
     } else if (command == "shot") {
         need(w, 2, "shot FILE.png");
         shot(w[1]);
