@@ -31,6 +31,8 @@ Game::Game(GameSetup setup)
     engine_ = std::make_unique<Engine>(assetsPath_, setup.renderer);
     errors_ = std::make_unique<UncaughtErrors>(*engine_, settings_.debug);
     boot_ = std::make_unique<BootStates>(BootStates::Hooks{[this] { loadWorld(); }, [this] { openScene(); }});
+    resources_ = std::make_unique<ResourceManager>(engine_->assets());
+    gameTick_ = std::make_unique<GameTick>(engine_->scheduler(), timers_, *resources_);
 }
 
 Game::~Game() {
@@ -43,6 +45,7 @@ Game::~Game() {
     eventLog_.reset();
     phone_.reset();
     gameClock_.reset();
+    gameTick_.reset();
     errors_.reset();
     engine_.reset();
 }
