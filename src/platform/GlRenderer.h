@@ -5,7 +5,6 @@
 #include "platform/Renderer.h"
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
