@@ -2,6 +2,7 @@
 
 #include "data/DataManager.h"
 #include "engine/scene/Node.h"
+#include "engine/text/FontLibrary.h"
 #include "platform/AudioDevice.h"
 #include "platform/Log.h"
 #include "platform/SaveStore.h"
@@ -30,7 +31,13 @@ Game::Game(GameSetup setup)
     audioDevice_ = std::make_unique<AudioDevice>(assetsPath_);
     engine_ = std::make_unique<Engine>(assetsPath_, setup.renderer);
     errors_ = std::make_unique<UncaughtErrors>(*engine_, settings_.debug);
+    // A glyph no face has shows as a gap: say so loudly, once a character.
+    engine_->service<FontLibrary>().setMissingGlyphHandler([](char32_t c, const std::string& style) {
+        logError("missing glyph U+{:04X} in font style '{}'", static_cast<unsigned>(c), style);
+    });
     boot_ = std::make_unique<BootStates>(BootStates::Hooks{[this] { loadWorld(); }, [this] { openScene(); }});
+    resources_ = std::make_unique<ResourceManager>(engine_->assets());
+    gameTick_ = std::make_unique<GameTick>(engine_->scheduler(), timers_, *resources_);
 }
 
 Game::~Game() {
@@ -43,6 +50,7 @@ Game::~Game() {
     eventLog_.reset();
     phone_.reset();
     gameClock_.reset();
+    gameTick_.reset();
     errors_.reset();
     engine_.reset();
 }
