@@ -52,6 +52,13 @@ TEST_F(ScrollViewTest, RangePercentAndResizingKeepTheTop) {
     row->jumpToPercentHorizontal(25);
     EXPECT_FLOAT_EQ(row->innerPosition().x, -100);
     EXPECT_DOUBLE_EQ(row->percentHorizontal(), 25);
+
+    auto map = ScrollView::create({200, 100}, ScrollView::Direction::Both);
+    map->setInnerSize({1200, 600});
+    map->jumpToPercentBoth({50, 20});
+    EXPECT_EQ(map->innerPosition(), Vec2(-500, -500 + 100));
+    EXPECT_NEAR(map->percentHorizontal(), 50, 1e-4);
+    EXPECT_NEAR(map->percentVertical(), 20, 1e-4);
 }
 
 TEST_F(ScrollViewTest, ScrollingFromAHandlerDoesNotReEnter) {
