@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "data/DataManager.h"
+#include "engine/input/KeyDispatcher.h"
 #include "engine/scene/Node.h"
 #include "engine/text/FontLibrary.h"
 #include "platform/AudioDevice.h"
@@ -101,6 +102,11 @@ void Game::loadWorld() {
     play_ = std::make_unique<PlayManager>(*data_, *props_, *this, [this] { return now(); });
     general_ = std::make_unique<General>(*data_, *props_, *this);
     keypad_ = std::make_unique<KeypadManager>();
+    // Key releases reach the key systems through a listener on the interface layer; presses are not reported.
+    keyListener_ = std::make_shared<KeyListener>();
+    keyListener_->onReleased = [this](Key key) { keypad_->OnKeyEven(static_cast<int>(key)); };
+    engine_->keys().add(keyListener_, layers_.ui());
+    // The window manager registers on the bus first, then the profile, then the stage run.
     server_->RegSYS(*props_);
     server_->RegSYS(*play_);
 }

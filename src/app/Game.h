@@ -29,6 +29,7 @@ class AudioDevice;
 class DataManager;
 class General;
 class KeypadManager;
+struct KeyListener;
 class LogServerManager;
 class PhoneBridge;
 class PlayManager;
@@ -151,6 +152,7 @@ private:
     std::unique_ptr<PlayManager> play_;
     std::unique_ptr<General> general_;
     std::unique_ptr<KeypadManager> keypad_;
+    std::shared_ptr<KeyListener> keyListener_;
     bool firstRun_ = false;
     std::vector<int> requested_;
 };
