@@ -5,7 +5,9 @@
 // process.
 #include "core/Audio.h"
 #include "core/BootStates.h"
+#include "core/Effect.h"
 #include "core/GameClock.h"
+#include "core/GameTick.h"
 #include "core/Settings.h"
 #include "core/Timer.h"
 #include "core/UncaughtErrors.h"
@@ -28,6 +30,7 @@ class DataManager;
 class GameUIManager;
 class General;
 class KeypadManager;
+struct KeyListener;
 class LogServerManager;
 class PhoneBridge;
 class PlayManager;
@@ -78,6 +81,11 @@ public:
     WorldLayers& layers() { return layers_; }
     GameClock& gameClock() { return *gameClock_; }
     Audio& audio() { return *audio_; }
+    ResourceManager& resources() { return *resources_; }
+    /// The server watchdog's tick; the game has no server, so nothing starts it.
+    GameTick& gameTick() { return *gameTick_; }
+    /// A new battle flash of the frame table `name`.
+    std::shared_ptr<Effect> makeEffect(std::string name) { return Effect::create(*engine_, std::move(name)); }
     SaveStore& store() { return store_; }
     WallClock& wallClock() { return clock_; }
     /// The game's rules draw from one generator, decoration from another.
@@ -133,6 +141,8 @@ private:
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<UncaughtErrors> errors_;
     std::unique_ptr<BootStates> boot_;
+    std::unique_ptr<ResourceManager> resources_;
+    std::unique_ptr<GameTick> gameTick_;
     WorldLayers layers_;
     std::unique_ptr<GameClock> gameClock_;
     std::unique_ptr<Audio> audio_;
@@ -145,6 +155,7 @@ private:
     std::unique_ptr<General> general_;
     std::unique_ptr<KeypadManager> keypad_;
     std::unique_ptr<GameUIManager> ui_;
+    std::shared_ptr<KeyListener> keyListener_;
     bool firstRun_ = false;
     std::vector<int> requested_;
 };

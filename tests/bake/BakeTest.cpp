@@ -4,6 +4,8 @@
 #include "bake/Bake.h"
 #include "bake/BakeError.h"
 #include "bake/Files.h"
+#include "bake/Image.h"
+#include "bake/Sheet.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -47,7 +49,8 @@ for i in range(2):
         {"include": "_bar", "x": 10, "children": [{"type": "Label", "name": "Label_t", "text": "暮色 1", "font": "body"}]}]}})"},
     {"rigs/_walker.json", R"({"sheet": "models/m1/body", "origin": [100, 280],
         "bones": [{"name": "hip", "at": [100, 220], "part": "torso"},
-                  {"name": "head", "parent": "hip", "at": [100, 100], "part": "head"}],
+                  {"name": "head", "parent": "hip", "at": [100, 100], "part": "head"},
+                  {"name": "arm", "parent": "hip", "at": [100, 160], "rotation": 90, "part": "head"}],
         "movements": {"Walk_action": {"duration": 24, "loop": true, "ease": "inOutSine",
                         "tracks": {"head": [{"frame": 0, "rotation": -5}, {"frame": 24, "rotation": 5}]},
                         "events": [{"frame": 0, "name": "1"}, {"frame": 12, "name": "2"}]},
@@ -56,6 +59,8 @@ for i in range(2):
         "hitShapes": {"body": "monster1_body", "head": "monster1_head", "headBone": "head"}})"},
     {"particles/fire.plist", R"(<?xml version="1.0"?><plist><dict><key>picture</key>
         <string>CUI/kit/icon0.png</string></dict></plist>)"},
+    {"particles/CUI/Armature/heal.plist",
+     R"(<plist><dict><key>picture</key><string>CUI/kit/icon0.png</string></dict></plist>)"},
     {"sounds/hit.wav.json",
      R"({"layers": [{"synth": [0.05, "sine", 440]}, {"synth": [0.05, "pinknoise"], "gain": -12}]})"},
 };
@@ -133,6 +138,17 @@ TEST_F(BakeTest, BakesEveryKindIntoItsPlace) {
     EXPECT_EQ(armature["bones"][1]["y"], 120);
     EXPECT_EQ(armature["bones"][1]["displays"][0]["y"], 40);
     EXPECT_EQ(armature["movements"]["Walk_action"]["events"][1]["name"], "2");
+    // A turned bone's part is turned back upright and still lands where the sheet has it.
+    const json& arm = armature["bones"][2];
+    EXPECT_EQ(arm["y"], 60);
+    EXPECT_EQ(arm["displays"][0]["rotation"], -90);
+    EXPECT_EQ(arm["displays"][0]["x"], -100);
+    EXPECT_EQ(arm["displays"][0]["y"], 0);
+
+    writeSheet(options(), "CUI/kit", root_ / "kit.png");
+    EXPECT_EQ(decodeImage(readFile(root_ / "kit.png")).width, 3 * 160); // btn, icon0, icon1
+    writeSheet(options(), "dorvanex_monster1", root_ / "rig.png");
+    EXPECT_GT(decodeImage(readFile(root_ / "rig.png")).height, 2 * 160); // two movements
 
     // Traced from the posed art: the outline hugs head and torso, the head circle has the head's area.
     const json shapes = readJson(out("data/monsterShapes.json"));
@@ -149,6 +165,7 @@ TEST_F(BakeTest, BakesEveryKindIntoItsPlace) {
     EXPECT_TRUE(fs::exists(out("fonts/styles.json")));
     EXPECT_TRUE(fs::exists(out("fonts/wqy-microhei.ttc")));
     EXPECT_TRUE(fs::exists(out("Particles/fire.plist")));
+    EXPECT_TRUE(fs::exists(out("CUI/Armature/heal.plist")));
     EXPECT_GT(fs::file_size(out("sounds/hit.wav")), 1000u);
 }
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <unistd.h>
 
 using nlohmann::json;
@@ -361,8 +362,18 @@ TEST(TableBake, StageTotalsAndRules) {
                 << id;
         }
     }
-    for (const auto& [id, r] : s.bonus)
+    std::set<std::string> normalNames, bonusNames;
+    for (const auto& [id, r] : s.normal)
+        for (const StageSegment& seg : r.times)
+            for (const WaveEntry& e : seg)
+                normalNames.insert(e.wave);
+    for (const auto& [id, r] : s.bonus) {
         bonusEntries += int(r.times.at(0).size());
+        for (const WaveEntry& e : r.times.at(0))
+            bonusNames.insert(e.wave);
+    }
+    EXPECT_EQ(normalNames.size(), 602u);
+    EXPECT_EQ(bonusNames.size(), 172u);
     EXPECT_EQ(entries, 2159);
     EXPECT_EQ(types, (std::map<int, int>{{0, 1694}, {1, 233}, {2, 152}, {3, 80}}));
     EXPECT_EQ(sizes, (std::map<int, int>{{1, 1259}, {2, 459}, {3, 52}, {4, 180}, {5, 71}, {6, 138}}));
@@ -467,4 +478,36 @@ TEST(TableBake, StageSpotValues) {
     EXPECT_EQ(e.pay.at(3).amount, 30);
     EXPECT_EQ(e.warm.at(0).second, 42);
     EXPECT_EQ(e.scoring().raidScore.at(3).highest, 2);
+}
+
+namespace {
+
+std::size_t characters(const std::string& utf8) {
+    std::size_t n = 0;
+    for (unsigned char c : utf8)
+        n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+} // namespace
+
+TEST(TableBake, StageTextsKeepTheirLengths) {
+    auto within = [](const std::string& text, std::size_t low, std::size_t high) {
+        return characters(text) >= low && characters(text) <= high;
+    };
+    for (const auto* table : {&stages().normal, &stages().bonus})
+        for (const auto& [id, r] : *table) {
+            EXPECT_TRUE(within(r.raidInfo, 5, 7)) << id << " " << r.raidInfo;
+            EXPECT_TRUE(within(r.raidInfo1, 4, 7)) << id << " " << r.raidInfo1;
+            EXPECT_TRUE(r.raidInfo2.empty() || within(r.raidInfo2, 5, 19)) << id << " " << r.raidInfo2;
+            if (!r.tips_times.empty()) {
+                EXPECT_TRUE(within(r.monsterInfo1, 15, 32)) << id << " " << r.monsterInfo1;
+                EXPECT_TRUE(within(r.monsterWeaponInfo, 10, 12)) << id << " " << r.monsterWeaponInfo;
+                EXPECT_EQ(r.monsterWeaponInfo.back(), ' ') << id;
+            }
+        }
+    const StageRecord& endless = stages().endless.at(9001);
+    EXPECT_EQ(characters(endless.raidInfo), 6u);
+    EXPECT_EQ(characters(endless.raidInfo1), 8u);
+    EXPECT_EQ(characters(endless.raidInfo2), 16u);
 }

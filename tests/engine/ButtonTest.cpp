@@ -3,11 +3,14 @@
 #include "engine/Engine.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/widget/CheckBox.h"
+#include "engine/widget/ImageView.h"
 #include "engine/widget/LayoutLoader.h"
 #include "engine/widget/Lookup.h"
 #include "engine/widget/Panel.h"
 #include "engine/widget/ProgressBar.h"
 #include "engine/widget/Slider.h"
+
+#include "RecordingRenderer.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -128,6 +131,37 @@ TEST(ProgressBarTest, ClampsToItsRange) {
     bar->setPicture(engine.assets(), "CUI/box.png"); // swapped, the percent stays
     EXPECT_EQ(bar->percent(), 0);
     EXPECT_EQ(bar->contentSize(), (Size{30, 30}));
+
+    // Cut in nine, the fill shrinks to the percent from its side instead of being cut off.
+    test::RecordingRenderer renderer;
+    DrawContext ctx{renderer, Affine(1.0f), 1.0f, Color3{}};
+    auto stretched = ProgressBar::create(engine.assets(), "CUI/bar.png", ProgressBar::Direction::FromRight,
+                                         WidgetPicture::Insets{8, 0, 8, 0});
+    stretched->setContentSize({400, 20});
+    stretched->setPercent(25);
+    stretched->draw(ctx);
+    float left = 1e9f, right = -1e9f;
+    for (const auto& call : renderer.calls) {
+        for (const Vertex& v : call.vertices) {
+            left = std::min(left, v.x);
+            right = std::max(right, v.x);
+        }
+    }
+    EXPECT_FLOAT_EQ(left, 300);
+    EXPECT_FLOAT_EQ(right, 400);
+}
+
+TEST_F(ButtonTest, PicturesSwapKeepingASetSize) {
+    auto image = ImageView::create(engine.assets(), "CUI/box.png");
+    image->setPicture(engine.assets(), "CUI/bar.png");
+    EXPECT_EQ(image->contentSize(), (Size{200, 20})); // its own size follows the picture
+    image->setContentSize({50, 50});
+    image->setPicture(engine.assets(), "CUI/box.png");
+    EXPECT_EQ(image->contentSize(), (Size{50, 50})); // a set size stays
+    button->setNormalPicture(engine.assets(), "CUI/box.png");
+    EXPECT_EQ(button->contentSize(), (Size{30, 30}));
+    EXPECT_EQ(button->normalPicture().name(), "CUI/box.png");
+    EXPECT_THROW(image->setPicture(engine.assets(), "CUI/none.png"), AssetError);
 }
 
 TEST_F(ButtonTest, ARootPanelThatSwallowsKeepsTouchesFromWhatLiesBelow) {

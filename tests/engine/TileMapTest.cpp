@@ -105,6 +105,16 @@ TEST(TileMap, LoadsFromTheAssetsAndDrawsItsVisibleLayers) {
     // The first tile (top right) sits in the top row, counted down from the map's top edge.
     EXPECT_EQ(v[0].x, 128);
     EXPECT_EQ(v[0].y, 64);
+    // A tileset kept in its own file beside the map.
+    std::string external = tmx();
+    auto from = external.find("<tileset firstgid=\"1\"");
+    auto to = external.find("</tileset>", from) + 10;
+    std::ofstream(dir / "CUI/sence/blocks.tsx") << external.substr(from, to - from);
+    external.replace(from, to - from, R"(<tileset firstgid="1" source="blocks.tsx"/>)");
+    std::ofstream(dir / "CUI/sence/map2.tmx") << external;
+    auto shared = TileMap::load(assets, "CUI/sence/map2.tmx");
+    EXPECT_EQ(shared->tileProperties(3)->at("WallLeft"), "TRUE");
+    EXPECT_EQ(shared->data().tilesets[0].image, "CUI/sence/blocks.png");
     EXPECT_THAT([&] { TileMap::load(assets, "CUI/sence/map9.tmx"); },
                 ::testing::ThrowsMessage<std::runtime_error>(HasSubstr("CUI/sence/map9.tmx")));
     std::filesystem::remove_all(dir);

@@ -53,7 +53,9 @@ void bakeCopies(Context& context) {
         const std::string text = readFile(file);
         parseXml(file, text);
         checkParticle(context, file, text);
-        write("Particles/" + relativeName(file, context.src("particles")), text);
+        // A few effects live beside the armatures they dress ("CUI/Armature/..."): those keep their path.
+        const std::string name = relativeName(file, context.src("particles"));
+        write(name.starts_with("CUI/") ? name : "Particles/" + name, text);
     }
     for (const auto& file : listFiles(context.src("shaders"))) {
         write("scripts/opengl/shader/" + relativeName(file, context.src("shaders")), readFile(file));

@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/ProgressSprite.h"
 #include "engine/widget/WidgetValues.h"
+#include "extras/Demonstrations.h"
 #include "platform/Image.h"
 #include "platform/SqliteStore.h"
 #include "platform/Window.h"
@@ -258,22 +259,18 @@ std::string Runner::value(const std::vector<std::string>& words, std::size_t& at
         Node* node = widget(arg());
         return boolText(node && node->running() && node->visibleInTree());
     }
-    if (kind == "percent") {
+    if (kind == "percent" || kind == "text") {
         const std::string& path = arg();
         Node* node = widget(path);
-        auto* bar = dynamic_cast<ProgressSprite*>(node);
-        if (bar)
+        if (!node)
+            return "(no widget " + path + ")";
+        if (kind == "text")
+            return widgetText(*node).value_or("(no text at " + path + ")");
+        if (auto percent = widgetPercent(*node))
+            return numberText(*percent);
+        if (auto* bar = dynamic_cast<ProgressSprite*>(node))
             return numberText(bar->percent());
-        auto percent = node ? widgetPercent(*node) : std::nullopt;
-        return percent ? numberText(*percent) : "(no bar at " + path + ")";
-    }
-    if (kind == "text") {
-        const std::string& path = arg();
-        Node* node = widget(path);
-        auto text = node ? widgetText(*node) : std::nullopt;
-        if (text)
-            return *text;
-        return node ? "(no text at " + path + ")" : "(missing " + path + ")";
+        return "(no percent at " + path + ")";
     }
     if (kind == "battle")
         throw ScriptError("`battle " + arg() + "`: there is no battle in this build yet");
@@ -380,7 +377,7 @@ void Runner::set(const std::string& word, const std::string& literal) {
     game().store().commit();
 }
 
-void Runner::open(const std::string& name) {
+bool Runner::open(const std::string& name) {
     // purchase-N asks for prompt row N; obtained-item and weapon-N show the prompt box's other panels.
     auto suffix = [&](std::string_view prefix) -> std::optional<double> {
         if (name.rfind(prefix, 0) != 0)
@@ -404,8 +401,9 @@ void Runner::open(const std::string& name) {
         d.WqID = record.id;
         game().ui().show_window(WindowId::PromptBox, std::move(d));
     } else {
-        throw ScriptError("open: nothing called '" + name + "' in this build");
+        return false;
     }
+    return true;
 }
 
 void Runner::shot(const std::string& file) {
@@ -472,7 +470,9 @@ void Runner::run(const Line& line) {
         throw ScriptError("`" + command + "`: there is no battle in this build yet");
     } else if (command == "open") {
         need(w, 2, "open NAME");
-        open(w[1]);
+        if (!open(w[1]) && !openDemonstration(w[1], game().engine(), *game().layers().ui()))
+            throw ScriptError("open: nothing called '" + w[1] + "' in this build");
+        frame();
     } else if (command == "shot") {
         need(w, 2, "shot FILE.png");
         shot(w[1]);

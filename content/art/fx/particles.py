@@ -32,7 +32,13 @@ def ember():
     return document(32, 48, path(d, fade, filter=blur(1.2)))
 
 
+def plus():
+    """A soft healing cross."""
+    d = 'M19 4 H29 V19 H44 V29 H29 V44 H19 V29 H4 V19 H19 Z'
+    return document(48, 48, path(d, WHITE, filter=blur(2)), path(d, WHITE, opacity=.8))
+
+
 if __name__ == '__main__':
     out = sys.argv[1]
-    for name, make in (('glow', glow), ('spark', spark), ('ember', ember)):
+    for name, make in (('glow', glow), ('spark', spark), ('ember', ember), ('plus', plus)):
         write(out, f'fx/{name}', make())

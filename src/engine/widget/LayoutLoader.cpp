@@ -37,8 +37,8 @@ const std::map<std::string, std::set<std::string, std::less<>>, std::less<>> kTy
     {"CheckBox", {"box", "boxSelected", "check", "selected"}},
     {"Label", {"text", "font", "align", "wrap"}},
     {"BitmapLabel", {"text", "font", "align", "wrap"}},
-    {"ProgressBar", {"picture", "percent", "direction"}},
-    {"Slider", {"bar", "progress", "knob", "percent"}},
+    {"ProgressBar", {"picture", "percent", "direction", "scale9"}},
+    {"Slider", {"bar", "progress", "knob", "percent", "scale9"}},
     {"ScrollView",
      {"direction", "innerWidth", "innerHeight", "bounce", "background", "fill", "scale9", "clip"}},
     {"ListView", {"direction", "gap", "bounce", "background", "fill", "scale9", "clip"}},
@@ -258,7 +258,8 @@ private:
             bar->setPercent(f.number("percent", 100));
             node = bar;
         } else if (type == "Slider") {
-            auto slider = Slider::create(assets_, f.text("bar"), f.text("progress"), f.text("knob"));
+            auto slider =
+                Slider::create(assets_, f.text("bar"), f.text("progress"), f.text("knob"), f.insets());
             slider->setPercent(f.number("percent", 0));
             node = slider;
         } else {

@@ -1,15 +1,13 @@
 #include "engine/widget/Slider.h"
 
-#include "engine/widget/ProgressBar.h"
-
 #include <algorithm>
 
 namespace dl {
 
 std::shared_ptr<Slider> Slider::create(AssetCache& assets, std::string_view bar, std::string_view progress,
-                                       std::string_view knob) {
+                                       std::string_view knob, std::optional<WidgetPicture::Insets> insets) {
     auto slider = std::make_shared<Slider>();
-    slider->setPictures(assets, bar, progress, knob);
+    slider->setPictures(assets, bar, progress, knob, insets);
     return slider;
 }
 
@@ -18,14 +16,10 @@ Slider::Slider() {
 }
 
 void Slider::setPictures(AssetCache& assets, std::string_view bar, std::string_view progress,
-                         std::string_view knob) {
-    bar_.set(assets, bar);
+                         std::string_view knob, std::optional<WidgetPicture::Insets> insets) {
+    bar_.set(assets, bar, insets);
     knob_.set(assets, knob);
-    progress_ =
-        progress.empty() ? nullptr : ProgressSprite::create(assets, progress, ProgressSprite::Kind::FromLeft);
-    if (progress_) {
-        progress_->setPercent(percent_);
-    }
+    progress_.set(assets, progress, insets);
     if (!ownSize_) {
         Widget::setContentSize(bar_.naturalSize());
     }
@@ -33,9 +27,6 @@ void Slider::setPictures(AssetCache& assets, std::string_view bar, std::string_v
 
 void Slider::setPercent(double percent) {
     percent_ = clampPercent(percent);
-    if (progress_) {
-        progress_->setPercent(percent_);
-    }
 }
 
 void Slider::setContentSize(Size s) {
@@ -79,12 +70,7 @@ void Slider::follow(const Touch& touch) {
 void Slider::draw(DrawContext& ctx) {
     const Size size = contentSize();
     bar_.draw(ctx, {0, 0, size.width, size.height});
-    if (progress_) {
-        if (progress_->contentSize() != size) {
-            progress_->setContentSize(size);
-        }
-        progress_->draw(ctx);
-    }
+    progress_.draw(ctx, size, percent_, false);
     const Size knob = knob_.naturalSize();
     const float x = size.width * static_cast<float>(percent_ / 100.0);
     knob_.draw(ctx, {x - knob.width / 2, (size.height - knob.height) / 2, knob.width, knob.height});
@@ -95,9 +81,7 @@ std::shared_ptr<Node> Slider::clone() const {
     copyWidgetInto(*copy);
     copy->bar_ = bar_.copy();
     copy->knob_ = knob_.copy();
-    if (progress_) {
-        copy->progress_ = std::static_pointer_cast<ProgressSprite>(progress_->clone());
-    }
+    copy->progress_ = progress_.copy();
     copy->percent_ = percent_;
     copy->ownSize_ = ownSize_;
     cloneChildrenInto(*copy);

@@ -2,7 +2,7 @@
 // A slider: a bar picture, the progress picture filling it from the left up to the percent, and a knob at the
 // percent. Touching or dragging along it sets the percent (0..100) and reports each change; setting the
 // percent from code reports nothing. A drag that leaves the slider keeps following the finger until it lifts.
-#include "engine/scene/ProgressSprite.h"
+#include "engine/widget/ProgressBar.h"
 #include "engine/widget/Widget.h"
 #include "engine/widget/WidgetPicture.h"
 
@@ -12,12 +12,14 @@ namespace dl {
 
 class Slider : public Widget {
 public:
+    /// With insets, the bar and progress pictures are cut in nine (the progress shrinks to the percent).
     static std::shared_ptr<Slider> create(AssetCache& assets, std::string_view bar, std::string_view progress,
-                                          std::string_view knob);
+                                          std::string_view knob,
+                                          std::optional<WidgetPicture::Insets> insets = std::nullopt);
     Slider();
 
     void setPictures(AssetCache& assets, std::string_view bar, std::string_view progress,
-                     std::string_view knob);
+                     std::string_view knob, std::optional<WidgetPicture::Insets> insets = std::nullopt);
     double percent() const { return percent_; }
     /// Sets the percent without reporting it.
     void setPercent(double percent);
@@ -39,7 +41,7 @@ private:
     void follow(const Touch& touch);
 
     WidgetPicture bar_, knob_;
-    std::shared_ptr<ProgressSprite> progress_;
+    BarFill progress_;
     double percent_ = 0;
     bool ownSize_ = false;
 };
