@@ -1,7 +1,9 @@
 #include "app/Game.h"
 
 #include "data/DataManager.h"
+#include "engine/input/KeyDispatcher.h"
 #include "engine/scene/Node.h"
+#include "engine/text/FontLibrary.h"
 #include "platform/AudioDevice.h"
 #include "platform/Log.h"
 #include "platform/SaveStore.h"
@@ -30,7 +32,13 @@ Game::Game(GameSetup setup)
     audioDevice_ = std::make_unique<AudioDevice>(assetsPath_);
     engine_ = std::make_unique<Engine>(assetsPath_, setup.renderer);
     errors_ = std::make_unique<UncaughtErrors>(*engine_, settings_.debug);
+    // A glyph no face has shows as a gap: say so loudly, once a character.
+    engine_->service<FontLibrary>().setMissingGlyphHandler([](char32_t c, const std::string& style) {
+        logError("missing glyph U+{:04X} in font style '{}'", static_cast<unsigned>(c), style);
+    });
     boot_ = std::make_unique<BootStates>(BootStates::Hooks{[this] { loadWorld(); }, [this] { openScene(); }});
+    resources_ = std::make_unique<ResourceManager>(engine_->assets());
+    gameTick_ = std::make_unique<GameTick>(engine_->scheduler(), timers_, *resources_);
 }
 
 Game::~Game() {
@@ -43,6 +51,7 @@ Game::~Game() {
     eventLog_.reset();
     phone_.reset();
     gameClock_.reset();
+    gameTick_.reset();
     errors_.reset();
     engine_.reset();
 }
@@ -93,6 +102,11 @@ void Game::loadWorld() {
     play_ = std::make_unique<PlayManager>(*data_, *props_, *this, [this] { return now(); });
     general_ = std::make_unique<General>(*data_, *props_, *this);
     keypad_ = std::make_unique<KeypadManager>();
+    // Key releases reach the key systems through a listener on the interface layer; presses are not reported.
+    keyListener_ = std::make_shared<KeyListener>();
+    keyListener_->onReleased = [this](Key key) { keypad_->OnKeyEven(static_cast<int>(key)); };
+    engine_->keys().add(keyListener_, layers_.ui());
+    // The window manager registers on the bus first, then the profile, then the stage run.
     server_->RegSYS(*props_);
     server_->RegSYS(*play_);
 }

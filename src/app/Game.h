@@ -5,7 +5,9 @@
 // process. Until the window layer is wired in, the windows the game asks for are only recorded.
 #include "core/Audio.h"
 #include "core/BootStates.h"
+#include "core/Effect.h"
 #include "core/GameClock.h"
+#include "core/GameTick.h"
 #include "core/Settings.h"
 #include "core/Timer.h"
 #include "core/UncaughtErrors.h"
@@ -27,6 +29,7 @@ class AudioDevice;
 class DataManager;
 class General;
 class KeypadManager;
+struct KeyListener;
 class LogServerManager;
 class PhoneBridge;
 class PlayManager;
@@ -77,6 +80,11 @@ public:
     WorldLayers& layers() { return layers_; }
     GameClock& gameClock() { return *gameClock_; }
     Audio& audio() { return *audio_; }
+    ResourceManager& resources() { return *resources_; }
+    /// The server watchdog's tick; the game has no server, so nothing starts it.
+    GameTick& gameTick() { return *gameTick_; }
+    /// A new battle flash of the frame table `name`.
+    std::shared_ptr<Effect> makeEffect(std::string name) { return Effect::create(*engine_, std::move(name)); }
     SaveStore& store() { return store_; }
     WallClock& wallClock() { return clock_; }
     /// The game's rules draw from one generator, decoration from another.
@@ -131,6 +139,8 @@ private:
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<UncaughtErrors> errors_;
     std::unique_ptr<BootStates> boot_;
+    std::unique_ptr<ResourceManager> resources_;
+    std::unique_ptr<GameTick> gameTick_;
     WorldLayers layers_;
     std::unique_ptr<GameClock> gameClock_;
     std::unique_ptr<Audio> audio_;
@@ -142,6 +152,7 @@ private:
     std::unique_ptr<PlayManager> play_;
     std::unique_ptr<General> general_;
     std::unique_ptr<KeypadManager> keypad_;
+    std::shared_ptr<KeyListener> keyListener_;
     bool firstRun_ = false;
     std::vector<int> requested_;
 };

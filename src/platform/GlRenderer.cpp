@@ -118,7 +118,7 @@ void setBlend(BlendMode mode) {
     }
 }
 
-class GlTexture final : public Texture {
+class GlTexture final : public Texture, public std::enable_shared_from_this<GlTexture> {
 public:
     GlTexture(std::shared_ptr<bool> alive, int width, int height)
         : alive_(std::move(alive)), w_(width), h_(height) {
@@ -339,6 +339,8 @@ void GlRenderer::drawTriangles(const Texture* texture, std::span<const Vertex> v
     if (!sameKey || vertices_.size() + vertices.size() > 0xffff) {
         flush();
         key_.texture = texture;
+        // Held until the batch is sent: a node may let go of its texture after queueing it.
+        heldTexture_ = texture ? static_cast<const GlTexture*>(texture)->weak_from_this().lock() : nullptr;
         key_.blend = blend;
         if (shader) {
             key_.program = shader->program;
@@ -541,7 +543,6 @@ std::shared_ptr<Texture> GlRenderer::createTexture(int width, int height,
                                     " needs " + std::to_string(std::size_t(width) * height * 4) + " bytes");
     std::vector<std::uint8_t> pixels(rgba.begin(), rgba.begin() + std::size_t(width) * height * 4);
     premultiply(pixels.data(), std::size_t(width) * height);
-    flush(); // binding a new texture must not disturb a queued batch's
     auto texture = std::make_shared<GlTexture>(alive_, width, height);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     return texture;
@@ -553,7 +554,6 @@ std::shared_ptr<Texture> GlRenderer::loadTexture(const std::string& path) {
 }
 
 std::shared_ptr<ShaderProgram> GlRenderer::compileShader(const std::string& name, const std::string& source) {
-    flush();
     return std::make_shared<GlProgram>(alive_, name, source);
 }
 

@@ -5,7 +5,6 @@
 #include "platform/Renderer.h"
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,6 +82,7 @@ private:
     unsigned projectionVersion_ = 1;
 
     BatchKey key_;
+    std::shared_ptr<const Texture> heldTexture_;
     std::vector<Vertex> vertices_;
     std::vector<std::uint16_t> indices_;
 

@@ -1,9 +1,11 @@
 #include "app/Game.h"
 
 #include "engine/scene/Node.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/SaveStore.h"
 #include "player/PropManager.h"
+#include "player/Server.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +95,31 @@ TEST(GameTest, ABootFailureIsReportedAndThrown) {
     EXPECT_ANY_THROW(game.boot());
     EXPECT_EQ(game.uncaughtErrors().count(), 1);
     EXPECT_TRUE(log.contains(UncaughtErrors::kRule));
+}
+
+} // namespace
+} // namespace dl
+
+namespace dl {
+namespace {
+
+struct KeyRecorder final : KeySystem {
+    std::string_view sysType() const override { return "UI"; }
+    void OnKeyEven(int keyCode) override { released.push_back(keyCode); }
+    std::vector<int> released;
+};
+
+TEST(GameTest, KeyReleasesReachTheKeySystems) {
+    MemoryStore store;
+    Booted booted(store);
+    KeyRecorder recorder;
+    booted.game.keypad().RegSYS(recorder);
+    InputEvent press{.type = InputType::KeyPressed, .key = Key::Back};
+    InputEvent release{.type = InputType::KeyReleased, .key = Key::Back};
+    booted.game.engine().handle(press);
+    EXPECT_TRUE(recorder.released.empty());
+    booted.game.engine().handle(release);
+    EXPECT_EQ(recorder.released, std::vector<int>{static_cast<int>(Key::Back)});
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/widget/CheckBox.h"
+#include "engine/widget/ImageView.h"
 #include "engine/widget/LayoutLoader.h"
 #include "engine/widget/Lookup.h"
 #include "engine/widget/Panel.h"
@@ -148,6 +149,19 @@ TEST(ProgressBarTest, ClampsToItsRange) {
     }
     EXPECT_FLOAT_EQ(left, 300);
     EXPECT_FLOAT_EQ(right, 400);
+}
+
+TEST_F(ButtonTest, PicturesSwapKeepingASetSize) {
+    auto image = ImageView::create(engine.assets(), "CUI/box.png");
+    image->setPicture(engine.assets(), "CUI/bar.png");
+    EXPECT_EQ(image->contentSize(), (Size{200, 20})); // its own size follows the picture
+    image->setContentSize({50, 50});
+    image->setPicture(engine.assets(), "CUI/box.png");
+    EXPECT_EQ(image->contentSize(), (Size{50, 50})); // a set size stays
+    button->setNormalPicture(engine.assets(), "CUI/box.png");
+    EXPECT_EQ(button->contentSize(), (Size{30, 30}));
+    EXPECT_EQ(button->normalPicture().name(), "CUI/box.png");
+    EXPECT_THROW(image->setPicture(engine.assets(), "CUI/none.png"), AssetError);
 }
 
 TEST_F(ButtonTest, ARootPanelThatSwallowsKeepsTouchesFromWhatLiesBelow) {

@@ -221,15 +221,19 @@ TEST_F(RealWindowTest, LosingFocusReleasesWhatIsHeld) {
 }
 
 TEST(Window, WithNoDisplayTheErrorNamesTheCause) {
-    ScopedEnv driver("SDL_VIDEODRIVER", "x11");
-    ScopedEnv display("DISPLAY", nullptr);
-    try {
-        Window window({.title = "nowhere", .hidden = true});
-        FAIL() << "opened a window with no display";
-    } catch (const DisplayError& e) {
-        std::string what = e.what();
-        EXPECT_NE(what.find("no display"), std::string::npos) << what;
-        EXPECT_NE(what.find("SDL_VIDEODRIVER=offscreen"), std::string::npos) << what;
+    ScopedEnv display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr),
+        driver("SDL_VIDEODRIVER", nullptr);
+    for (const char* asked :
+         {"x11", static_cast<const char*>(nullptr)}) { // nullptr: SDL would fall back on offscreen
+        driver.set(asked);
+        try {
+            Window window({.title = "nowhere", .hidden = true});
+            ADD_FAILURE() << "opened a window with no display on " << window.driver();
+        } catch (const DisplayError& e) {
+            std::string what = e.what();
+            EXPECT_NE(what.find("no display"), std::string::npos) << what;
+            EXPECT_NE(what.find("SDL_VIDEODRIVER=offscreen"), std::string::npos) << what;
+        }
     }
 }
 

@@ -91,6 +91,19 @@ TEST_F(RendererTest, TexturesArePremultipliedAndCountedFromTheTop) {
     EXPECT_PIXEL(at(150, 50), 0, 255, 0);
 }
 
+TEST_F(RendererTest, ATextureLetGoAfterQueueingStillDraws) {
+    gl.beginFrame({0, 0, 0, 255});
+    for (std::uint8_t shade : {100, 200}) {
+        std::vector<std::uint8_t> rgba{0, shade, 0, 255};
+        auto texture = gl.createTexture(1, 1, rgba); // a label's text, made again each frame
+        quad(texture.get(), {shade * 2.0f, 0, 100, 100}, {255, 255, 255, 255});
+    } // both let go before the batch is sent
+    gl.endFrame();
+    read();
+    EXPECT_PIXEL(at(250, 50), 0, 100, 0);
+    EXPECT_PIXEL(at(450, 50), 0, 200, 0);
+}
+
 TEST_F(RendererTest, BlendModes) {
     struct Case {
         BlendMode mode;

@@ -4,6 +4,8 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/ProgressSprite.h"
+#include "engine/widget/WidgetValues.h"
+#include "extras/Demonstrations.h"
 #include "platform/Image.h"
 #include "platform/SqliteStore.h"
 #include "platform/Window.h"
@@ -253,15 +255,18 @@ std::string Runner::value(const std::vector<std::string>& words, std::size_t& at
         Node* node = widget(arg());
         return boolText(node && node->running() && node->visibleInTree());
     }
-    if (kind == "percent") {
+    if (kind == "percent" || kind == "text") {
         const std::string& path = arg();
-        auto* bar = dynamic_cast<ProgressSprite*>(widget(path));
-        return bar ? numberText(bar->percent()) : "(no bar at " + path + ")";
-    }
-    if (kind == "text") {
-        const std::string& path = arg();
-        // Text widgets answer here once the widget library is in.
-        return widget(path) ? "(no text at " + path + ")" : "(missing " + path + ")";
+        Node* node = widget(path);
+        if (!node)
+            return "(no widget " + path + ")";
+        if (kind == "text")
+            return widgetText(*node).value_or("(no text at " + path + ")");
+        if (auto percent = widgetPercent(*node))
+            return numberText(*percent);
+        if (auto* bar = dynamic_cast<ProgressSprite*>(node))
+            return numberText(bar->percent());
+        return "(no percent at " + path + ")";
     }
     if (kind == "battle")
         throw ScriptError("`battle " + arg() + "`: there is no battle in this build yet");
@@ -432,7 +437,9 @@ void Runner::run(const Line& line) {
         throw ScriptError("`" + command + "`: there is no battle in this build yet");
     } else if (command == "open") {
         need(w, 2, "open NAME");
-        throw ScriptError("open: nothing called '" + w[1] + "' in this build");
+        if (!openDemonstration(w[1], game().engine(), *game().layers().ui()))
+            throw ScriptError("open: nothing called '" + w[1] + "' in this build");
+        frame();
     } else if (command == "shot") {
         need(w, 2, "shot FILE.png");
         shot(w[1]);

@@ -1,0 +1,157 @@
+#include "core/Effect.h"
+
+#include "core/FrameAnimation.h"
+#include "core/FrameTables.h"
+#include "engine/Engine.h"
+#include "engine/action/Actions.h"
+#include "engine/scene/AssetCache.h"
+#include "engine/scene/Sprite.h"
+#include "platform/Log.h"
+
+#include <algorithm>
+
+namespace dl {
+
+namespace {
+
+/// Where a frame of the untrimmed page picture lies in its (possibly packed and trimmed) texture, and the
+/// anchor that centres the whole frame, moved by its offset, on the sprite's position.
+ShownFrame cut(const Picture& picture, std::shared_ptr<Texture> texture, const EffectFrame& frame) {
+    const Rect& f = frame.rect;
+    // What the packer kept of the picture, in the picture's own pixels.
+    const float keptX = picture.offset.x, keptY = picture.offset.y;
+    const float left = std::max(f.x, keptX), top = std::max(f.y, keptY);
+    const float right = std::min(f.maxX(), keptX + picture.rect.width);
+    const float bottom = std::min(f.maxY(), keptY + picture.rect.height);
+    ShownFrame shown;
+    shown.texture = std::move(texture);
+    if (right <= left || bottom <= top) {
+        shown.rect = {};
+        return shown;
+    }
+    shown.rect = {picture.rect.x + left - keptX, picture.rect.y + top - keptY, right - left, bottom - top};
+    // The point of the frame that sits on the position, from the kept part's bottom left, y up.
+    const float pointX = f.width / 2 - frame.offset.x - (left - f.x);
+    const float pointY = f.height / 2 - frame.offset.y - (f.maxY() - bottom);
+    shown.anchor = {pointX / shown.rect.width, pointY / shown.rect.height};
+    return shown;
+}
+
+} // namespace
+
+std::shared_ptr<Effect> Effect::create(Engine& engine, std::string name) {
+    return std::make_shared<Effect>(engine, std::move(name));
+}
+
+Effect::Effect(Engine& engine, std::string name)
+    : engine_(engine), name_(std::move(name)), sprite_(std::make_shared<Sprite>()) {
+    sprite_->setName(name_);
+}
+
+void Effect::set_parent(Node* node, std::optional<int> z) {
+    if (destroyed_)
+        return;
+    auto keep = sprite_;
+    sprite_->removeFromParent();
+    if (node)
+        node->addChild(sprite_, z.value_or(0));
+}
+
+void Effect::setPosition(float x, float y) {
+    if (!destroyed_)
+        sprite_->setPosition(x, y);
+}
+
+void Effect::setColor(Color3 color) {
+    if (!destroyed_)
+        sprite_->setColor(color);
+}
+
+void Effect::set_scale(float scale) {
+    if (!destroyed_)
+        sprite_->setScale(scale);
+}
+
+std::shared_ptr<const FrameAnimationFrames> Effect::animation(const std::string& action) {
+    if (auto built = animations_[action].lock())
+        return built;
+    const FrameTable* table = engine_.service<FrameTables>().find(name_);
+    if (!table)
+        return nullptr;
+    auto steps = table->actions.find(action);
+    if (steps == table->actions.end())
+        return nullptr;
+
+    auto frames = std::make_shared<FrameAnimationFrames>();
+    frames->delay = playSpeed_;
+    AssetCache& assets = engine_.assets();
+    int page = 0;
+    const Picture* picture = nullptr;
+    std::shared_ptr<Texture> texture;
+    for (int number : steps->second) {
+        if (number < 1 || static_cast<std::size_t>(number) > table->frames.size())
+            break;
+        const EffectFrame& frame = table->frames[static_cast<std::size_t>(number) - 1];
+        if (frame.page != page || frames->steps.empty()) {
+            page = frame.page;
+            // Effect pages are marked 16-bit to save memory where the device honours it.
+            assets.setPixelFormat("RGBA4444");
+            picture = assets.findPicture(FrameTables::pagePicture(name_, page));
+            texture = picture ? assets.texture(picture->texture) : nullptr;
+            assets.setPixelFormat("RGBA8888");
+            if (!picture)
+                logError("effect {}: no picture {}", name_, FrameTables::pagePicture(name_, page));
+        }
+        frames->steps.push_back(picture ? cut(*picture, texture, frame) : ShownFrame{});
+    }
+    animations_[action] = frames;
+    return frames;
+}
+
+void Effect::play(const std::string& action, bool once, std::optional<float> rotation, bool hideOnly,
+                  Done onDone) {
+    if (destroyed_)
+        return;
+    sprite_->setVisible(true);
+    auto frames = animation(action);
+    if (!frames)
+        return;
+    if (current_)
+        sprite_->stopAction(*current_);
+
+    auto animationAction = std::make_shared<FrameAnimation>(frames);
+    if (!once) {
+        if (rotation)
+            sprite_->setRotation(*rotation);
+        current_ = act::repeat(animationAction, Repeat::kForeverTimes);
+    } else {
+        std::vector<ActionPtr> parts;
+        if (rotation)
+            parts.push_back(act::rotateTo(0, *rotation));
+        parts.push_back(animationAction);
+        // The sequence holds the effect until it completes, so a flash nobody keeps plays to its end.
+        parts.push_back(act::call([self = shared_from_this(), hideOnly, onDone = std::move(onDone)] {
+            if (onDone)
+                onDone(*self->sprite_);
+            else if (hideOnly)
+                self->sprite_->setVisible(false);
+            else
+                self->destroy();
+        }));
+        current_ = act::sequence(std::move(parts));
+    }
+    sprite_->runAction(current_);
+}
+
+void Effect::destroy() {
+    if (destroyed_)
+        return;
+    destroyed_ = true;
+    auto sprite = std::move(sprite_);
+    sprite->stopAllActions();
+    sprite->removeFromParent();
+    animations_.clear();
+    current_.reset();
+}
+
+} // namespace dl

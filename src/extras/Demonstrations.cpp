@@ -1,0 +1,53 @@
+#include "extras/Demonstrations.h"
+
+#include "core/Effect.h"
+#include "core/FrameTables.h"
+#include "engine/Engine.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+namespace dl {
+
+namespace {
+
+void effectGallery(Engine& engine, Node& parent) {
+    auto doc = nlohmann::json::parse(engine.assets().readText(FrameTables::kFile));
+    auto gallery = ColorLayer::create({58, 48, 64, 255});
+    gallery->setName("effects");
+    parent.addChild(gallery);
+    constexpr int kColumns = 7;
+    constexpr float kCellW = 1136.0f / kColumns, kCellH = 160;
+    int i = 0;
+    for (const auto& [name, table] : doc.items()) {
+        float x = kCellW * (static_cast<float>(i % kColumns) + 0.5f);
+        float y = 640 - kCellH * (static_cast<float>(i / kColumns) + 0.5f);
+        auto effect = Effect::create(engine, name);
+        effect->set_parent(gallery.get());
+        effect->setPosition(x, y);
+        effect->set_scale(0.5f);
+        effect->play("playeffect");
+        // The looping effect lives as long as its sprite's node keeps it.
+        auto holder = Node::create();
+        holder->setName(name);
+        holder->onExitCallback = [effect] {};
+        gallery->addChild(holder);
+        ++i;
+    }
+}
+
+} // namespace
+
+bool openDemonstration(std::string_view name, Engine& engine, Node& parent) {
+    if (name == "effects") {
+        effectGallery(engine, parent);
+        return true;
+    }
+    return false;
+}
+
+} // namespace dl
