@@ -476,6 +476,17 @@ TEST(TableBake, StageSpotValues) {
     EXPECT_EQ(e.fuben_rand_times_info[4].nextTarget, 46);
     EXPECT_EQ(released(e.fuben_rand_times_info[4].segment), 46);
     EXPECT_EQ(e.pay.at(3).amount, 30);
+    std::map<int, int> sizes, types;
+    std::set<std::string> names;
+    for (std::size_t k = 0; k < 5; ++k)
+        for (const WaveEntry& w : e.times[k]) {
+            ++sizes[int(w.ids.size())];
+            ++types[w.spawnTypeOf(0)];
+            names.insert(w.wave);
+        }
+    EXPECT_EQ(sizes, (std::map<int, int>{{1, 20}, {2, 21}, {3, 9}, {4, 10}, {6, 15}}));
+    EXPECT_EQ(types, (std::map<int, int>{{0, 43}, {1, 12}, {2, 12}, {3, 8}}));
+    EXPECT_EQ(names.size(), 24u);
     EXPECT_EQ(e.warm.at(0).second, 42);
     EXPECT_EQ(e.scoring().raidScore.at(3).highest, 2);
 }
