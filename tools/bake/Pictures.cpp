@@ -8,9 +8,12 @@
 #include "bake/SvgRender.h"
 #include "bake/WorkerPool.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <functional>
+#include <iostream>
 #include <mutex>
 
 namespace dl::bake {
@@ -22,6 +25,7 @@ using nlohmann::json;
 // Raised whenever the cached forms change meaning, so that old caches are redrawn.
 constexpr std::string_view kPictureVersion = "pictures-1";
 constexpr int kLooseSide = 1024;
+constexpr double kSlowPicture = 3.0; // seconds: named so that its author can look for the cause
 constexpr int kPartMargin = 24;
 constexpr std::uint8_t kJpegBackground[3] = {29, 20, 32};
 constexpr std::string_view kPartsSuffix = ".parts.svg";
@@ -107,6 +111,7 @@ void drawSource(const Context& context, const SvgSource& source) {
         return;
     }
     context.log("picture " + source.name);
+    const auto start = std::chrono::steady_clock::now();
     SvgDocument document(source.file);
     json pictures = json::array();
     std::vector<fs::path> outputs{meta};
@@ -152,6 +157,11 @@ void drawSource(const Context& context, const SvgSource& source) {
             outputs.push_back(cachedPicture(context, name));
             pictures.push_back(pictureEntry(name, trimmed, bounds, drawn.width, drawn.height));
         }
+    }
+    if (const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        took.count() > kSlowPicture) {
+        std::cerr << fmt::format("bake: slow picture: {} took {:.1f} s to draw\n", source.file.string(),
+                                 took.count());
     }
     writeFileAtomic(meta, dumpJson({{"source", source.file.string()}, {"pictures", pictures}}));
     context.stamps.record(job, signature, outputs);
