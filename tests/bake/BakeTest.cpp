@@ -13,6 +13,7 @@
 #include <chrono>
 #include <map>
 #include <thread>
+#include <unistd.h>
 
 namespace dl::bake {
 namespace {
@@ -68,9 +69,8 @@ for i in range(2):
 class BakeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() /
-                ("dl-bake-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root_ = fs::temp_directory_path() / ("dl-bake-test-" + std::to_string(::getpid()) + "-" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root_);
         for (const auto& [path, text] : kTree) {
             put(path, text);
