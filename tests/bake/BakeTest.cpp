@@ -138,6 +138,8 @@ TEST_F(BakeTest, BakesEveryKindIntoItsPlace) {
     EXPECT_EQ(armature["bones"][1]["y"], 120);
     EXPECT_EQ(armature["bones"][1]["displays"][0]["y"], 40);
     EXPECT_EQ(armature["movements"]["Walk_action"]["events"][1]["name"], "2");
+    // A key with only its frame holds the setup pose for what the track moves.
+    EXPECT_EQ(armature["movements"]["Attack_action"]["tracks"]["hip"][0], json({{"frame", 0}, {"y", 0}}));
     // A turned bone's part is turned back upright and still lands where the sheet has it.
     const json& arm = armature["bones"][2];
     EXPECT_EQ(arm["y"], 60);
