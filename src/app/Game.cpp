@@ -13,6 +13,8 @@
 #include "player/PropManager.h"
 #include "player/SdkMgr.h"
 #include "player/Server.h"
+#include "ui/DlgPromptBox.h"
+#include "ui/GameUIManager.h"
 
 #include <cmath>
 
@@ -43,6 +45,7 @@ Game::Game(GameSetup setup)
 
 Game::~Game() {
     // Managers that hold timers or bus systems go before the engine and the bus they use.
+    ui_.reset();
     keypad_.reset();
     general_.reset();
     play_.reset();
@@ -93,15 +96,22 @@ void Game::loadWorld() {
     eventLog_ = std::make_unique<LogServerManager>(*data_, store_, engine_->scheduler(), phone_.get(),
                                                    [this] { return now(); });
     server_ = std::make_unique<Server>(*data_);
+    keypad_ = std::make_unique<KeypadManager>();
+
+    logDebug("boot: windows");
+    ui_ = std::make_unique<GameUIManager>(
+        WindowServices{*engine_, layers_.ui(), *data_, *server_, audio_.get()});
+    ui_->add(std::make_unique<DlgPromptBox>(ui_->services()));
+    ui_->registerWith(*server_, *keypad_);
     props_ = std::make_unique<PropManager>(*data_, store_);
     props_->setWindows(this);
+    ui_->services().props = props_.get();
 
     logDebug("boot: profile");
     firstRun_ = props_->init();
     logDebug("boot: stage run");
     play_ = std::make_unique<PlayManager>(*data_, *props_, *this, [this] { return now(); });
     general_ = std::make_unique<General>(*data_, *props_, *this);
-    keypad_ = std::make_unique<KeypadManager>();
     // Key releases reach the key systems through a listener on the interface layer; presses are not reported.
     keyListener_ = std::make_shared<KeyListener>();
     keyListener_->onReleased = [this](Key key) { keypad_->OnKeyEven(static_cast<int>(key)); };
@@ -134,8 +144,8 @@ void Game::close() {
 }
 
 Node* Game::windowView(int id) const {
-    (void)id;
-    return nullptr;
+    Dlgbase* window = ui_ ? ui_->find_window(id) : nullptr;
+    return window ? window->view() : nullptr;
 }
 
 bool Game::windowShown(int id) const {
@@ -145,17 +155,15 @@ bool Game::windowShown(int id) const {
 
 void Game::showWindow(int id) {
     requested_.push_back(id);
-    logDebug("window {} asked for", id);
+    ui_->showWindow(id);
 }
 
 void Game::showPrompt(PurchasePrompt prompt) {
-    (void)prompt;
-    logDebug("prompt {} asked for", prompt.row.id);
+    ui_->showPrompt(std::move(prompt));
 }
 
 void Game::updateWindow(int id, const FieldSource& fields) {
-    (void)fields;
-    logDebug("window {} updated", id);
+    ui_->updateWindow(id, fields);
 }
 
 } // namespace dl

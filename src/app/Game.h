@@ -2,7 +2,7 @@
 // The game: owns every manager and service and hands out references. Made from what the host supplies (the
 // baked content folder, a save store, a wall clock, a seed, and a renderer or none), booted once by boot(),
 // then stepped frame by frame. Nothing here is global: any number of games may be made and dropped in one
-// process. Until the window layer is wired in, the windows the game asks for are only recorded.
+// process.
 #include "core/Audio.h"
 #include "core/BootStates.h"
 #include "core/Effect.h"
@@ -27,6 +27,7 @@ namespace dl {
 
 class AudioDevice;
 class DataManager;
+class GameUIManager;
 class General;
 class KeypadManager;
 struct KeyListener;
@@ -103,20 +104,21 @@ public:
     SdkMgr* phone() { return phone_.get(); }
     /// The window layer as the player services see it.
     WindowPort& windows() { return *this; }
+    GameUIManager& ui() { return *ui_; }
     /// What the player must be told at start; the window layer shows it.
     const std::string& notice() const { return notice_; }
     /// Whether this boot created the profile.
     bool firstRun() const { return firstRun_; }
 
-    /// The view of window `id` while it is open; null otherwise (always, until the window layer exists).
+    /// The view of window `id` while it is created; null otherwise.
     Node* windowView(int id) const;
     /// True while window `id`'s view is on screen.
     bool windowShown(int id) const;
 
-    /// Windows asked for so far, in order (until the window layer shows them).
+    /// Windows asked for through showWindow so far, in order.
     const std::vector<int>& requestedWindows() const { return requested_; }
 
-    // WindowPort, until the window layer takes it over.
+    // WindowPort: handed on to the window manager.
     void showWindow(int id) override;
     void showPrompt(PurchasePrompt prompt) override;
     void updateWindow(int id, const FieldSource& fields) override;
@@ -152,6 +154,7 @@ private:
     std::unique_ptr<PlayManager> play_;
     std::unique_ptr<General> general_;
     std::unique_ptr<KeypadManager> keypad_;
+    std::unique_ptr<GameUIManager> ui_;
     std::shared_ptr<KeyListener> keyListener_;
     bool firstRun_ = false;
     std::vector<int> requested_;

@@ -43,8 +43,8 @@ TEST(GameTest, BootsInOrderAndRestsInTheSceneState) {
     for (const auto& line : log.lines())
         if (line.text.starts_with("boot: "))
             steps.push_back(line.text.substr(6));
-    EXPECT_EQ(steps, (std::vector<std::string>{"world", "tables", "managers", "profile", "stage run",
-                                               "event log", "first window 37"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"world", "tables", "managers", "windows", "profile",
+                                               "stage run", "event log", "first window 37"}));
     EXPECT_EQ(booted.game.bootStates().state(), "scene");
     EXPECT_EQ(booted.game.bootStates().gameRoot().get(), booted.game.engine().scene());
 }
@@ -104,7 +104,8 @@ namespace dl {
 namespace {
 
 struct KeyRecorder final : KeySystem {
-    std::string_view sysType() const override { return "UI"; }
+    // "UI" is the window manager's.
+    std::string_view sysType() const override { return "TEST"; }
     void OnKeyEven(int keyCode) override { released.push_back(keyCode); }
     std::vector<int> released;
 };

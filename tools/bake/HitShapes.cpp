@@ -169,6 +169,12 @@ TracedShapes traceHitShapes(const ArmatureData& armature, BakedPictures& picture
     if (head < 0) {
         throw BakeError(file, "hitShapes.headBone", "no bone \"" + headBone + "\"");
     }
+    // The head is the head bone and everything hanging from it (jaw, hair, hat).
+    std::vector<bool> inHead(armature.bones.size(), false);
+    for (size_t i = 0; i < armature.bones.size(); ++i) {
+        const int parent = armature.bones[i].parent;
+        inHead[i] = static_cast<int>(i) == head || (parent >= 0 && inHead[static_cast<size_t>(parent)]);
+    }
     Tracer tracer(pictures);
     TracedShapes shapes;
     for (const auto& [k, at] : entries) {
@@ -179,14 +185,13 @@ TracedShapes traceHitShapes(const ArmatureData& armature, BakedPictures& picture
 
         std::vector<PosedPart> headParts;
         for (const auto& part : parts) {
-            if (part.bone == static_cast<size_t>(head)) {
+            if (inHead[part.bone]) {
                 headParts.push_back(part);
             }
         }
         if (headParts.empty()) {
-            throw BakeError(file, "hitShapes.headBone",
-                            "bone \"" + headBone + "\" shows no picture at event \"" + std::to_string(k) +
-                                "\"");
+            shapes.head.push_back({}); // no head to hit in this pose (knocked off, hidden): no headshot
+            continue;
         }
         const Image headMask = tracer.draw(headParts, low, high);
         bool any = false;
