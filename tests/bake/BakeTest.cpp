@@ -13,6 +13,7 @@
 #include <chrono>
 #include <map>
 #include <thread>
+#include <unistd.h>
 
 namespace dl::bake {
 namespace {
@@ -68,9 +69,8 @@ for i in range(2):
 class BakeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() /
-                ("dl-bake-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root_ = fs::temp_directory_path() / ("dl-bake-test-" + std::to_string(::getpid()) + "-" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root_);
         for (const auto& [path, text] : kTree) {
             put(path, text);
@@ -138,6 +138,8 @@ TEST_F(BakeTest, BakesEveryKindIntoItsPlace) {
     EXPECT_EQ(armature["bones"][1]["y"], 120);
     EXPECT_EQ(armature["bones"][1]["displays"][0]["y"], 40);
     EXPECT_EQ(armature["movements"]["Walk_action"]["events"][1]["name"], "2");
+    // A key with only its frame holds the setup pose for what the track moves.
+    EXPECT_EQ(armature["movements"]["Attack_action"]["tracks"]["hip"][0], json({{"frame", 0}, {"y", 0}}));
     // A turned bone's part is turned back upright and still lands where the sheet has it.
     const json& arm = armature["bones"][2];
     EXPECT_EQ(arm["y"], 60);
