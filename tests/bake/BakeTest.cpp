@@ -13,6 +13,7 @@
 #include <chrono>
 #include <map>
 #include <thread>
+#include <unistd.h>
 
 namespace dl::bake {
 namespace {
@@ -50,7 +51,8 @@ for i in range(2):
     {"rigs/_walker.json", R"({"sheet": "models/m1/body", "origin": [100, 280],
         "bones": [{"name": "hip", "at": [100, 220], "part": "torso"},
                   {"name": "head", "parent": "hip", "at": [100, 100], "part": "head"},
-                  {"name": "arm", "parent": "hip", "at": [100, 160], "rotation": 90, "part": "head"}],
+                  {"name": "arm", "parent": "hip", "at": [100, 160], "rotation": 90, "part": "head"},
+                  {"name": "socket", "parent": "arm", "x": 10}],
         "movements": {"Walk_action": {"duration": 24, "loop": true, "ease": "inOutSine",
                         "tracks": {"head": [{"frame": 0, "rotation": -5}, {"frame": 24, "rotation": 5}]},
                         "events": [{"frame": 0, "name": "1"}, {"frame": 12, "name": "2"}]},
@@ -68,9 +70,8 @@ for i in range(2):
 class BakeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() /
-                ("dl-bake-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root_ = fs::temp_directory_path() / ("dl-bake-test-" + std::to_string(::getpid()) + "-" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root_);
         for (const auto& [path, text] : kTree) {
             put(path, text);
@@ -138,12 +139,16 @@ TEST_F(BakeTest, BakesEveryKindIntoItsPlace) {
     EXPECT_EQ(armature["bones"][1]["y"], 120);
     EXPECT_EQ(armature["bones"][1]["displays"][0]["y"], 40);
     EXPECT_EQ(armature["movements"]["Walk_action"]["events"][1]["name"], "2");
+    // A key with only its frame holds the setup pose for what the track moves.
+    EXPECT_EQ(armature["movements"]["Attack_action"]["tracks"]["hip"][0], json({{"frame", 0}, {"y", 0}}));
     // A turned bone's part is turned back upright and still lands where the sheet has it.
     const json& arm = armature["bones"][2];
     EXPECT_EQ(arm["y"], 60);
     EXPECT_EQ(arm["displays"][0]["rotation"], -90);
     EXPECT_EQ(arm["displays"][0]["x"], -100);
     EXPECT_EQ(arm["displays"][0]["y"], 0);
+
+    EXPECT_EQ(armature["bones"][3]["display"], -1); // a bone that only carries others shows nothing
 
     writeSheet(options(), "CUI/kit", root_ / "kit.png");
     EXPECT_EQ(decodeImage(readFile(root_ / "kit.png")).width, 3 * 160); // btn, icon0, icon1

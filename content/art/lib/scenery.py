@@ -201,11 +201,12 @@ def side_wall(p, rng, x, z0, z1, height, color, floors, bays=None, shop=True, li
     return g(body, filter=grime(seed=rng.randint(1, 90), amount=.45))
 
 
-def end_face(p, x, xo, z, height, color, rng, floors=5, shop=True, lit=.12, sign=None, sign_color='#2f6666'):
+def end_face(p, x, xo, z, height, color, rng, floors=5, shop=True, lit=.12, sign=None, sign_color='#2f6666',
+             fog=14.0):
     """The face of a block that looks down the street (towards the viewer) at depth z, from x to xo."""
     a, b = p.pt(min(x, xo), height, z), p.pt(max(x, xo), 0, z)
     w, h = b[0] - a[0], b[1] - a[1]
-    c = mix(color, FOG, p.fog(z))
+    c = mix(color, FOG, p.fog(z, fog))
     out = [rect(a[0], a[1], w, h, c)]
     floor_h = h / (floors + (1.3 if shop else .3))
     cols = max(1, int(w / 110))
