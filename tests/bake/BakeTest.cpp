@@ -51,7 +51,8 @@ for i in range(2):
     {"rigs/_walker.json", R"({"sheet": "models/m1/body", "origin": [100, 280],
         "bones": [{"name": "hip", "at": [100, 220], "part": "torso"},
                   {"name": "head", "parent": "hip", "at": [100, 100], "part": "head"},
-                  {"name": "arm", "parent": "hip", "at": [100, 160], "rotation": 90, "part": "head"}],
+                  {"name": "arm", "parent": "hip", "at": [100, 160], "rotation": 90, "part": "head"},
+                  {"name": "socket", "parent": "arm", "x": 10}],
         "movements": {"Walk_action": {"duration": 24, "loop": true, "ease": "inOutSine",
                         "tracks": {"head": [{"frame": 0, "rotation": -5}, {"frame": 24, "rotation": 5}]},
                         "events": [{"frame": 0, "name": "1"}, {"frame": 12, "name": "2"}]},
@@ -146,6 +147,8 @@ TEST_F(BakeTest, BakesEveryKindIntoItsPlace) {
     EXPECT_EQ(arm["displays"][0]["rotation"], -90);
     EXPECT_EQ(arm["displays"][0]["x"], -100);
     EXPECT_EQ(arm["displays"][0]["y"], 0);
+
+    EXPECT_EQ(armature["bones"][3]["display"], -1); // a bone that only carries others shows nothing
 
     writeSheet(options(), "CUI/kit", root_ / "kit.png");
     EXPECT_EQ(decodeImage(readFile(root_ / "kit.png")).width, 3 * 160); // btn, icon0, icon1
