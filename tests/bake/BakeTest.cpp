@@ -63,6 +63,7 @@ for i in range(2):
         <string>CUI/kit/icon0.png</string></dict></plist>)"},
     {"particles/CUI/Armature/heal.plist",
      R"(<plist><dict><key>picture</key><string>CUI/kit/icon0.png</string></dict></plist>)"},
+    {"sounds/loop.wav.json", R"({"layers": [{"synth": [0.3, "sine", 220]}], "seconds": 0.1, "loop": true})"},
     {"sounds/hit.wav.json",
      R"({"layers": [{"synth": [0.05, "sine", 440]}, {"synth": [0.05, "pinknoise"], "gain": -12}]})"},
 };
@@ -172,6 +173,7 @@ TEST_F(BakeTest, BakesEveryKindIntoItsPlace) {
     EXPECT_TRUE(fs::exists(out("Particles/fire.plist")));
     EXPECT_TRUE(fs::exists(out("CUI/Armature/heal.plist")));
     EXPECT_GT(fs::file_size(out("sounds/hit.wav")), 1000u);
+    EXPECT_EQ(fs::file_size(out("sounds/loop.wav")), 44u + 4410 * 2); // cut to the loop, 16-bit mono
 }
 
 TEST_F(BakeTest, SameSourcesGiveSameBytes) {
