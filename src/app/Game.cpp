@@ -1,5 +1,7 @@
 #include "app/Game.h"
 
+#include "app/SaveNotice.h"
+
 #include "data/DataManager.h"
 #include "engine/input/KeyDispatcher.h"
 #include "engine/scene/Node.h"
@@ -127,6 +129,8 @@ void Game::openScene() {
     int first = firstWindow(settings_);
     logDebug("boot: first window {}", first);
     showWindow(first);
+    if (!notice_.empty())
+        showSaveNotice(*engine_, *layers_.ui(), notice_);
 }
 
 void Game::step() {

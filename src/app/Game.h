@@ -105,7 +105,7 @@ public:
     /// The window layer as the player services see it.
     WindowPort& windows() { return *this; }
     GameUIManager& ui() { return *ui_; }
-    /// What the player must be told at start; the window layer shows it.
+    /// What the player is told at start, over every window.
     const std::string& notice() const { return notice_; }
     /// Whether this boot created the profile.
     bool firstRun() const { return firstRun_; }
