@@ -1,7 +1,11 @@
 #include "app/Game.h"
 
+#include "app/SaveNotice.h"
+
 #include "data/DataManager.h"
+#include "engine/input/KeyDispatcher.h"
 #include "engine/scene/Node.h"
+#include "engine/text/FontLibrary.h"
 #include "platform/AudioDevice.h"
 #include "platform/Log.h"
 #include "platform/SaveStore.h"
@@ -11,6 +15,8 @@
 #include "player/PropManager.h"
 #include "player/SdkMgr.h"
 #include "player/Server.h"
+#include "ui/DlgPromptBox.h"
+#include "ui/GameUIManager.h"
 
 #include <cmath>
 
@@ -30,11 +36,18 @@ Game::Game(GameSetup setup)
     audioDevice_ = std::make_unique<AudioDevice>(assetsPath_);
     engine_ = std::make_unique<Engine>(assetsPath_, setup.renderer);
     errors_ = std::make_unique<UncaughtErrors>(*engine_, settings_.debug);
+    // A glyph no face has shows as a gap: say so loudly, once a character.
+    engine_->service<FontLibrary>().setMissingGlyphHandler([](char32_t c, const std::string& style) {
+        logError("missing glyph U+{:04X} in font style '{}'", static_cast<unsigned>(c), style);
+    });
     boot_ = std::make_unique<BootStates>(BootStates::Hooks{[this] { loadWorld(); }, [this] { openScene(); }});
+    resources_ = std::make_unique<ResourceManager>(engine_->assets());
+    gameTick_ = std::make_unique<GameTick>(engine_->scheduler(), timers_, *resources_);
 }
 
 Game::~Game() {
     // Managers that hold timers or bus systems go before the engine and the bus they use.
+    ui_.reset();
     keypad_.reset();
     general_.reset();
     play_.reset();
@@ -43,6 +56,7 @@ Game::~Game() {
     eventLog_.reset();
     phone_.reset();
     gameClock_.reset();
+    gameTick_.reset();
     errors_.reset();
     engine_.reset();
 }
@@ -84,15 +98,27 @@ void Game::loadWorld() {
     eventLog_ = std::make_unique<LogServerManager>(*data_, store_, engine_->scheduler(), phone_.get(),
                                                    [this] { return now(); });
     server_ = std::make_unique<Server>(*data_);
+    keypad_ = std::make_unique<KeypadManager>();
+
+    logDebug("boot: windows");
+    ui_ = std::make_unique<GameUIManager>(
+        WindowServices{*engine_, layers_.ui(), *data_, *server_, audio_.get()});
+    ui_->add(std::make_unique<DlgPromptBox>(ui_->services()));
+    ui_->registerWith(*server_, *keypad_);
     props_ = std::make_unique<PropManager>(*data_, store_);
     props_->setWindows(this);
+    ui_->services().props = props_.get();
 
     logDebug("boot: profile");
     firstRun_ = props_->init();
     logDebug("boot: stage run");
     play_ = std::make_unique<PlayManager>(*data_, *props_, *this, [this] { return now(); });
     general_ = std::make_unique<General>(*data_, *props_, *this);
-    keypad_ = std::make_unique<KeypadManager>();
+    // Key releases reach the key systems through a listener on the interface layer; presses are not reported.
+    keyListener_ = std::make_shared<KeyListener>();
+    keyListener_->onReleased = [this](Key key) { keypad_->OnKeyEven(static_cast<int>(key)); };
+    engine_->keys().add(keyListener_, layers_.ui());
+    // The window manager registers on the bus first, then the profile, then the stage run.
     server_->RegSYS(*props_);
     server_->RegSYS(*play_);
 }
@@ -103,6 +129,8 @@ void Game::openScene() {
     int first = firstWindow(settings_);
     logDebug("boot: first window {}", first);
     showWindow(first);
+    if (!notice_.empty())
+        showSaveNotice(*engine_, *layers_.ui(), notice_);
 }
 
 void Game::step() {
@@ -120,8 +148,8 @@ void Game::close() {
 }
 
 Node* Game::windowView(int id) const {
-    (void)id;
-    return nullptr;
+    Dlgbase* window = ui_ ? ui_->find_window(id) : nullptr;
+    return window ? window->view() : nullptr;
 }
 
 bool Game::windowShown(int id) const {
@@ -131,17 +159,15 @@ bool Game::windowShown(int id) const {
 
 void Game::showWindow(int id) {
     requested_.push_back(id);
-    logDebug("window {} asked for", id);
+    ui_->showWindow(id);
 }
 
 void Game::showPrompt(PurchasePrompt prompt) {
-    (void)prompt;
-    logDebug("prompt {} asked for", prompt.row.id);
+    ui_->showPrompt(std::move(prompt));
 }
 
 void Game::updateWindow(int id, const FieldSource& fields) {
-    (void)fields;
-    logDebug("window {} updated", id);
+    ui_->updateWindow(id, fields);
 }
 
 } // namespace dl

@@ -2,10 +2,12 @@
 // The game: owns every manager and service and hands out references. Made from what the host supplies (the
 // baked content folder, a save store, a wall clock, a seed, and a renderer or none), booted once by boot(),
 // then stepped frame by frame. Nothing here is global: any number of games may be made and dropped in one
-// process. Until the window layer is wired in, the windows the game asks for are only recorded.
+// process.
 #include "core/Audio.h"
 #include "core/BootStates.h"
+#include "core/Effect.h"
 #include "core/GameClock.h"
+#include "core/GameTick.h"
 #include "core/Settings.h"
 #include "core/Timer.h"
 #include "core/UncaughtErrors.h"
@@ -25,8 +27,10 @@ namespace dl {
 
 class AudioDevice;
 class DataManager;
+class GameUIManager;
 class General;
 class KeypadManager;
+struct KeyListener;
 class LogServerManager;
 class PhoneBridge;
 class PlayManager;
@@ -77,6 +81,11 @@ public:
     WorldLayers& layers() { return layers_; }
     GameClock& gameClock() { return *gameClock_; }
     Audio& audio() { return *audio_; }
+    ResourceManager& resources() { return *resources_; }
+    /// The server watchdog's tick; the game has no server, so nothing starts it.
+    GameTick& gameTick() { return *gameTick_; }
+    /// A new battle flash of the frame table `name`.
+    std::shared_ptr<Effect> makeEffect(std::string name) { return Effect::create(*engine_, std::move(name)); }
     SaveStore& store() { return store_; }
     WallClock& wallClock() { return clock_; }
     /// The game's rules draw from one generator, decoration from another.
@@ -95,20 +104,21 @@ public:
     SdkMgr* phone() { return phone_.get(); }
     /// The window layer as the player services see it.
     WindowPort& windows() { return *this; }
-    /// What the player must be told at start; the window layer shows it.
+    GameUIManager& ui() { return *ui_; }
+    /// What the player is told at start, over every window.
     const std::string& notice() const { return notice_; }
     /// Whether this boot created the profile.
     bool firstRun() const { return firstRun_; }
 
-    /// The view of window `id` while it is open; null otherwise (always, until the window layer exists).
+    /// The view of window `id` while it is created; null otherwise.
     Node* windowView(int id) const;
     /// True while window `id`'s view is on screen.
     bool windowShown(int id) const;
 
-    /// Windows asked for so far, in order (until the window layer shows them).
+    /// Windows asked for through showWindow so far, in order.
     const std::vector<int>& requestedWindows() const { return requested_; }
 
-    // WindowPort, until the window layer takes it over.
+    // WindowPort: handed on to the window manager.
     void showWindow(int id) override;
     void showPrompt(PurchasePrompt prompt) override;
     void updateWindow(int id, const FieldSource& fields) override;
@@ -131,6 +141,8 @@ private:
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<UncaughtErrors> errors_;
     std::unique_ptr<BootStates> boot_;
+    std::unique_ptr<ResourceManager> resources_;
+    std::unique_ptr<GameTick> gameTick_;
     WorldLayers layers_;
     std::unique_ptr<GameClock> gameClock_;
     std::unique_ptr<Audio> audio_;
@@ -142,6 +154,8 @@ private:
     std::unique_ptr<PlayManager> play_;
     std::unique_ptr<General> general_;
     std::unique_ptr<KeypadManager> keypad_;
+    std::unique_ptr<GameUIManager> ui_;
+    std::shared_ptr<KeyListener> keyListener_;
     bool firstRun_ = false;
     std::vector<int> requested_;
 };

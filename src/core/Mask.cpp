@@ -59,6 +59,14 @@ std::unique_ptr<Mask> Mask::create(TouchDispatcher& touches, std::shared_ptr<Nod
 }
 
 Mask::~Mask() {
+    // The dispatcher may be gone already (the whole scene is going away): silence the listener instead of
+    // reaching for it. It hears nothing more, and holds nothing of this mask.
+    if (listener_) {
+        listener_->enabled = false;
+        listener_->onBegan = nullptr;
+        listener_->onEnded = nullptr;
+    }
+    touches_ = nullptr;
     destroy();
 }
 

@@ -36,7 +36,8 @@ public:
 
     /// Runs once, at the end of the next swallowed touch; an empty function clears it.
     void setOnTouchEndFun(std::function<void()> callback);
-    /// Takes the mask off the screen and out of touch handling.
+    /// Takes the mask off the screen and out of touch handling. Dropping a mask takes it off the screen too
+    /// and silences its touches, without needing the dispatcher to be alive.
     void destroy();
     void setInverted(bool inverted);
     void setAlphaThreshold(float threshold);

@@ -3,6 +3,8 @@
 #include "engine/Engine.h"
 #include "engine/ErrorReporter.h"
 #include "engine/scene/ColorLayer.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/text/Label.h"
 #include "platform/Log.h"
 
 namespace dl {
@@ -36,7 +38,7 @@ void UncaughtErrors::report(const std::string& message) {
         logLine(LogLevel::Error, line);
 }
 
-void UncaughtErrors::showOnScreen(const std::string&) {
+void UncaughtErrors::showOnScreen(const std::string& message) {
     Node* scene = engine_.scene();
     if (!scene) {
         logLine(LogLevel::Error, "-----------scene is nil-----------------------------");
@@ -47,6 +49,19 @@ void UncaughtErrors::showOnScreen(const std::string&) {
     panel->setName("uncaught_error");
     panel->setPosition(0, kHalf);
     scene->addChild(panel, 10000);
+    try {
+        TextStyle style;
+        style.face = "fonts/wqy-microhei.ttc";
+        style.size = 18;
+        auto lines = reportLines(message);
+        auto label = Label::create(engine_.service<FontLibrary>().font(style), lines[1] + "\n" + lines[3]);
+        label->setWrapWidth(kWidth - 16);
+        label->setAnchor({0, 1});
+        label->setPosition(8, kHalf - 8);
+        panel->addChild(label);
+    } catch (const std::exception&) {
+        // No font to write with: the panel and the log still tell.
+    }
 }
 
 } // namespace dl

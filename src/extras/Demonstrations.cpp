@@ -2,7 +2,9 @@
 
 #include "core/Effect.h"
 #include "core/FrameTables.h"
+#include "core/Mask.h"
 #include "engine/Engine.h"
+#include "engine/scene/ClippingNode.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
@@ -40,11 +42,30 @@ void effectGallery(Engine& engine, Node& parent) {
     }
 }
 
+/// The guide's spotlight over the effect gallery: a circle and a polygon cut out of the dark.
+void spotlight(Engine& engine, Node& parent) {
+    effectGallery(engine, parent);
+    std::shared_ptr<Mask> circle = Mask::create(engine.touches());
+    circle->drawCircle({568, 400}, 120);
+    parent.addChild(circle->clip());
+    std::shared_ptr<Mask> polygon = Mask::create(engine.touches(), ColorLayer::create({0, 0, 0, 120}));
+    polygon->drawPolygon();
+    parent.addChild(polygon->clip());
+    auto holder = Node::create();
+    holder->setName("spotlight");
+    holder->onExitCallback = [circle, polygon] {};
+    parent.addChild(holder);
+}
+
 } // namespace
 
 bool openDemonstration(std::string_view name, Engine& engine, Node& parent) {
     if (name == "effects") {
         effectGallery(engine, parent);
+        return true;
+    }
+    if (name == "spotlight") {
+        spotlight(engine, parent);
         return true;
     }
     return false;

@@ -1,6 +1,6 @@
 #pragma once
 // Scenes the running game never opens, for looking at content: `open NAME` in playtest. "effects" shows every
-// battle flash looping in a grid.
+// battle flash looping in a grid, "spotlight" the guide's mask over it.
 #include <memory>
 #include <string_view>
 #include <vector>

@@ -1,9 +1,12 @@
 #include "app/Game.h"
 
 #include "engine/scene/Node.h"
+#include "engine/widget/WidgetValues.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/SaveStore.h"
 #include "player/PropManager.h"
+#include "player/Server.h"
 
 #include <gtest/gtest.h>
 
@@ -41,8 +44,8 @@ TEST(GameTest, BootsInOrderAndRestsInTheSceneState) {
     for (const auto& line : log.lines())
         if (line.text.starts_with("boot: "))
             steps.push_back(line.text.substr(6));
-    EXPECT_EQ(steps, (std::vector<std::string>{"world", "tables", "managers", "profile", "stage run",
-                                               "event log", "first window 37"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"world", "tables", "managers", "windows", "profile",
+                                               "stage run", "event log", "first window 37"}));
     EXPECT_EQ(booted.game.bootStates().state(), "scene");
     EXPECT_EQ(booted.game.bootStates().gameRoot().get(), booted.game.engine().scene());
 }
@@ -93,6 +96,52 @@ TEST(GameTest, ABootFailureIsReportedAndThrown) {
     EXPECT_ANY_THROW(game.boot());
     EXPECT_EQ(game.uncaughtErrors().count(), 1);
     EXPECT_TRUE(log.contains(UncaughtErrors::kRule));
+}
+
+} // namespace
+} // namespace dl
+
+namespace dl {
+namespace {
+
+struct KeyRecorder final : KeySystem {
+    // "UI" is the window manager's.
+    std::string_view sysType() const override { return "TEST"; }
+    void OnKeyEven(int keyCode) override { released.push_back(keyCode); }
+    std::vector<int> released;
+};
+
+TEST(GameTest, KeyReleasesReachTheKeySystems) {
+    MemoryStore store;
+    Booted booted(store);
+    KeyRecorder recorder;
+    booted.game.keypad().RegSYS(recorder);
+    InputEvent press{.type = InputType::KeyPressed, .key = Key::Back};
+    InputEvent release{.type = InputType::KeyReleased, .key = Key::Back};
+    booted.game.engine().handle(press);
+    EXPECT_TRUE(recorder.released.empty());
+    booted.game.engine().handle(release);
+    EXPECT_EQ(recorder.released, std::vector<int>{static_cast<int>(Key::Back)});
+}
+
+} // namespace
+} // namespace dl
+
+namespace dl {
+namespace {
+
+TEST(GameTest, ADamagedSaveIsToldOverEveryWindowAndFadesAway) {
+    MemoryStore store;
+    FixedClock clock{1767225600};
+    Game game({.assets = DL_ASSETS_DIR, .store = store, .clock = clock, .notice = "存档文件损坏"});
+    game.boot();
+    auto notice = game.layers().ui()->childByName("save_notice");
+    ASSERT_TRUE(notice);
+    EXPECT_GT(notice->localZ(), 1000);
+    EXPECT_EQ(widgetText(*notice->findByName("Label_Notice")), "存档文件损坏");
+    for (int i = 0; i < 48 * 10; ++i)
+        game.step();
+    EXPECT_FALSE(game.layers().ui()->childByName("save_notice"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Bakes the real table sources into a scratch folder, loads them with the game's loaders, and checks the
 // design's own totals and spot values (repeats and listed exceptions among them).
 #include "bake/tables/Tables.h"
+#include "data/DataManager.h"
 #include "data/MapTables.h"
 #include "data/MonsterTables.h"
 #include "data/SceneObjectTables.h"
@@ -113,6 +114,17 @@ TEST(TableBake, MonsterTotalsMatchTheDesign) {
                                                    {"helmet_E1", 22}}));
     EXPECT_EQ((countBy([](auto& r) { return r.headMaskLV.value_or(-1); })),
               (std::map<int, int>{{-1, 63}, {0, 217}, {1, 42}, {2, 24}, {3, 51}, {4, 98}}));
+    for (auto [low, high, least, most] :
+         {std::array<int, 4>{31, 60, 5180, 32000}, {61, 90, 10180, 41000}, {91, 100, 18200, 40800}}) {
+        double lo = 1e9, hi = 0;
+        for (const auto& [id, r] : m)
+            if (id >= 10000 + 10 * low && id < 10010 + 10 * high && !r.isBoss()) {
+                lo = std::min(lo, r.blood);
+                hi = std::max(hi, r.blood);
+            }
+        EXPECT_EQ(lo, least) << low;
+        EXPECT_EQ(hi, most) << low;
+    }
     EXPECT_EQ((countBy([](auto& r) { return int(r.monsterType); })),
               (std::map<int, int>{{1, 377}, {3, 50}, {4, 38}, {6, 6}, {7, 24}}));
     EXPECT_EQ((countBy([](auto& r) { return r.harm; })),
@@ -328,8 +340,6 @@ TEST(TableBake, FaultsNameTableRecordAndField) {
     }
 }
 
-template <typename T> int listLength(const std::map<int, T>& table);
-
 TEST(TableBake, StageTotalsAndRules) {
     const StageRecords& s = stages();
     EXPECT_EQ(s.normal.size(), 101u);
@@ -378,13 +388,6 @@ TEST(TableBake, StageTotalsAndRules) {
     EXPECT_EQ(types, (std::map<int, int>{{0, 1694}, {1, 233}, {2, 152}, {3, 80}}));
     EXPECT_EQ(sizes, (std::map<int, int>{{1, 1259}, {2, 459}, {3, 52}, {4, 180}, {5, 71}, {6, 138}}));
     EXPECT_EQ(bonusEntries, 433);
-}
-
-template <typename T> int listLength(const std::map<int, T>& table) {
-    int n = 0;
-    while (table.count(n + 1))
-        ++n;
-    return n;
 }
 
 TEST(TableBake, StageSpotValues) {
@@ -476,6 +479,17 @@ TEST(TableBake, StageSpotValues) {
     EXPECT_EQ(e.fuben_rand_times_info[4].nextTarget, 46);
     EXPECT_EQ(released(e.fuben_rand_times_info[4].segment), 46);
     EXPECT_EQ(e.pay.at(3).amount, 30);
+    std::map<int, int> sizes, types;
+    std::set<std::string> names;
+    for (std::size_t k = 0; k < 5; ++k)
+        for (const WaveEntry& w : e.times[k]) {
+            ++sizes[int(w.ids.size())];
+            ++types[w.spawnTypeOf(0)];
+            names.insert(w.wave);
+        }
+    EXPECT_EQ(sizes, (std::map<int, int>{{1, 20}, {2, 21}, {3, 9}, {4, 10}, {6, 15}}));
+    EXPECT_EQ(types, (std::map<int, int>{{0, 43}, {1, 12}, {2, 12}, {3, 8}}));
+    EXPECT_EQ(names.size(), 24u);
     EXPECT_EQ(e.warm.at(0).second, 42);
     EXPECT_EQ(e.scoring().raidScore.at(3).highest, 2);
 }

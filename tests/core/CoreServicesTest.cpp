@@ -1,6 +1,7 @@
 #include "core/Audio.h"
 #include "core/BootStates.h"
 #include "core/GameClock.h"
+#include "core/GameTick.h"
 #include "core/Settings.h"
 #include "core/UncaughtErrors.h"
 
@@ -130,6 +131,35 @@ TEST(UncaughtErrorsTest, AtDebugTwoThePanelCoversTheUpperHalf) {
     EXPECT_EQ(panel->localZ(), 10000);
     EXPECT_EQ(panel->boundingBox().y, 320);
     EXPECT_EQ(panel->contentSize().height, 320);
+}
+
+} // namespace
+} // namespace dl
+
+namespace dl {
+namespace {
+
+TEST(GameTickTest, CountsSecondsCollectsWhenDirtyAndGivesUpAfterSeventySeconds) {
+    Engine engine(".", nullptr);
+    TimerRegistry timers;
+    ResourceManager resources(engine.assets());
+    GameTick tick(engine.scheduler(), timers, resources);
+    LogCapture log;
+    tick.startGameTick();
+    tick.startGameTick(); // already running: nothing
+    for (int i = 0; i < 48 * 3; ++i)
+        engine.step();
+    EXPECT_EQ(tick.totalSeconds(), 3);
+    EXPECT_NEAR(tick.totalMilliseconds(), 3000, 1e-6);
+    resources.setResourceDirty();
+    engine.step();
+    EXPECT_FALSE(resources.dirty());
+    EXPECT_TRUE(log.contains("引擎检查资源回收"));
+    for (int i = 0; i < 48 * 70; ++i)
+        engine.step();
+    EXPECT_FALSE(tick.running());
+    EXPECT_EQ(tick.totalSeconds(), 71);
+    EXPECT_TRUE(log.contains("连接已经断开！！！！"));
 }
 
 } // namespace

@@ -87,3 +87,19 @@ TEST(MaskTest, HoleShapesFollowTheEvenOddRule) {
 
 } // namespace
 } // namespace dl
+
+namespace dl {
+namespace {
+
+TEST(MaskTest, AMaskDroppedAfterItsEngineHarmsNothing) {
+    auto engine = std::make_unique<Engine>(".", nullptr);
+    engine->runScene(Node::create());
+    auto mask = Mask::create(engine->touches());
+    engine->scene()->addChild(mask->clip());
+    engine.reset();
+    mask.reset();
+    SUCCEED();
+}
+
+} // namespace
+} // namespace dl

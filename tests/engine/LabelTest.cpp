@@ -95,6 +95,22 @@ TEST_F(LabelTest, OutlineSurroundsTheFillAndColourChangesDrawWithoutRasterising)
     label->setString("Run");
     label->draw(ctx);
     EXPECT_EQ(renderer.textures, 2);
+
+    // The texture holds the halo beside a tall text's fill, below a wide one's, and not at all for plain
+    // text.
+    auto textureOf = [&](Label& l) {
+        renderer.calls.clear();
+        l.draw(ctx);
+        return renderer.calls.at(0).texture;
+    };
+    const Texture* wide = textureOf(*label);
+    EXPECT_EQ(wide->height(), label->bitmap().height * 2);
+    auto tall = Label::create(fonts.font("title"), "一\n二\n三\n四");
+    EXPECT_EQ(textureOf(*tall)->width(), tall->bitmap().width * 2);
+    auto plain = Label::create(fonts.font("plain"), "一二");
+    const Texture* flat = textureOf(*plain);
+    EXPECT_EQ(flat->height(), plain->bitmap().height);
+    EXPECT_EQ(flat->width(), plain->bitmap().width);
 }
 
 TEST_F(LabelTest, AnOutlinedLineRasterisesWithinItsBudget) {

@@ -52,6 +52,13 @@ TEST_F(ScrollViewTest, RangePercentAndResizingKeepTheTop) {
     row->jumpToPercentHorizontal(25);
     EXPECT_FLOAT_EQ(row->innerPosition().x, -100);
     EXPECT_DOUBLE_EQ(row->percentHorizontal(), 25);
+
+    auto map = ScrollView::create({200, 100}, ScrollView::Direction::Both);
+    map->setInnerSize({1200, 600});
+    map->jumpToPercentBoth({50, 20});
+    EXPECT_EQ(map->innerPosition(), Vec2(-500, -500 + 100));
+    EXPECT_NEAR(map->percentHorizontal(), 50, 1e-4);
+    EXPECT_NEAR(map->percentVertical(), 20, 1e-4);
 }
 
 TEST_F(ScrollViewTest, ScrollingFromAHandlerDoesNotReEnter) {
@@ -83,16 +90,22 @@ TEST_F(ScrollViewTest, ADragOnAChildButtonScrollsAndCancelsItsClick) {
     scroll->inner()->addChild(button);
     std::vector<TouchPhase> phases;
     int clicks = 0;
-    button->onTouchEvent = [&](Widget&, TouchPhase p) { phases.push_back(p); };
+    button->onTouchEvent = [&](Widget& w, TouchPhase p) {
+        phases.push_back(p);
+        if (p == TouchPhase::Cancelled) {
+            EXPECT_FLOAT_EQ(static_cast<Button&>(w).faceScale(), 1.0f);
+        }
+    };
     button->onClick = [&](Button&) { ++clicks; };
 
     touches.began(1, {200, 360});
     touches.moved(1, {200, 365}); // under the drag threshold: still the button's
     EXPECT_FALSE(scroll->moving());
-    touches.moved(1, {200, 400});
+    touches.moved(1, {200, 375}); // a drag now, though the finger is still on the button
     EXPECT_EQ(phases, (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Moved, TouchPhase::Moved,
                                                TouchPhase::Cancelled}));
-    EXPECT_FLOAT_EQ(scroll->innerPosition().y, -700 + 35); // the part past the threshold moved the list
+    EXPECT_FLOAT_EQ(button->faceScale(), 1.0f);            // no longer pressed
+    EXPECT_FLOAT_EQ(scroll->innerPosition().y, -700 + 10); // the move that made it a drag moved the list
     touches.moved(1, {200, 450});
     touches.ended(1, {200, 450});
     EXPECT_EQ(clicks, 0);

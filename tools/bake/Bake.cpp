@@ -73,7 +73,7 @@ void bakeAll(const BakeOptions& options) {
     sounds.get();
     if (std::filesystem::is_directory(context.src("tables"))) {
         stage("tables", bakeTablesIfChanged);
-        checkTableSounds(context, options.strict);
+        checkTableReferences(context, options.strict);
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "bake/BakeError.h"
 
-#include "engine/armature/Pose.h"
+#include "bake/Posing.h"
 
 #include <cairo.h>
 #include <glm/glm.hpp>
@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <numbers>
+#include <tuple>
 
 namespace dl::bake {
 
@@ -40,66 +41,21 @@ Surface toSurface(const Image& image) {
     return surface;
 }
 
-struct Placed {
-    const Image* image;
-    cairo_surface_t* surface;
-    glm::mat3 transform; ///< picture pixels (y down, top left origin) to armature space
-    float opacity;
-    int z;
-    size_t bone;
-};
-
 class Tracer {
 public:
-    Tracer(const ArmatureData& armature, BakedPictures& pictures)
-        : armature_(armature), pictures_(pictures) {}
+    explicit Tracer(BakedPictures& pictures) : pictures_(pictures) {}
 
-    std::vector<Placed> pose(const MovementData* movement, double frame) {
-        std::vector<glm::mat3> world(armature_.bones.size());
-        std::vector<Placed> placed;
-        for (size_t i = 0; i < armature_.bones.size(); ++i) {
-            const BoneData& bone = armature_.bones[i];
-            const BonePose pose = poseAt(bone, static_cast<int>(i), movement, frame);
-            const glm::mat3 parent =
-                bone.parent < 0 ? glm::mat3(1.0f) : world[static_cast<size_t>(bone.parent)];
-            world[i] = parent * makeTransform(pose.position, pose.rotation, pose.scaleX, pose.scaleY);
-            if (pose.display < 0 || pose.display >= static_cast<int>(bone.displays.size())) {
-                continue;
-            }
-            const DisplayData& display = bone.displays[static_cast<size_t>(pose.display)];
-            const Image& image = pictures_.get(display.picture);
-            auto surface = surfaces_.find(display.picture);
-            if (surface == surfaces_.end()) {
-                surface = surfaces_.emplace(display.picture, toSurface(image)).first;
-            }
-            const glm::mat3 flip(glm::vec3(1, 0, 0), glm::vec3(0, -1, 0),
-                                 glm::vec3(-image.width / 2.0f, image.height / 2.0f, 1));
-            placed.push_back(
-                {&image, surface->second.get(),
-                 world[i] * makeTransform(display.offset, display.rotation, display.scaleX, display.scaleY) *
-                     flip,
-                 pose.opacity / 255.0f, pose.z, i});
-        }
-        std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
-            return a.z != b.z ? a.z < b.z : a.bone < b.bone;
+    std::vector<PosedPart> pose(const ArmatureData& armature, const MovementData* movement, double frame) {
+        return poseParts(armature, movement, frame, [this](const std::string& picture) {
+            const Image& image = pictures_.get(picture);
+            return glm::vec2(image.width, image.height);
         });
-        return placed;
     }
 
     // Alpha of the given parts drawn on a canvas covering their bounds; `low` is the canvas' armature-space
     // bottom left, one pixel a unit.
-    Image draw(const std::vector<Placed>& parts, glm::vec2& low, glm::vec2& high) {
-        low = glm::vec2(1e9f);
-        high = glm::vec2(-1e9f);
-        for (const auto& part : parts) {
-            for (const glm::vec2 c :
-                 {glm::vec2(0, 0), glm::vec2(part.image->width, 0), glm::vec2(0, part.image->height),
-                  glm::vec2(part.image->width, part.image->height)}) {
-                const glm::vec2 p(part.transform * glm::vec3(c, 1));
-                low = glm::min(low, p);
-                high = glm::max(high, p);
-            }
-        }
+    Image draw(const std::vector<PosedPart>& parts, glm::vec2& low, glm::vec2& high) {
+        std::tie(low, high) = partBounds(parts);
         low = glm::floor(low) - 2.0f;
         high = glm::ceil(high) + 2.0f;
         const int w = std::max(1, static_cast<int>(high.x - low.x));
@@ -113,7 +69,7 @@ public:
             cairo_matrix_t matrix;
             cairo_matrix_init(&matrix, m[0][0], m[0][1], m[1][0], m[1][1], m[2][0], m[2][1]);
             cairo_set_matrix(cr, &matrix);
-            cairo_set_source_surface(cr, part.surface, 0, 0);
+            cairo_set_source_surface(cr, surface(part.picture), 0, 0);
             cairo_paint_with_alpha(cr, part.opacity);
         }
         cairo_destroy(cr);
@@ -131,7 +87,14 @@ public:
     }
 
 private:
-    const ArmatureData& armature_;
+    cairo_surface_t* surface(const std::string& picture) {
+        auto it = surfaces_.find(picture);
+        if (it == surfaces_.end()) {
+            it = surfaces_.emplace(picture, toSurface(pictures_.get(picture))).first;
+        }
+        return it->second.get();
+    }
+
     BakedPictures& pictures_;
     std::map<std::string, Surface> surfaces_;
 };
@@ -206,24 +169,29 @@ TracedShapes traceHitShapes(const ArmatureData& armature, BakedPictures& picture
     if (head < 0) {
         throw BakeError(file, "hitShapes.headBone", "no bone \"" + headBone + "\"");
     }
-    Tracer tracer(armature, pictures);
+    // The head is the head bone and everything hanging from it (jaw, hair, hat).
+    std::vector<bool> inHead(armature.bones.size(), false);
+    for (size_t i = 0; i < armature.bones.size(); ++i) {
+        const int parent = armature.bones[i].parent;
+        inHead[i] = static_cast<int>(i) == head || (parent >= 0 && inHead[static_cast<size_t>(parent)]);
+    }
+    Tracer tracer(pictures);
     TracedShapes shapes;
     for (const auto& [k, at] : entries) {
-        const auto parts = tracer.pose(at.first, at.second);
+        const auto parts = tracer.pose(armature, at.first, at.second);
         glm::vec2 low, high;
         const Image body = tracer.draw(parts, low, high);
         shapes.body.push_back(outline(body, low, high));
 
-        std::vector<Placed> headParts;
+        std::vector<PosedPart> headParts;
         for (const auto& part : parts) {
-            if (part.bone == static_cast<size_t>(head)) {
+            if (inHead[part.bone]) {
                 headParts.push_back(part);
             }
         }
         if (headParts.empty()) {
-            throw BakeError(file, "hitShapes.headBone",
-                            "bone \"" + headBone + "\" shows no picture at event \"" + std::to_string(k) +
-                                "\"");
+            shapes.head.push_back({}); // no head to hit in this pose (knocked off, hidden): no headshot
+            continue;
         }
         const Image headMask = tracer.draw(headParts, low, high);
         bool any = false;

@@ -27,7 +27,7 @@ struct TracedShapes {
 };
 
 /// Throws a BakeError (naming `file`) when the events are not numbered 1..N without gaps or the head bone is
-/// unknown or shows nothing.
+/// unknown. A pose whose head bone shows nothing gets a circle of radius 0.
 TracedShapes traceHitShapes(const ArmatureData& armature, BakedPictures& pictures,
                             const std::string& headBone, const std::filesystem::path& file);
 

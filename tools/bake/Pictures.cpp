@@ -8,9 +8,12 @@
 #include "bake/SvgRender.h"
 #include "bake/WorkerPool.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <functional>
+#include <iostream>
 #include <mutex>
 
 namespace dl::bake {
@@ -20,9 +23,9 @@ namespace {
 using nlohmann::json;
 
 // Raised whenever the cached forms change meaning, so that old caches are redrawn.
-constexpr std::string_view kPictureVersion = "pictures-1";
+constexpr std::string_view kPictureVersion = "pictures-2";
 constexpr int kLooseSide = 1024;
-constexpr int kPartMargin = 24;
+constexpr double kSlowPicture = 3.0; // seconds: named so that its author can look for the cause
 constexpr std::uint8_t kJpegBackground[3] = {29, 20, 32};
 constexpr std::string_view kPartsSuffix = ".parts.svg";
 
@@ -78,6 +81,10 @@ void runScript(const Context& context, const fs::path& script, const fs::path& g
         throw BakeError(script, "",
                         "drawing script failed (exit " + std::to_string(result.exitCode) + "):\n" + errors);
     }
+    if (listFiles(fresh, ".svg").empty()) {
+        fs::remove_all(fresh);
+        throw BakeError(script, "", "drawing script wrote no SVG into the folder it was given");
+    }
     fs::remove_all(genDir);
     fs::rename(fresh, genDir);
     context.stamps.record(job, signature, {genDir});
@@ -107,7 +114,7 @@ void drawSource(const Context& context, const SvgSource& source) {
         return;
     }
     context.log("picture " + source.name);
-    SvgDocument document(source.file);
+    const auto start = std::chrono::steady_clock::now();
     json pictures = json::array();
     std::vector<fs::path> outputs{meta};
 
@@ -121,21 +128,22 @@ void drawSource(const Context& context, const SvgSource& source) {
                             "a parts sheet needs elements with an id directly under the root");
         }
         for (const auto& id : ids) {
-            const Rect area = document.layerBounds(id, kPartMargin);
-            const Image drawn = document.renderLayer(id, area);
+            // Each part drawn alone on the whole sheet, then trimmed: where it lies is where the sheet has
+            // it.
+            const Image drawn = SvgDocument(isolateTopLevel(source.file, text, id), source.file).render();
             const Rect bounds = drawn.opaqueBounds();
             const Image part = drawn.crop(bounds);
             const std::string name = folder + (endsWith(id, ".png") ? id : id + ".png");
             auto entry = pictureEntry(name, part, {0, 0, part.width, part.height}, part.width, part.height);
             entry["sheet"] = sheet;
-            entry["onSheet"] = {area.x + bounds.x, area.y + bounds.y, part.width, part.height};
+            entry["onSheet"] = {bounds.x, bounds.y, part.width, part.height};
             writeFileAtomic(cachedPicture(context, name), encodePng(part));
             outputs.push_back(cachedPicture(context, name));
             pictures.push_back(std::move(entry));
         }
     } else {
         const std::string name = pictureNameFor(source.name);
-        const Image drawn = document.render();
+        const Image drawn = SvgDocument(source.file).render();
         if (isLoose(name, drawn.width, drawn.height)) {
             const std::string bytes =
                 endsWith(name, ".jpg") ? encodeJpeg(drawn, kJpegBackground) : encodePng(drawn);
@@ -152,6 +160,11 @@ void drawSource(const Context& context, const SvgSource& source) {
             outputs.push_back(cachedPicture(context, name));
             pictures.push_back(pictureEntry(name, trimmed, bounds, drawn.width, drawn.height));
         }
+    }
+    if (const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        took.count() > kSlowPicture) {
+        std::cerr << fmt::format("bake: slow picture: {} took {:.1f} s to draw\n", source.file.string(),
+                                 took.count());
     }
     writeFileAtomic(meta, dumpJson({{"source", source.file.string()}, {"pictures", pictures}}));
     context.stamps.record(job, signature, outputs);

@@ -127,11 +127,12 @@ public:
             baked["scaleY"] = scaleY;
             baked["z"] = bone.contains("z") ? place.at("z").integer() : static_cast<int>(i);
             baked["displays"] = displays(place, sheet, origin, sheetScale, world.back());
-            const int display = bone.contains("display") ? place.at("display").integer() : 0;
-            if (display < -1 || display >= static_cast<int>(baked["displays"].size())) {
+            const int shown = static_cast<int>(baked["displays"].size());
+            const int display = bone.contains("display") ? place.at("display").integer() : (shown ? 0 : -1);
+            if (display < -1 || display >= shown) {
                 place.at("display").fail("no display " + std::to_string(display));
             }
-            baked["display"] = baked["displays"].empty() ? -1 : display;
+            baked["display"] = display;
             displayCounts.push_back(baked["displays"].size());
             boneIndex[boneName] = i;
             out["bones"].push_back(std::move(baked));
@@ -399,6 +400,14 @@ private:
                 if (!keys.is_array() || keys.empty()) {
                     track.fail("a track is a list of keys");
                 }
+                // A key with nothing but its frame is the setup pose for every channel the track moves.
+                static const std::pair<const char*, json> kSetup[] = {
+                    {"x", 0},      {"y", 0},         {"rotation", 0},          {"scaleX", 1},
+                    {"scaleY", 1}, {"opacity", 255}, {"tint", {255, 255, 255}}};
+                const auto moved = [&keys](const char* channel) {
+                    return std::any_of(keys.begin(), keys.end(),
+                                       [channel](const json& key) { return key.contains(channel); });
+                };
                 ordered_json bakedKeys = ordered_json::array();
                 int lastFrame = -1;
                 for (size_t k = 0; k < keys.size(); ++k) {
@@ -436,6 +445,13 @@ private:
                         baked["tint"] = tint.value();
                     }
                     const std::string curve = key.has("ease") ? ease(key.at("ease")) : defaultEase;
+                    if (baked.size() == 1) {
+                        for (const auto& [channel, value] : kSetup) {
+                            if (moved(channel)) {
+                                baked[channel] = value;
+                            }
+                        }
+                    }
                     if (curve != "linear" && k + 1 < keys.size()) {
                         baked["ease"] = curve;
                     }

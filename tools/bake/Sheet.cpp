@@ -3,10 +3,10 @@
 #include "bake/BakeError.h"
 #include "bake/Files.h"
 #include "bake/Pictures.h"
+#include "bake/Posing.h"
 #include "bake/SvgRender.h"
 
 #include "engine/armature/ArmatureData.h"
-#include "engine/armature/Pose.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -183,35 +183,15 @@ std::string matrix(const glm::mat3& m) {
 // Draws the armature posed at `frame` of `movement` into a cell whose origin (the armature's) is `origin`.
 std::string posed(const ArmatureData& armature, const MovementData* movement, double frame, PictureDefs& defs,
                   glm::vec2 origin, double scale) {
-    std::vector<glm::mat3> world(armature.bones.size());
-    std::vector<std::tuple<int, size_t, std::string>> draws; // z, bone, svg
     // y up in the armature, y down in the sheet.
-    const glm::mat3 cell = glm::mat3(glm::vec3(scale, 0, 0), glm::vec3(0, -scale, 0), glm::vec3(origin, 1));
-    for (size_t i = 0; i < armature.bones.size(); ++i) {
-        const BoneData& bone = armature.bones[i];
-        const BonePose pose = poseAt(bone, static_cast<int>(i), movement, frame);
-        const glm::mat3 parent = bone.parent < 0 ? cell : world[static_cast<size_t>(bone.parent)];
-        world[i] = parent * makeTransform(pose.position, pose.rotation, pose.scaleX, pose.scaleY);
-        if (pose.display < 0 || pose.display >= static_cast<int>(bone.displays.size())) {
-            continue;
-        }
-        const DisplayData& display = bone.displays[static_cast<size_t>(pose.display)];
-        const auto [id, image] = defs.use(display.picture);
-        const glm::mat3 flip = glm::mat3(glm::vec3(1, 0, 0), glm::vec3(0, -1, 0),
-                                         glm::vec3(-image->width / 2.0f, image->height / 2.0f, 1));
-        const glm::mat3 m =
-            world[i] * makeTransform(display.offset, display.rotation, display.scaleX, display.scaleY) * flip;
-        draws.emplace_back(pose.z, i,
-                           fmt::format(R"(<use href="#{}" transform="{}" opacity="{:.2f}"/>)", id, matrix(m),
-                                       pose.opacity / 255.0));
-    }
-    std::stable_sort(draws.begin(), draws.end(), [](const auto& a, const auto& b) {
-        return std::get<0>(a) != std::get<0>(b) ? std::get<0>(a) < std::get<0>(b)
-                                                : std::get<1>(a) < std::get<1>(b);
-    });
+    const glm::mat3 cell(glm::vec3(scale, 0, 0), glm::vec3(0, -scale, 0), glm::vec3(origin, 1));
     std::string out;
-    for (const auto& draw : draws) {
-        out += std::get<2>(draw);
+    for (const auto& part : poseParts(armature, movement, frame, [&](const std::string& picture) {
+             const Image* image = defs.use(picture).second;
+             return glm::vec2(image->width, image->height);
+         })) {
+        out += fmt::format(R"(<use href="#{}" transform="{}" opacity="{:.2f}"/>)",
+                           defs.use(part.picture).first, matrix(cell * part.transform), part.opacity);
     }
     return out;
 }
@@ -248,30 +228,10 @@ void rigSheet(const Context& context, const std::string& what, const fs::path& s
     PictureDefs defs(context);
 
     // Fit the setup pose's drawn parts into a cell, leaving room for the movements to reach out.
-    glm::vec2 low(1e9f), high(-1e9f);
-    {
-        std::vector<glm::mat3> world(armature.bones.size());
-        for (size_t i = 0; i < armature.bones.size(); ++i) {
-            const auto& bone = armature.bones[i];
-            const glm::mat3 parent =
-                bone.parent < 0 ? glm::mat3(1.0f) : world[static_cast<size_t>(bone.parent)];
-            world[i] = parent * makeTransform(bone.position, bone.rotation, bone.scaleX, bone.scaleY);
-            for (const auto& display : bone.displays) {
-                const auto [id, image] = defs.use(display.picture);
-                const glm::mat3 m = world[i] * makeTransform(display.offset, display.rotation, display.scaleX,
-                                                             display.scaleY);
-                for (const glm::vec2 corner : {glm::vec2(-0.5f, -0.5f), glm::vec2(0.5f, -0.5f),
-                                               glm::vec2(-0.5f, 0.5f), glm::vec2(0.5f, 0.5f)}) {
-                    const glm::vec3 p = m * glm::vec3(corner.x * image->width, corner.y * image->height, 1);
-                    low = glm::min(low, glm::vec2(p));
-                    high = glm::max(high, glm::vec2(p));
-                }
-            }
-        }
-    }
-    if (low.x > high.x) {
-        low = high = glm::vec2(0);
-    }
+    const auto [low, high] = partBounds(poseParts(armature, nullptr, 0, [&](const std::string& picture) {
+        const Image* image = defs.use(picture).second;
+        return glm::vec2(image->width, image->height);
+    }));
     const glm::vec2 span = glm::max(high - low, glm::vec2(1));
     const double scale = std::min(1.0, kCell * 0.8 / std::max(span.x, span.y));
     const glm::vec2 centre = (low + high) * 0.5f;

@@ -1,15 +1,20 @@
 #include "Runner.h"
 
+#include "data/DataManager.h"
 #include "engine/Scheduler.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/ProgressSprite.h"
+#include "engine/widget/WidgetValues.h"
 #include "extras/Demonstrations.h"
 #include "platform/Image.h"
 #include "platform/SqliteStore.h"
 #include "platform/Window.h"
+#include "player/General.h"
 #include "player/PropManager.h"
 #include "player/UserManager.h"
+#include "ui/GameUIManager.h"
+#include "ui/PromptData.h"
 
 #include <charconv>
 #include <chrono>
@@ -254,15 +259,18 @@ std::string Runner::value(const std::vector<std::string>& words, std::size_t& at
         Node* node = widget(arg());
         return boolText(node && node->running() && node->visibleInTree());
     }
-    if (kind == "percent") {
+    if (kind == "percent" || kind == "text") {
         const std::string& path = arg();
-        auto* bar = dynamic_cast<ProgressSprite*>(widget(path));
-        return bar ? numberText(bar->percent()) : "(no bar at " + path + ")";
-    }
-    if (kind == "text") {
-        const std::string& path = arg();
-        // Text widgets answer here once the widget library is in.
-        return widget(path) ? "(no text at " + path + ")" : "(missing " + path + ")";
+        Node* node = widget(path);
+        if (!node)
+            return "(no widget " + path + ")";
+        if (kind == "text")
+            return widgetText(*node).value_or("(no text at " + path + ")");
+        if (auto percent = widgetPercent(*node))
+            return numberText(*percent);
+        if (auto* bar = dynamic_cast<ProgressSprite*>(node))
+            return numberText(bar->percent());
+        return "(no percent at " + path + ")";
     }
     if (kind == "battle")
         throw ScriptError("`battle " + arg() + "`: there is no battle in this build yet");
@@ -369,6 +377,35 @@ void Runner::set(const std::string& word, const std::string& literal) {
     game().store().commit();
 }
 
+bool Runner::open(const std::string& name) {
+    // purchase-N asks for prompt row N; obtained-item and weapon-N show the prompt box's other panels.
+    auto suffix = [&](std::string_view prefix) -> std::optional<double> {
+        if (name.rfind(prefix, 0) != 0)
+            return std::nullopt;
+        return number(name.substr(prefix.size()));
+    };
+    if (auto id = suffix("purchase-")) {
+        game().general().SetPrompt(static_cast<int>(*id));
+    } else if (name == "obtained-item") {
+        PromptData d;
+        d.modes = PromptPanel::Avehicle;
+        d.Title = static_cast<int>(ObtainedTitle::Item);
+        d.Name = "手雷";
+        d.Image_Prot = PromptData::Picture{{0, 0}, 0.9f, "NewUI/PromptBox/shoulie"};
+        game().ui().show_window(WindowId::PromptBox, std::move(d));
+    } else if (auto gun = suffix("weapon-")) {
+        const WeaponRecord& record = game().data().getGunData(static_cast<int>(*gun));
+        PromptData d;
+        d.modes = PromptPanel::Weapon;
+        d.Name = record.name;
+        d.WqID = record.id;
+        game().ui().show_window(WindowId::PromptBox, std::move(d));
+    } else {
+        return false;
+    }
+    return true;
+}
+
 void Runner::shot(const std::string& file) {
     if (!window_)
         throw ScriptError("shot: no drawing in this run");
@@ -433,7 +470,7 @@ void Runner::run(const Line& line) {
         throw ScriptError("`" + command + "`: there is no battle in this build yet");
     } else if (command == "open") {
         need(w, 2, "open NAME");
-        if (!openDemonstration(w[1], game().engine(), *game().layers().ui()))
+        if (!open(w[1]) && !openDemonstration(w[1], game().engine(), *game().layers().ui()))
             throw ScriptError("open: nothing called '" + w[1] + "' in this build");
         frame();
     } else if (command == "shot") {

@@ -67,6 +67,8 @@ private:
     void key(const std::vector<std::string>& words);
     void set(const std::string& key, const std::string& literal);
     void shot(const std::string& file);
+    /// The prompt box's demonstrations of `open`; false for another name.
+    bool open(const std::string& name);
 
     Options options_;
     std::filesystem::path tempDir_;

@@ -99,12 +99,21 @@ def puff(rng, w, h, t, burst_until, tint, fire=False):
             parts.append(path(blob(rng, cx, cy, r * .36, 9, .2), GOLD))
             parts.append(soft_light(cx, cy, r * .35, GLOW, 1))
         else:
-            parts.append(soft_light(cx, cy, r, GLOW, .5 * (1 - k)))
-            parts.append(path(blob(rng, cx, cy, r * (.55 + .3 * k), 11, .35),
-                              radial((0, mix(tint, WHITE, .45)), (.7, tint), (1, mix(tint, INK, .35)), fx=.38, fy=.35),
-                              opacity=.85, filter=blur(1.5)))
-            parts.append(path(spikes(rng, cx, cy, r * .1, r, 10, .09), mix(GOLD, WHITE, .4), opacity=1 - .5 * k))
-            parts.append(path(blob(rng, cx, cy, r * .28 * (1 - .5 * k), 8, .3), WHITE, opacity=.9))
+            # A cloud of shaded dust balls thrown out from the hit, lit by the spark at its heart.
+            for _ in range(7):
+                a = rng.uniform(0, 2 * math.pi)
+                d = r * rng.uniform(.1, .45) * (.5 + .5 * k)
+                rr = r * rng.uniform(.25, .42) * (.6 + .4 * k)
+                x, y = cx + math.cos(a) * d, cy + math.sin(a) * d
+                parts.append(path(blob(rng, x, y, rr, 9, .22),
+                                  radial((0, mix(tint, WHITE, .55)), (.75, tint), (1, mix(tint, INK, .4)), fx=.38,
+                                         fy=.32), opacity=.9, filter=blur(1)))
+            flash = 1 - k
+            parts.append(soft_light(cx, cy, r * .8, GLOW, .8 * flash + .1))
+            parts.append(path(spikes(rng, cx, cy, r * .08, r * (.6 + .4 * k), 9, .07), mix(GOLD, WHITE, .5),
+                              opacity=.35 + .6 * flash))
+            parts.append(path(star(cx, cy, r * .42 * flash + r * .1, r * .08, n=4, rotation=rng.uniform(0, 90)),
+                              WHITE, opacity=.4 + .6 * flash))
         for _ in range(7):  # flying chips
             a = rng.uniform(0, 2 * math.pi)
             d = r * rng.uniform(.5, .95)

@@ -4,6 +4,7 @@
 #include "engine/scene/AssetCache.h"
 #include "engine/text/GlyphCache.h"
 #include "engine/text/Utf8.h"
+#include "platform/Log.h"
 
 #include <cmath>
 #include <fmt/format.h>
@@ -200,8 +201,8 @@ std::shared_ptr<const FontLibrary::LoadedBitmapFont> FontLibrary::bitmapFont(con
 void FontLibrary::setMissingGlyphHandler(TextFont::MissingGlyph handler) {
     if (!handler) {
         handler = [](char32_t c, const std::string& style) {
-            fmt::print(stderr, "missing glyph U+{:04X} in font style '{}'\n", static_cast<unsigned>(c),
-                       style);
+            logWarning("missing glyph U+{:04X} ({}) in font style '{}'", static_cast<unsigned>(c),
+                       encodeUtf8(std::u32string(1, c)), style);
         };
     }
     // Each character is reported once, however many labels and frames show it.

@@ -158,22 +158,38 @@ void Label::draw(DrawContext& ctx) {
         return;
     }
     const LabelBitmap& bm = bitmap();
-    if (textureDirty_ || !texture_) {
-        // Fill coverage in the upper half, halo in the lower: one texture, so the label draws in one batch.
-        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(bm.width) * bm.height * 2 * 4, 255);
-        for (std::size_t i = 0; i < bm.fill.size(); ++i) {
-            rgba[i * 4 + 3] = bm.fill[i];
-            rgba[(bm.fill.size() + i) * 4 + 3] = bm.halo[i];
+    const TextStyle& style = font_->style();
+    const bool withHalo = style.outline || style.shadow;
+    if (textureDirty_ || !texture_ || withHalo != (haloPlace_ != HaloPlace::None)) {
+        // Fill and halo share one texture, so the label draws in one batch. The halo goes below the fill or
+        // beside it, whichever keeps the texture's longer side shorter: phones cap texture sizes.
+        haloPlace_ = !withHalo              ? HaloPlace::None
+                     : bm.height > bm.width ? HaloPlace::Beside
+                                            : HaloPlace::Below;
+        const int texWidth = bm.width * (haloPlace_ == HaloPlace::Beside ? 2 : 1);
+        const int texHeight = bm.height * (haloPlace_ == HaloPlace::Below ? 2 : 1);
+        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(texWidth) * texHeight * 4, 255);
+        const int haloX = haloPlace_ == HaloPlace::Beside ? bm.width : 0;
+        const int haloY = haloPlace_ == HaloPlace::Below ? bm.height : 0;
+        for (int y = 0; y < bm.height; ++y) {
+            for (int x = 0; x < bm.width; ++x) {
+                const std::size_t from = static_cast<std::size_t>(y) * bm.width + x;
+                rgba[(static_cast<std::size_t>(y) * texWidth + x) * 4 + 3] = bm.fill[from];
+                if (haloPlace_ != HaloPlace::None) {
+                    rgba[(static_cast<std::size_t>(y + haloY) * texWidth + x + haloX) * 4 + 3] =
+                        bm.halo[from];
+                }
+            }
         }
-        texture_ = ctx.renderer.createTexture(bm.width, bm.height * 2, rgba);
+        texture_ = ctx.renderer.createTexture(texWidth, texHeight, rgba);
         textureDirty_ = false;
     }
 
     const TextFont& font = *font_;
-    const TextStyle& style = font.style();
     const float res = font.resolution();
     const float boxHeight = contentSize().height;
-    const float texHeight = static_cast<float>(bm.height) * 2;
+    const bool beside = haloPlace_ == HaloPlace::Beside, below = haloPlace_ == HaloPlace::Below;
+    const float texHeight = static_cast<float>(bm.height) * (below ? 2.0f : 1.0f);
     Mesh mesh;
     // A band of bitmap rows [rowTop, rowBottom) drawn from the fill (halo = false) or halo half, shifted by
     // `offset`.
@@ -185,15 +201,16 @@ void Label::draw(DrawContext& ctx) {
         float x1 = x0 + static_cast<float>(bm.width) / res;
         float y0 = boxHeight - static_cast<float>(rowTop - bm.padding) / res + offset.y;
         float y1 = boxHeight - static_cast<float>(rowBottom - bm.padding) / res + offset.y;
-        float v0 = static_cast<float>(rowTop + (halo ? bm.height : 0)) / texHeight;
-        float v1 = static_cast<float>(rowBottom + (halo ? bm.height : 0)) / texHeight;
+        float v0 = static_cast<float>(rowTop + (halo && below ? bm.height : 0)) / texHeight;
+        float v1 = static_cast<float>(rowBottom + (halo && below ? bm.height : 0)) / texHeight;
+        float u0 = halo && beside ? 0.5f : 0.0f, u1 = u0 + (beside ? 0.5f : 1.0f);
         auto at = [](float x, float y, float u, float v, Color4 c) {
             Vertex out = corner(x, y, u, v);
             out.color = c;
             return out;
         };
-        mesh.addQuad(at(x0, y1, 0, v1, bottom), at(x1, y1, 1, v1, bottom), at(x1, y0, 1, v0, top),
-                     at(x0, y0, 0, v0, top));
+        mesh.addQuad(at(x0, y1, u0, v1, bottom), at(x1, y1, u1, v1, bottom), at(x1, y0, u1, v0, top),
+                     at(x0, y0, u0, v0, top));
     };
 
     if (style.shadow) {

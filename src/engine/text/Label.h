@@ -73,7 +73,9 @@ private:
     TextLayout layout_;
     LabelBitmap bitmap_;
     bool bitmapDirty_ = true;
+    enum class HaloPlace { None, Below, Beside };
     std::shared_ptr<Texture> texture_;
+    HaloPlace haloPlace_ = HaloPlace::None;
     bool textureDirty_ = true;
 };
 

@@ -110,6 +110,13 @@ void ScrollView::scrollToPercentHorizontal(double percent, double seconds, bool 
     scrollTo({x, inner_->position().y}, seconds, attenuated);
 }
 
+void ScrollView::scrollToPercentBoth(Vec2 percent, double seconds, bool attenuated) {
+    const Vec2 low = minPosition();
+    const auto x = static_cast<float>(low.x * clampPercent(percent.x) / 100.0);
+    const auto y = static_cast<float>(low.y - low.y * clampPercent(percent.y) / 100.0);
+    scrollTo({x, y}, seconds, attenuated);
+}
+
 void ScrollView::scrollTo(Vec2 target, double seconds, bool attenuated) {
     gliding_ = false;
     animation_.reset();

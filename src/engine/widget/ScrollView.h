@@ -56,6 +56,9 @@ public:
     /// Scrolls over `seconds` (at once when 0), slowing towards the end when `attenuated`.
     void scrollToPercentVertical(double percent, double seconds, bool attenuated = true);
     void scrollToPercentHorizontal(double percent, double seconds, bool attenuated = true);
+    /// Both at once: `percent` is (horizontal, vertical).
+    void scrollToPercentBoth(Vec2 percent, double seconds, bool attenuated = true);
+    void jumpToPercentBoth(Vec2 percent) { scrollToPercentBoth(percent, 0); }
     void scrollToTop(double seconds, bool attenuated = true) {
         scrollToPercentVertical(0, seconds, attenuated);
     }

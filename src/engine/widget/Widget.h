@@ -40,7 +40,8 @@ public:
     virtual bool hitLocal(Vec2 local) const;
     /// Whether this widget hides what its children draw outside its box (and so their touches there too).
     virtual bool clipsChildren() const { return false; }
-    bool touching() const { return touching_; }
+    /// Whether the widget follows a touch for itself (not after the touch was cancelled early).
+    bool touching() const { return touching_ && !cancelled_; }
     /// Whether the followed touch is inside the widget (as of its last move).
     bool touchInside() const { return inside_; }
     /// The touch this widget follows (or followed last).

@@ -8,6 +8,12 @@ bool isPoint(const json& v) {
     return v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number();
 }
 
+const json& tableOf(const Modules& tables, const std::string& name) {
+    static const json empty = json::object();
+    auto it = tables.find(name);
+    return it == tables.end() ? empty : it->second;
+}
+
 void Rec::fail(const std::string& field, const std::string& reason) const {
     bake::fail(table_, id_, field, reason);
 }

@@ -36,4 +36,7 @@ private:
 
 bool isPoint(const json& v);
 
+/// A table of the bake by name; an empty one when the bake has none.
+const json& tableOf(const Modules& tables, const std::string& name);
+
 } // namespace bake

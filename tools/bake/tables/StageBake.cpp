@@ -165,16 +165,16 @@ private:
         return name;
     }
 
-    json segment(const json& spec, int code, const std::string& table, const std::string& record) {
-        std::vector<int> at = intRuns(spec.at("at").get<std::string>(), table, record, "times");
-        std::vector<std::string> waves = words(spec.at("waves").get<std::string>());
-        std::vector<int> types = intRuns(spec.at("types").get<std::string>(), table, record, "times");
+    json segment(const json& def, int code, const std::string& table, const std::string& record) {
+        std::vector<int> at = intRuns(def.at("at").get<std::string>(), table, record, "times");
+        std::vector<std::string> waves = words(def.at("waves").get<std::string>());
+        std::vector<int> types = intRuns(def.at("types").get<std::string>(), table, record, "times");
         if (waves.size() != at.size() || types.size() != at.size())
             fail(table, record, "times",
                  "a segment gives " + std::to_string(at.size()) + " seconds, " +
                      std::to_string(waves.size()) + " wave tables and " + std::to_string(types.size()) +
                      " spawn types");
-        json points = spec.value("points", json::object());
+        json points = def.value("points", json::object());
         json out = json::array();
         for (std::size_t k = 0; k < at.size(); ++k) {
             json p = points.contains(std::to_string(k + 1))
@@ -185,10 +185,10 @@ private:
         return out;
     }
 
-    json times(const json& specs, int stage, int shift, const std::string& table, const std::string& record) {
+    json times(const json& defs, int stage, int shift, const std::string& table, const std::string& record) {
         json out = json::array();
-        for (const json& spec : specs)
-            out.push_back(segment(spec, spec.value("code", stage) + shift, table, record));
+        for (const json& def : defs)
+            out.push_back(segment(def, def.value("code", stage) + shift, table, record));
         return out;
     }
 
@@ -242,7 +242,7 @@ private:
     }
 
     // The record as written (lists resolved, base applied), before timelines and numbered fields.
-    json spec(int stage) {
+    json def(int stage) {
         std::string id = std::to_string(stage);
         const json& raw = normal_.at("$records");
         if (!raw.contains(id))
@@ -261,13 +261,13 @@ private:
     }
 
     json baseStage(int stage) {
-        json r = spec(stage);
+        json r = def(stage);
         return finish(r, stage, stage == 0 ? 999 : stage, "raidConfig");
     }
 
     json repeat(int stage, const json& records) {
         int base = patternStage(stage);
-        json r = spec(base);
+        json r = def(base);
         std::string record = std::to_string(stage);
         int shift = stage - base;
         r.erase("tips_times");
@@ -340,28 +340,28 @@ private:
     }
 
     // Segment 1 of a normal stage, with wave tables swapped and entries added.
-    json replay(const json& spec, const json& records, const std::string& record) {
-        int stage = spec.at("replay").get<int>();
+    json replay(const json& def, const json& records, const std::string& record) {
+        int stage = def.at("replay").get<int>();
         json seg = records.at(std::to_string(stage)).at("times").at(0);
-        if (spec.contains("swap"))
+        if (def.contains("swap"))
             for (json& e : seg) {
                 std::string name = e[1]["name"];
-                if (spec["swap"].contains(name))
-                    e = entry(e[0], spec["swap"][name].get<std::string>(), e[2],
+                if (def["swap"].contains(name))
+                    e = entry(e[0], def["swap"][name].get<std::string>(), e[2],
                               e.size() > 3 ? e[3][0] : json(), "raid_WConfig", record);
             }
-        if (spec.contains("then"))
-            for (const json& e : segment(spec["then"], stage, "raid_WConfig", record))
+        if (def.contains("then"))
+            for (const json& e : segment(def["then"], stage, "raid_WConfig", record))
                 seg.push_back(e);
         return seg;
     }
 
     // Entries every few seconds from second 2, taking the listed tables in turn, until the kills are met.
-    json fill(const json& spec, const std::string& record) {
-        int code = spec.at("code").get<int>(), left = spec.at("kills").get<int>();
-        int every = spec.value("every", 3);
+    json fill(const json& def, const std::string& record) {
+        int code = def.at("code").get<int>(), left = def.at("kills").get<int>();
+        int every = def.value("every", 3);
         std::vector<std::string> names;
-        for (const std::string& w : words(spec.at("fill").get<std::string>()))
+        for (const std::string& w : words(def.at("fill").get<std::string>()))
             names.push_back(fullName(w, code));
         json seg = json::array();
         for (std::size_t turn = 0, second = 2; left > 0; ++turn, second += every) {
@@ -383,15 +383,15 @@ private:
         return seg;
     }
 
-    json endlessSegments(const json& specs, const json& records, const std::string& record) {
+    json endlessSegments(const json& defs, const json& records, const std::string& record) {
         json out = json::array();
-        for (const json& spec : specs) {
-            if (spec.contains("replay"))
-                out.push_back(replay(spec, records, record));
-            else if (spec.contains("fill"))
-                out.push_back(fill(spec, record));
+        for (const json& def : defs) {
+            if (def.contains("replay"))
+                out.push_back(replay(def, records, record));
+            else if (def.contains("fill"))
+                out.push_back(fill(def, record));
             else
-                out.push_back(segment(spec, spec.at("code").get<int>(), "raid_WConfig", record));
+                out.push_back(segment(def, def.at("code").get<int>(), "raid_WConfig", record));
         }
         return out;
     }

@@ -7,12 +7,6 @@ namespace bake {
 
 namespace {
 
-const json& tableOf(const Modules& tables, const std::string& name) {
-    static const json empty = json::object();
-    auto it = tables.find(name);
-    return it == tables.end() ? empty : it->second;
-}
-
 struct Ids {
     const json& monsters;
     const json& objects;

@@ -9,12 +9,6 @@ void checkStages(const Modules& tables);
 
 namespace {
 
-const json& tableOf(const Modules& tables, const std::string& name) {
-    static const json empty = json::object();
-    auto it = tables.find(name);
-    return it == tables.end() ? empty : it->second;
-}
-
 bool names(const json& table, const json& key) {
     return table.contains(key.is_string() ? key.get<std::string>() : key.dump());
 }

@@ -1,0 +1,338 @@
+#include "ui/DlgPromptBox.h"
+
+#include "data/DataManager.h"
+#include "engine/Engine.h"
+#include "engine/action/Actions.h"
+#include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureCache.h"
+#include "engine/particle/ParticleSystem.h"
+#include "engine/scene/AssetCache.h"
+#include "engine/widget/ImageView.h"
+#include "engine/widget/Lookup.h"
+#include "engine/widget/ProgressBar.h"
+#include "engine/widget/WidgetValues.h"
+#include "platform/Log.h"
+#include "player/PropManager.h"
+#include "ui/GameUIManager.h"
+#include "ui/TweenActions.h"
+#include "ui/UIButton.h"
+
+namespace dl {
+
+namespace {
+
+constexpr std::array kArmatureFiles = {"CUI/Armature/weapons.ExportJson", "CUI/Armature/js_cjtx.ExportJson",
+                                       "CUI/Armature/js_cjtx_1.ExportJson"};
+constexpr std::array<PromptPanel, 3> kPanels = {PromptPanel::Avehicle, PromptPanel::PromptGold,
+                                                PromptPanel::Weapon};
+constexpr double kBarEmitterStep = 1.525;
+
+const char* titlePicture(int title) {
+    switch (title) {
+    case static_cast<int>(ObtainedTitle::Vehicle):
+        return "CUI/NewUI/Fight/tips/Obtaincarrier.png";
+    case static_cast<int>(ObtainedTitle::Item):
+        return "CUI/NewUI/Fight/tips/Prop.png";
+    case static_cast<int>(ObtainedTitle::Weapon):
+        return "CUI/NewUI/Fight/Weapon/Congratulations.png";
+    default:
+        return nullptr;
+    }
+}
+
+Vec2 centreOf(const Node& node) {
+    return {node.contentSize().width / 2, node.contentSize().height / 2};
+}
+
+} // namespace
+
+DlgPromptBox::DlgPromptBox(WindowServices& services) : DlgEffectsbase(services, WindowId::PromptBox) {
+    reset();
+}
+
+void DlgPromptBox::reset() {
+    DlgEffectsbase::reset();
+    setBackdropAlpha(200);
+    prompt_ = {};
+    Image_Scale.reset();
+    panels_ = {};
+    mode_ = 0;
+    ProgressBar_1 = {};
+    ProgressBar_2 = {};
+    emitter = {};
+}
+
+void DlgPromptBox::create() {
+    auto& cache = services_.engine.service<ArmatureCache>();
+    for (const char* file : kArmatureFiles)
+        if (services_.engine.assets().exists(file))
+            cache.load(file);
+    DlgEffectsbase::create();
+    RegBtn([this] { playSound(std::string(kButtonSound)); });
+
+    Image_Scale = childWidget(*widget(), "Image_Scale");
+    Attribute.reset();
+    mode_ = 0;
+    createAnimation({{"Animation_guang", "Image_Animation", "js_cjtx_1", "hd", 1, {0, 0}},
+                     {"Animation_guang1", "Image_Bottom", "js_cjtx_1", "wqdpg1", 1, {0, 10}},
+                     {"Animation_wq", "Image_Bottom", "weapons", "DE-1", 1, {-50, 110}},
+                     {"Animation_wqs", "Image_AnimationWeapon", "weapons", "M4-4", 0.5f, {0, 0}}});
+    for (PromptPanel p : kPanels)
+        panels_[static_cast<std::size_t>(p)] = seekNode(panelName(p));
+
+    auto stats = seekNode("Image_109", panel(PromptPanel::Weapon));
+    auto& particles = services_.engine.service<ParticleFactory>();
+    for (std::size_t i = 0; i < 4 && stats; ++i) {
+        auto holder = seekNode("Image_ProgressBar_" + std::to_string(i + 1), stats.get());
+        if (!holder)
+            continue;
+        ProgressBar_1[i] = seek<ProgressBar>("ProgressBar_01", holder.get());
+        ProgressBar_2[i] = seek<ProgressBar>("ProgressBar_02", holder.get());
+        if (ProgressBar_2[i])
+            ProgressBar_2[i]->setVisible(false);
+        if (ProgressBar_1[i]) {
+            emitter[i] = particles.create("Particles/fire.plist");
+            emitter[i]->setScale(2.1f);
+            emitter[i]->setVisible(false);
+            ProgressBar_1[i]->addChild(emitter[i], 4);
+        }
+    }
+}
+
+void DlgPromptBox::Error(const FieldSource&) {
+    logDebug("DlgPromptBox:Error");
+}
+
+void DlgPromptBox::show() {
+    DlgEffectsbase::show();
+    const auto* data = std::any_cast<PromptData>(&getdata());
+    if (!data)
+        throw std::invalid_argument("prompt box shown without a prompt");
+    // Every field is taken from the new prompt, so nothing of an earlier one survives.
+    prompt_ = *data;
+    HideAllAttribute();
+    setAllAttribute(prompt_.modes);
+}
+
+void DlgPromptBox::HideAllAttribute() {
+    if (Image_Scale)
+        Image_Scale->setVisible(false);
+    for (auto& p : panels_)
+        if (p)
+            p->setVisible(false);
+}
+
+void DlgPromptBox::setAllAttribute(PromptPanel mode) {
+    logDebug("DlgPromptBox:setAllAttribute: {}", panelName(mode));
+    switch (mode) {
+    case PromptPanel::Avehicle:
+        set_Image_Avehicle();
+        break;
+    case PromptPanel::PromptGold:
+        set_Image_PromptGold();
+        break;
+    case PromptPanel::Weapon:
+        set_Image_Weapon();
+        break;
+    }
+    if (Node* p = panel(mode))
+        p->setVisible(true);
+}
+
+void DlgPromptBox::setPicture(Node* image, const std::string& picture) const {
+    if (auto* view = dynamic_cast<ImageView*>(image))
+        view->setPicture(services_.engine.assets(), picture);
+}
+
+void DlgPromptBox::wrapClose(const std::shared_ptr<Node>& button,
+                             std::function<void()> PromptData::*callback) {
+    auto widget = std::dynamic_pointer_cast<Widget>(button);
+    if (!widget)
+        return;
+    UIButton::create(widget, button->name(), [this, callback] {
+        Close(prompt_.*callback);
+        playSound(std::string(kButtonSound));
+    });
+}
+
+void DlgPromptBox::set_Image_Avehicle() {
+    Node* p = panel(PromptPanel::Avehicle);
+    auto ok = seekNode("Button_OK", p);
+    auto okLabel = ok ? seekNode("BitmapLabel", ok.get()) : nullptr;
+    auto title = seekNode("Image_Title", seekNode("Image_6", p).get());
+    // The item's name is the panel's own label; the button has another of that name.
+    auto nameLabel = childWidget(*p, "BitmapLabel");
+    auto glow = seekNode("Image_Animation", p);
+    auto frame = seekNode("Image_Tank", p);
+    auto image = frame ? seekNode("Image", frame.get()) : nullptr;
+    auto weapon = frame ? seekNode("Image_AnimationWeapon", frame.get()) : nullptr;
+
+    wrapClose(ok, &PromptData::CallbuttonOK);
+    if (prompt_.Name && nameLabel)
+        setWidgetText(*nameLabel, *prompt_.Name);
+    if (const int* t = std::get_if<int>(&prompt_.Title); t && title)
+        if (const char* picture = titlePicture(*t))
+            setPicture(title.get(), picture);
+
+    if (image)
+        image->setVisible(false);
+    if (weapon)
+        weapon->setVisible(false);
+    if (prompt_.Image_Prot && image && frame) {
+        const auto& pic = *prompt_.Image_Prot;
+        logDebug("DlgPromptBox:set_Image_Avehicle {}", pic.path);
+        image->setVisible(true);
+        setPicture(image.get(), "CUI/" + pic.path + ".png");
+        image->setPosition(centreOf(*frame) + pic.offset);
+        image->setScale(pic.scale);
+    } else if (prompt_.Image_Anima && weapon && frame) {
+        const auto& anim = *prompt_.Image_Anima;
+        weapon->setVisible(true);
+        if (Armature* a = animation("Animation_wqs")) {
+            a->animation().play(anim.movement);
+            a->setScale(anim.scale);
+        }
+        weapon->setPosition(centreOf(*frame) + anim.offset);
+    }
+
+    for (const auto& n : {ok, okLabel})
+        if (n)
+            n->setOpacity(0);
+    if (glow) {
+        glow->setVisible(true);
+        glow->setOpacity(0);
+    }
+    OpenActionImage_Scale([ok, okLabel, glow] {
+        if (okLabel)
+            TweenActions::FadeIn(*okLabel, 1);
+        if (ok)
+            TweenActions::FadeIn(*ok, 1);
+        if (glow)
+            TweenActions::FadeIn(*glow, 0.2);
+    });
+}
+
+void DlgPromptBox::set_Image_PromptGold() {
+    auto upgrade = seekNode("Image_Upgrade", panel(PromptPanel::PromptGold));
+    if (!upgrade)
+        return;
+    Node* u = upgrade.get();
+    auto picture = seekNode("Image_png", u);
+    auto content = seekNode("BitmapLabel_Num", u);
+    auto title = seekNode("BitmapLabel_Title", seekNode("Image_5", u).get());
+    auto pay = seekNode("Image_pay", u);
+    auto price = seekNode("BitmapLabel", u);
+
+    if (prompt_.Image_pay && !prompt_.Image_pay->empty() && pay)
+        setPicture(pay.get(), *prompt_.Image_pay);
+    if (prompt_.BitmapLabel_pay && price)
+        setWidgetText(*price, *prompt_.BitmapLabel_pay);
+    // An offer has no price: its price tag (the icon's and label's holder) steps aside.
+    if (price && price->parent() && pay && pay->parent() == price->parent() && price->parent() != u)
+        price->parent()->setVisible(!widgetText(*price).value_or("").empty());
+    if (prompt_.PngPath && picture)
+        setPicture(picture.get(), *prompt_.PngPath);
+    if (prompt_.Label_Num && content)
+        setWidgetText(*content, *prompt_.Label_Num);
+    if (const auto* t = std::get_if<std::string>(&prompt_.Title); t && title)
+        setWidgetText(*title, *t);
+
+    wrapClose(seekNode("Button_OK", u), &PromptData::CallbuttonOK);
+    wrapClose(seekNode("Button_Clear", u), &PromptData::CallbuttonNo);
+    OpenActionImage_Scale({});
+}
+
+void DlgPromptBox::set_Image_Weapon() {
+    Node* p = panel(PromptPanel::Weapon);
+    auto ok = seekNode("Button_OK", p);
+    auto okLabel = ok ? seekNode("BitmapLabel", ok.get()) : nullptr;
+    auto nameLabel = seekNode("BitmapLabel_Name", p);
+    if (prompt_.Name && nameLabel)
+        setWidgetText(*nameLabel, *prompt_.Name);
+    if (Armature* a = animation("Animation_wq"); a && prompt_.Name && prompt_.WqID)
+        a->animation().play(*prompt_.Name + "-" + std::to_string(*prompt_.WqID));
+    wrapClose(ok, &PromptData::CallbuttonOK);
+    for (const auto& n : {ok, okLabel})
+        if (n)
+            n->setOpacity(0);
+    OpenActionImage_Scale([this, ok, okLabel] {
+        logDebug("打开武器查看界面！！");
+        if (okLabel)
+            TweenActions::FadeIn(*okLabel, 1);
+        if (ok)
+            TweenActions::FadeIn(*ok, 1);
+        if (prompt_.WqID)
+            fillBars(*prompt_.WqID);
+    });
+}
+
+void DlgPromptBox::fillBars(int weaponId) {
+    const WeaponRecord& gun = services_.data.getGunData(weaponId);
+    int level = 0;
+    if (services_.props) {
+        const ProfileValue& levels = services_.props->getlistdata_str("Table_Gunlevel");
+        if (const auto* list = std::get_if<ProfileList>(&levels); list && *list)
+            level = slotInt(**list, weaponId);
+    }
+    if (gun.updateProportion.empty())
+        return;
+    auto row = [&](int l) {
+        const std::size_t at =
+            static_cast<std::size_t>(std::clamp(l, 1, static_cast<int>(gun.updateProportion.size())));
+        return gun.updateProportion[at - 1];
+    };
+    const auto shown = row(level == 0 ? 1 : level);
+    const auto next = row(level == 0 ? 2 : level + 1);
+    for (std::size_t i = 0; i < 4; ++i) {
+        auto bar = ProgressBar_1[i];
+        auto fire = emitter[i];
+        if (!bar)
+            continue;
+        const double value = shown[i];
+        logDebug("lv1,lv2......................... {} {}", value, next[i]);
+        if (fire)
+            fire->setVisible(true);
+        bar->setPercent(0);
+        bar->setOpacity(120);
+        bar->runAction(act::fadeTo(value / 60, 255));
+        ProgressBar* b = bar.get();
+        bar->setUpdate([b, fire, value](double) {
+            const double step = b->percent() + 1;
+            if (step > value) {
+                if (fire)
+                    fire->setVisible(false);
+                b->setPercent(value);
+                b->setUpdate({});
+                return;
+            }
+            b->setPercent(step);
+            if (fire)
+                fire->setPosition(static_cast<float>(kBarEmitterStep * step), 5);
+        });
+    }
+}
+
+void DlgPromptBox::OpenActionImage_Scale(std::function<void()> then) {
+    if (!Image_Scale)
+        return;
+    mode_ = 1;
+    OpenUI(*Image_Scale, std::move(then));
+}
+
+void DlgPromptBox::Close(std::function<void()> callback) {
+    playSound(std::string(kButtonSound));
+    if (mode_ != 1 || !Image_Scale)
+        return;
+    GameUIManager& windows = *services_.windows;
+    CloseUI(*Image_Scale, [this, &windows, callback = std::move(callback)] {
+        auto done = callback;
+        mode_ = 0;
+        Image_Scale->setScale(0);
+        logDebug("DlgPromptBox:Close:");
+        if (done)
+            done();
+        windows.hide_window(WindowId::PromptBox);
+    });
+}
+
+} // namespace dl

@@ -1,0 +1,106 @@
+#include "WindowFixture.h"
+
+#include "data/WindowTable.h"
+#include "engine/widget/Button.h"
+#include "engine/widget/WidgetValues.h"
+#include "ui/UIButton.h"
+
+namespace dl::test {
+namespace {
+
+// A window over the prompt box's layout whose cancel button destroys the window it sits in.
+class SelfDestroying final : public Dlgbase {
+public:
+    explicit SelfDestroying(WindowServices& s) : Dlgbase(s, WindowId::PromptBox) {}
+    int clicks = 0;
+    std::vector<TouchPhase> after;
+    void create() override {
+        Dlgbase::create();
+        UIButton::create(
+            seek<Widget>("Button_Clear"), "Button_Clear",
+            [this] {
+                ++clicks;
+                services_.windows->destroy_window(UI_ID());
+            },
+            false, [this](TouchPhase p) { after.push_back(p); });
+    }
+    void bind(Attributes a) { Attribute = std::move(a); }
+};
+
+struct DlgbaseTest : WindowFixture {
+    SelfDestroying* window = nullptr;
+    DlgbaseTest() {
+        auto w = std::make_unique<SelfDestroying>(ui.services());
+        window = w.get();
+        ui.add(std::move(w));
+        ui.show_window(WindowId::PromptBox);
+    }
+    Node& label(const char* name) const { return *window->seekNode(name); }
+};
+
+TEST_F(DlgbaseTest, BindsLabelsAndBarsByFieldName) {
+    window->bind({{"BitmapLabel_Title", "LV."},
+                  {"BitmapLabel_Num", ""},
+                  {"ProgressBar_01", "ProgressBar"},
+                  {"Table_Prop", ""}});
+    Fields f;
+    f.values = {{"BitmapLabel_Title", 7.0},
+                {"BitmapLabel_Num", 1500.0},
+                {"ProgressBar_01", 40.0},
+                {"Table_Prop", std::string("copied")}};
+    ui.Updata_window(WindowId::PromptBox, f);
+    EXPECT_EQ(widgetText(label("BitmapLabel_Title")), "LV.7");
+    EXPECT_EQ(widgetText(label("BitmapLabel_Num")), "1500") << "whole numbers print without decimals";
+    EXPECT_EQ(window->boundNumber("BitmapLabel_Title"), 7);
+    EXPECT_EQ(widgetPercent(label("ProgressBar_01")), 40);
+    EXPECT_EQ(window->field("Table_Prop"), FieldValue(std::string("copied")));
+
+    // A missing value leaves the display and forgets the cached widget and its number.
+    f.values.erase("BitmapLabel_Title");
+    ui.Updata_window(WindowId::PromptBox, f);
+    EXPECT_EQ(widgetText(label("BitmapLabel_Title")), "LV.7");
+    EXPECT_EQ(window->boundNumber("BitmapLabel_Title"), std::nullopt);
+}
+
+TEST_F(DlgbaseTest, SeeksByNameOrTagAndScopesToARoot) {
+    EXPECT_EQ(window->seekNode("Missing"), nullptr);
+    Node* weapon = window->seekNode("Image_Weapon").get();
+    auto scoped = window->seekNode("Button_OK", weapon);
+    ASSERT_NE(scoped, nullptr);
+    EXPECT_EQ(scoped->parent(), weapon) << "the weapon panel's own OK, not the first in the layout";
+    scoped->setTag(5);
+    EXPECT_EQ(window->seekNode(5), scoped);
+    EXPECT_EQ(window->seekNode("5"), nullptr) << "a text is a name";
+}
+
+TEST_F(DlgbaseTest, AButtonSurvivesTheClickThatDestroysItsWindow) {
+    auto button = window->seek<Button>("Button_Clear");
+    window->widget()->findByName("Image_PromptGold")->setVisible(true);
+    tap(*button);
+    EXPECT_EQ(window->clicks, 1);
+    EXPECT_EQ(window->after, (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Ended}));
+    EXPECT_EQ(window->getSTATE(), WindowState::Init);
+    EXPECT_EQ(window->view(), nullptr);
+    EXPECT_EQ(button->scaleX(), 1) << "the press zoom was undone before the click";
+
+    // Created anew, the window works again.
+    ui.show_window(WindowId::PromptBox);
+    window->widget()->findByName("Image_PromptGold")->setVisible(true);
+    tap(*window->seek<Button>("Button_Clear"));
+    EXPECT_EQ(window->clicks, 2);
+}
+
+TEST_F(DlgbaseTest, DistroyReturnsTheWindowToItsFirstState) {
+    window->bind({{"BitmapLabel_Title", ""}});
+    ui.show_window(WindowId::PromptBox, 3);
+    ui.destroy_window(WindowId::PromptBox);
+    EXPECT_EQ(window->getSTATE(), WindowState::Init);
+    EXPECT_FALSE(window->getdata().has_value());
+    EXPECT_EQ(window->name(), "PromptBox") << "the row's fields are read again";
+    EXPECT_EQ(window->widget(), nullptr);
+    EXPECT_EQ(layer->children().size(), 0u);
+    window->onhide([] { ADD_FAILURE() << "no view, no callback"; });
+}
+
+} // namespace
+} // namespace dl::test

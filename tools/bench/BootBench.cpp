@@ -1,0 +1,40 @@
+// Boot: from nothing to the first drawn frame — the window, the save store, the whole boot chain, one step
+// and one draw. Compare with BareWindow, which only clears and shows a frame on a window that is already
+// open.
+#include "app/Game.h"
+#include "platform/Clock.h"
+#include "platform/SqliteStore.h"
+#include "platform/Window.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace dl {
+namespace {
+
+void Boot(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    auto folder = std::filesystem::temp_directory_path() / "bench-boot";
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove_all(folder);
+        state.ResumeTiming();
+        Window window({.title = "bench", .width = 1136, .height = 640, .hidden = true});
+        SqliteStore store(folder / "save.db");
+        FixedClock clock(1767225600);
+        Game game({.assets = DL_ASSETS_DIR, .store = store, .clock = clock, .renderer = &window.renderer()});
+        game.boot();
+        game.step();
+        game.draw();
+        window.renderer().finish();
+        window.present();
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(Boot)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+} // namespace dl
