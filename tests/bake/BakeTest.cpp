@@ -257,6 +257,7 @@ const BrokenCase kBroken[] = {
      R"(<svg xmlns="http://www.w3.org/2000/svg" width="9" height="9"><use href="../lib/a.svg#b"/></svg>)",
      "leaves the picture's folder"},
     {"failing script", "art/CUI/kit/icons.py", "import sys\nsys.exit('no ink today')\n", "no ink today"},
+    {"silent script", "art/CUI/kit/icons.py", "print('drawn elsewhere')\n", "wrote no SVG"},
     {"bad particle XML", "particles/fire.plist", "<plist><dict></plist>", "not well-formed XML"},
     {"bad font style", "fonts/styles.json", R"({"body": {"face": "body", "size": 22, "fill": [240, 232]}})",
      "body.fill: a colour is"},

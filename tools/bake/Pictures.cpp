@@ -81,6 +81,10 @@ void runScript(const Context& context, const fs::path& script, const fs::path& g
         throw BakeError(script, "",
                         "drawing script failed (exit " + std::to_string(result.exitCode) + "):\n" + errors);
     }
+    if (listFiles(fresh, ".svg").empty()) {
+        fs::remove_all(fresh);
+        throw BakeError(script, "", "drawing script wrote no SVG into the folder it was given");
+    }
     fs::remove_all(genDir);
     fs::rename(fresh, genDir);
     context.stamps.record(job, signature, {genDir});
