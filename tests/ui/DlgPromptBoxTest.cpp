@@ -115,3 +115,23 @@ TEST_F(DlgPromptBoxTest, WeaponBarsFillToTheStatsOfTheGunsLevel) {
 
 } // namespace
 } // namespace dl::test
+
+namespace dl::test {
+namespace {
+
+TEST_F(DlgPromptBoxTest, ButtonsZoomWhilePressedOnEveryPrompt) {
+    for (int prompt = 0; prompt < 2; ++prompt) {
+        open(price("p"));
+        Node& ok = in(PromptPanel::PromptGold, "Button_OK");
+        const Vec2 at = ok.toWorld({ok.contentSize().width / 2, ok.contentSize().height / 2});
+        engine.touches().began(1, at);
+        EXPECT_NEAR(ok.scaleX(), 1.1f, 1e-5) << "prompt " << prompt;
+        engine.touches().moved(1, {0, 0});
+        engine.touches().ended(1, {0, 0});
+        EXPECT_EQ(ok.scaleX(), 1) << "prompt " << prompt;
+    }
+    EXPECT_TRUE(calls.empty()) << "released off the button";
+}
+
+} // namespace
+} // namespace dl::test

@@ -5,7 +5,8 @@ import sys
 
 from icons import ICONS
 from palette import INK
-from svg import document, g, text, linear, radial, circle, translate, write
+from svg import document, g, text, linear, radial, circle, path, translate, rotate, write
+from shapes import star
 from filters import soft_shadow
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else 'out'
@@ -55,3 +56,18 @@ def banner(words):
 save('Fight/tips/Obtaincarrier', banner('获得载具'))
 save('Fight/tips/Prop', banner('获得道具'))
 save('Fight/Weapon/Congratulations', banner('恭喜获得'))
+
+
+def sparkles():
+    """A ring of four-pointed glints of different sizes, turned by the glow armature around the prize."""
+    size, c = 360, 180
+    glints = []
+    for i, (r, s) in enumerate(((150, 16), (138, 9), (156, 12), (132, 7), (150, 14), (140, 8))):
+        angle = i * 60 + (i % 2) * 17
+        glints.append(g(path(star(0, 0, s, s * .28, 4), '#fff6d0'), circle(0, 0, s * .35, '#ffffff'),
+                        transform=rotate(angle, c, c) + ' ' + translate(c, c - r)))
+    halo = circle(c, c, 150, radial((0, '#ffd36a', 0), (.8, '#ffd36a', .10), (1, '#ffd36a', 0)))
+    return document(size, size, halo, *glints)
+
+
+save('PromptBox/sparkles', sparkles())
