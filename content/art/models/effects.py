@@ -49,22 +49,27 @@ def soft_light(cx, cy, r, color, strength=1.0):
 # ---- families: each draws one frame in a w x h box, t from 0 (first frame) to 1 (last) -------------------------
 
 def muzzle(rng, w, h, t, style):
+    """Flame tongues white-hot at the root, burning out to red at their tips."""
     cx, cy = w / 2, h / 2
-    r = min(w, h) / 2 * .94
-    heat = 1 - .55 * t
+    r = min(w, h) / 2 * .98
+    heat = 1 - .5 * t
     n = style.get('petals', 9)
-    parts = [soft_light(cx, cy, r, FIRE, .55 * heat)]
-    parts.append(path(spikes(rng, cx, cy, r * .18, r, n, .2, turn=style.get('turn', 0)), FLAME, opacity=.9 * heat,
-                      filter=blur(1.2)))
-    parts.append(path(spikes(rng, cx, cy, r * .14, r * .72, n, .16, turn=style.get('turn', 0) + .3), FIRE,
-                      opacity=.95 * heat))
-    parts.append(path(star(cx, cy, r * .5, r * .2, n=style.get('points', 6), rotation=rng.uniform(0, 60)), GOLD,
+    turn = style.get('turn', 0)
+    burn = radial((0, WHITE, 1), (.16, GLOW, 1), (.42, GOLD, .95), (.72, FIRE, .75), (1, FLAME, 0),
+                  cx=cx, cy=cy, r=r, gradientUnits='userSpaceOnUse')
+    parts = [soft_light(cx, cy, r, FIRE, .45 * heat)]
+    parts.append(path(spikes(rng, cx, cy, r * .3, r, n, .26, jitter=.3, turn=turn), burn, opacity=heat,
+                      filter=blur(1.5)))
+    parts.append(path(spikes(rng, cx, cy, r * .22, r * .75, n, .2, jitter=.3, turn=turn + math.pi / n), burn,
                       opacity=heat))
-    parts.append(soft_light(cx, cy, r * .42, GLOW, heat))
-    parts.append(circle(cx, cy, r * .15 * (1 - .4 * t), WHITE, opacity=heat))
+    parts.append(path(star(cx, cy, r * .45, r * .2, n=style.get('points', 6), rotation=rng.uniform(0, 60)), burn,
+                      opacity=heat))
+    parts.append(soft_light(cx, cy, r * .38, WHITE, heat))
+    parts.append(circle(cx, cy, r * .13 * (1 - .4 * t), WHITE, opacity=heat))
     if t > .5:  # the last frame turns to a wisp of smoke
-        parts.append(path(blob(rng, cx, cy, r * .55, 10, .35), SMOKE, opacity=.25, filter=blur(4)))
-    return g(*parts)
+        parts.append(path(blob(rng, cx, cy, r * .55, 10, .35), SMOKE, opacity=.22, filter=blur(5)))
+    stretch = max(1.0, w / h)  # a long barrel throws a long flash
+    return g(*parts, transform=f'translate({cx:.1f} {cy:.1f}) scale({stretch:.3f} 1) translate({-cx:.1f} {-cy:.1f})')
 
 
 def sparks(rng, w, h, t, color):
