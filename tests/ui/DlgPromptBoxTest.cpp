@@ -135,3 +135,19 @@ TEST_F(DlgPromptBoxTest, ButtonsZoomWhilePressedOnEveryPrompt) {
 
 } // namespace
 } // namespace dl::test
+
+namespace dl::test {
+namespace {
+
+TEST_F(DlgPromptBoxTest, EveryPromptRowShowsItsPictures) {
+    for (const auto& [id, row] : data.PromptConfig()) {
+        open(PromptData::fromPurchase({row, {}, {}}));
+        auto& picture = dynamic_cast<ImageView&>(in(PromptPanel::PromptGold, "Image_png"));
+        EXPECT_EQ(picture.picture().name(), row.PngPath) << "prompt " << id;
+        EXPECT_EQ(widgetText(in(PromptPanel::PromptGold, "BitmapLabel_Num")), row.Label_Num)
+            << "prompt " << id;
+    }
+}
+
+} // namespace
+} // namespace dl::test

@@ -1,5 +1,5 @@
-"""The prompt box's pictures: what each purchase gives (drawn big, as a heap in a glow), the title banners of the
-"obtained" panel, the currency icon of the price tag and an empty picture that hides the icon of an offer."""
+"""The prompt box's pictures: what each purchase gives (drawn big, as a heap in a glow; the boosts as they are sold
+before a stage), the title banners of the "obtained" panel, the currency icon of the price tag and an empty picture that hides the icon of an offer."""
 
 import sys
 
@@ -38,6 +38,10 @@ save('PromptBox/yiliaobao', item('medkit'))
 save('PromptBox/jinblibao', heap(('gold', 58, 112, .95), ('gold', 122, 112, .95), ('gold', 90, 118, 1.0),
                                  ('gold', 74, 78, .95), ('gold', 108, 80, .95), ('gold', 90, 50, 1.0)))
 save('PromptBox/zhuanshi', heap(('diamonds', 60, 110, 1.0), ('diamonds', 120, 110, 1.0), ('diamonds', 90, 78, 1.3)))
+for picture, boost in (('Bullet', 'boost_unlimited'), ('Bullet_002', 'boost_no_reload'), ('Hurt', 'boost_double_damage'),
+                      ('Shooting', 'boost_double_rate'), ('DoubleGold', 'boost_double_gold'),
+                      ('Experience', 'boost_double_exp')):
+    save('Ready/' + picture, item(boost))
 save('Task/Diamonds', document(48, 48, g(ICONS['diamonds'](), filter=soft_shadow(0, 3, 2, INK, .5)),
                                view=(0, 0, 96, 96)))
 save('other/1x1', document(2, 2, circle(1, 1, .5, '#ffffff', opacity=.004)))
