@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #pragma GCC diagnostic push
@@ -328,6 +329,13 @@ void drawBitmapFonts(Context& context, const json& styles) {
                                         R"(<defs>{}</defs>{}</svg>)",
                                         width, height, defs, body));
             glyphs[encodeUtf8(c)] = folder + "/" + code + ".png";
+        }
+        for (const auto& drawn : listFiles(context.drawnGlyphs() / folder, ".svg")) {
+            const std::string code = drawn.stem().string();
+            if (!glyphs.contains(
+                    encodeUtf8(static_cast<char32_t>(std::strtoul(code.c_str(), nullptr, 16))))) {
+                fs::remove(drawn); // a character no longer asked for
+            }
         }
         // Pictures carry room for the outline on both sides: the spacing takes it back.
         writeFileAtomic(context.drawnGlyphs() / name, dumpJsonLines({{"lineHeight", height - 2 * pad},
