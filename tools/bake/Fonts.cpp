@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #pragma GCC diagnostic push
@@ -241,6 +242,7 @@ void drawBitmapFonts(Context& context, const json& styles) {
         }
         return *slot;
     };
+    std::set<fs::path> made;
     for (const auto& file : listFiles(root, kDrawnFontSuffix)) {
         const json source = readJson(file);
         const JsonPlace top(file, source);
@@ -329,11 +331,26 @@ void drawBitmapFonts(Context& context, const json& styles) {
                                         width, height, defs, body));
             glyphs[encodeUtf8(c)] = folder + "/" + code + ".png";
         }
+        for (const auto& drawn : listFiles(context.drawnGlyphs() / folder, ".svg")) {
+            const std::string code = drawn.stem().string();
+            if (!glyphs.contains(
+                    encodeUtf8(static_cast<char32_t>(std::strtoul(code.c_str(), nullptr, 16))))) {
+                fs::remove(drawn); // a character no longer asked for
+            }
+        }
         // Pictures carry room for the outline on both sides: the spacing takes it back.
+        made.insert(context.drawnGlyphs() / name);
         writeFileAtomic(context.drawnGlyphs() / name, dumpJsonLines({{"lineHeight", height - 2 * pad},
                                                                      {"glyphs", glyphs},
                                                                      {"spacing", -2 * pad},
                                                                      {"style", styleName}}));
+    }
+    // A font whose source is gone takes its glyphs with it.
+    for (const auto& font : listFiles(context.drawnGlyphs(), ".fnt")) {
+        if (!made.contains(font)) {
+            fs::remove_all(font.parent_path() / font.stem());
+            fs::remove(font);
+        }
     }
 }
 
