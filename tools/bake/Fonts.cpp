@@ -242,6 +242,7 @@ void drawBitmapFonts(Context& context, const json& styles) {
         }
         return *slot;
     };
+    std::set<fs::path> made;
     for (const auto& file : listFiles(root, kDrawnFontSuffix)) {
         const json source = readJson(file);
         const JsonPlace top(file, source);
@@ -338,10 +339,18 @@ void drawBitmapFonts(Context& context, const json& styles) {
             }
         }
         // Pictures carry room for the outline on both sides: the spacing takes it back.
+        made.insert(context.drawnGlyphs() / name);
         writeFileAtomic(context.drawnGlyphs() / name, dumpJsonLines({{"lineHeight", height - 2 * pad},
                                                                      {"glyphs", glyphs},
                                                                      {"spacing", -2 * pad},
                                                                      {"style", styleName}}));
+    }
+    // A font whose source is gone takes its glyphs with it.
+    for (const auto& font : listFiles(context.drawnGlyphs(), ".fnt")) {
+        if (!made.contains(font)) {
+            fs::remove_all(font.parent_path() / font.stem());
+            fs::remove(font);
+        }
     }
 }
 
