@@ -157,7 +157,15 @@ def pelvis_part(look):
     d = blob([(hip[0] - w, hip[1] + 6), (hip[0] + w, hip[1] + 6), (hip[0] + w - 2, hip[1] - 12),
               (hip[0], hip[1] - 16), (hip[0] - w + 2, hip[1] - 12)], .7)
     detail = sk(f'M{hip[0] - w},{-hip[1] - 3}H{hip[0] + w}', deep(look['pants'], .3), 3)
-    return cel(d, look['pants'], detail)
+    out = cel(d, look['pants'], detail)
+    if look.get('flap'):
+        # a hanging apron of plates between the legs
+        low = look['flap']
+        f = blob([(hip[0] - 16, hip[1] - 6), (hip[0] + 16, hip[1] - 6), (hip[0] + 13, low + 4),
+                  (hip[0], low), (hip[0] - 13, low + 4)], .5)
+        rivets = ''.join(circle(hip[0] + dx, -(hip[1] - 14), 1.8, '#d8d8e0') for dx in (-9, 9))
+        out = cel(f, '#6a6a80', sk(f'M{hip[0] - 14},{-(hip[1] - 24)}H{hip[0] + 14}', '#4a4a58', 2) + rivets) + out
+    return out
 
 
 def thigh(look, side):
@@ -411,8 +419,36 @@ def monster6():
     return look
 
 
+def boss1():
+    """The first boss: a hulk whose head hangs low before a humped, plated back, fists like boulders."""
+    j = dict(hip=(0, 70), hipN=(-22, 66), kneeN=(-30, 36), ankleN=(-32, 9), hipF=(22, 66), kneeF=(31, 36),
+             ankleF=(33, 9), neck=(-6, 112), shN=(-44, 132), elN=(-56, 104), wrN=(-56, 74), shF=(44, 130),
+             elF=(56, 102), wrF=(56, 74))
+    skin = '#b0607a'
+    look = dict(joints=j, head=(-8, 101), headR=24, headW=1.1, headH=1.0, skin=skin, shirt='#5a4a6a',
+                pants='#3a2a3a', sleeve=skin, legW=30, armW=30, biceps=.3, waist=40, belly=10, eyeBig=.26,
+                eyeSmall=.2, iris='#ffe040', eyeGlow='#ffb020', handS=2.1, footW=20, gap=1, shoe='#2a2026', flap=14)
+
+    def plates():
+        out = ''
+        for x, y, r in ((-40, 134, 18), (40, 132, 18)):
+            out += part(circle_d(x, -y, r), '#6a6a80', '', size=.55, outline=2.2)
+            for a in (-60, 0, 60):
+                tx, ty = x + math.sin(math.radians(a)) * r, y + math.cos(math.radians(a)) * r
+                out += path(poly(pts([(tx - 5, ty - 2), (tx + 5, ty - 2), (tx + math.sin(math.radians(a)) * 10,
+                                                                            ty + 12)])), '#d8d8e0',
+                            stroke=INK, stroke_width=1.4)
+        out += sk('M-46,-86q46,20 92,0', '#4a4a58', 6) + sk('M-46,-86q46,20 92,0', '#9a9aa8', 2)
+        out += sk('M-20,-70l14,8M10,-66l12,-6', deep(skin, .4), 2.5)
+        return out
+    look['shirtDetail'] = plates
+    look['hair'] = lambda: ''.join(path(poly(pts([(x - 4, 124), (x + 4, 124), (x + 1, 134)])), '#e8e0d0',
+                                        stroke=INK, stroke_width=1.2) for x in (-22, -10, 2))
+    return look
+
+
 LOOKS = {'monster1': monster1, 'monster2': monster2, 'monster3': monster3, 'monster4': monster4,
-         'monster5': monster5, 'monster6': monster6}
+         'monster5': monster5, 'monster6': monster6, 'boss1': boss1}
 
 
 
