@@ -33,19 +33,18 @@ struct Look {
 };
 
 const std::vector<Look>& looks() {
+    // clang-format off
+    // id, frames, gaits, outline x and y, head centre x and y, head radius, lowest point, head below the top
     static const std::vector<Look> all = {
-        {"monster2",
-         33,
-         {12, 13, 16, 17},
-         {-83, 121},
-         {-6, 178},
-         {-4, 36},
-         {86, 142},
-         {6, 37},
-         {-36, 4},
-         {11, 77},
-         "helmet_B1"},
+        {"monster1", 33, {9, 10, 13, 14}, {-76, 73}, {-22, 142}, {-48, 46}, {71, 117}, {17, 31}, {-36, 4}, {11, 77}, "helmet_A1"},
+        {"monster2", 33, {12, 13, 16, 17}, {-83, 121}, {-6, 178}, {-4, 36}, {86, 142}, {6, 37}, {-36, 4}, {11, 77}, "helmet_B1"},
+        {"monster3", 33, {10, 11, 16, 17}, {-109, 92}, {-17, 180}, {-17, 17}, {92, 143}, {24, 36}},
+        {"monster4", 30, {9, 10, 13, 14}, {-93, 91}, {-7, 158}, {-27, 17}, {99, 133}, {22, 37}, {-36, 4}, {11, 77}, "helmet_D1"},
+        {"monster5", 29, {9, 10, 13, 14}, {-103, 90}, {-25, 171}, {-40, 17}, {92, 134}, {29, 44}},
+        {"monster6", 33, {14, 15, 18, 19}, {-114, 143}, {-12, 191}, {-57, 37}, {114, 153}, {26, 49}},
+        {"boss1", 32, {12, 13, 17, 18}, {-134, 126}, {-14, 199}, {-36, 51}, {92, 166}, {7, 31}},
     };
+    // clang-format on
     return all;
 }
 
@@ -205,6 +204,37 @@ TEST(MonsterArt, TracedShapesKeepTheCatalogueRules) {
             EXPECT_TRUE(look.headX.holds(head.centre.x) && look.headY.holds(head.centre.y))
                 << head.centre.x << ", " << head.centre.y;
             EXPECT_TRUE(look.radius.holds(std::abs(head.radius))) << head.radius;
+        }
+    }
+}
+
+// A boss's ring phase freezes it on the pose of its ring event: every ring it may show lies on that pose.
+TEST(MonsterArt, BossesShowRingsOnTheirBodyBeforeTheBlow) {
+    for (const Look& look : looks()) {
+        const ModelConfig& model = tables().models.at(look.id);
+        if (model.QTE_point.empty())
+            continue;
+        SCOPED_TRACE(look.id);
+        const ArmatureData a = armature(model.model);
+        const MovementData& attack = *a.movement("Attack_action");
+        const auto& bodies = tables().bodies.at(model.collisionPoint);
+        const int blow = event(attack, "Attack_action_callback")->frame;
+        for (const RingRow& row : model.QTE_point) {
+            SCOPED_TRACE(row.name);
+            const FrameEventData* ring = event(attack, row.name);
+            ASSERT_TRUE(ring);
+            EXPECT_LT(ring->frame, blow);
+            int frame = 0;
+            for (const auto& e : attack.events) {
+                if (&e == ring)
+                    break;
+                if (numbered(e.name))
+                    frame = std::stoi(e.name);
+            }
+            ASSERT_GT(frame, 0);
+            for (const auto& place : row.places)
+                EXPECT_TRUE(polygonContains(bodies[frame - 1], place.point))
+                    << place.point.x << ", " << place.point.y;
         }
     }
 }

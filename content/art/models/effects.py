@@ -146,13 +146,20 @@ def splash(rng, w, h, t, color, dark):
     grow = .35 + .65 * min(1, t * 2.2)
     fade = 1 - .55 * max(0, t - .4) / .6
     parts = [soft_light(cx, cy, r * .9, color, .35 * fade)]
-    for i in range(9):  # streaks flung out
-        a = (i + rng.uniform(-.4, .4)) * 2 * math.pi / 9
-        d = r * grow * rng.uniform(.55, .95)
-        x, y = cx + math.cos(a) * d, cy + math.sin(a) * d
-        parts.append(stroke(f'M{cx + math.cos(a) * r * .2:.1f},{cy + math.sin(a) * r * .2:.1f}L{x:.1f},{y:.1f}',
-                            color, r * rng.uniform(.05, .1), opacity=fade))
-        parts.append(circle(x, y, r * rng.uniform(.05, .1), color, opacity=fade))
+    for i in range(10):  # tapered jets flung out, each with a drop flying off its tip
+        a = (i + rng.uniform(-.4, .4)) * 2 * math.pi / 10
+        reach = r * grow * rng.uniform(.45, .95)
+        base = r * rng.uniform(.07, .13)
+        ux, uy = math.cos(a), math.sin(a)
+        root = r * .15
+        jet = [(cx + ux * root - uy * base, cy + uy * root + ux * base),
+               (cx + ux * reach * .6 - uy * base * .45, cy + uy * reach * .6 + ux * base * .45),
+               (cx + ux * reach, cy + uy * reach),
+               (cx + ux * reach * .6 + uy * base * .45, cy + uy * reach * .6 - ux * base * .45),
+               (cx + ux * root + uy * base, cy + uy * root - ux * base)]
+        parts.append(path(smooth(jet, tension=.5), color, opacity=fade))
+        d = reach + r * rng.uniform(.06, .16)
+        parts.append(circle(cx + ux * d, cy + uy * d, base * rng.uniform(.4, .7), color, opacity=fade))
     parts.append(path(blob(rng, cx, cy, r * .42 * grow, 10, .35), dark, opacity=fade))
     parts.append(path(blob(rng, cx - r * .05, cy - r * .05, r * .3 * grow, 9, .3), color, opacity=fade))
     parts.append(ellipse(cx - r * .12, cy - r * .14, r * .1 * grow, r * .06 * grow, mix(color, WHITE, .6),

@@ -157,7 +157,15 @@ def pelvis_part(look):
     d = blob([(hip[0] - w, hip[1] + 6), (hip[0] + w, hip[1] + 6), (hip[0] + w - 2, hip[1] - 12),
               (hip[0], hip[1] - 16), (hip[0] - w + 2, hip[1] - 12)], .7)
     detail = sk(f'M{hip[0] - w},{-hip[1] - 3}H{hip[0] + w}', deep(look['pants'], .3), 3)
-    return cel(d, look['pants'], detail)
+    out = cel(d, look['pants'], detail)
+    if look.get('flap'):
+        # a hanging apron of plates between the legs
+        low = look['flap']
+        f = blob([(hip[0] - 16, hip[1] - 6), (hip[0] + 16, hip[1] - 6), (hip[0] + 13, low + 4),
+                  (hip[0], low), (hip[0] - 13, low + 4)], .5)
+        rivets = ''.join(circle(hip[0] + dx, -(hip[1] - 14), 1.8, '#d8d8e0') for dx in (-9, 9))
+        out = cel(f, '#6a6a80', sk(f'M{hip[0] - 14},{-(hip[1] - 24)}H{hip[0] + 14}', '#4a4a58', 2) + rivets) + out
+    return out
 
 
 def thigh(look, side):
@@ -302,7 +310,146 @@ def monster2():
     return look
 
 
-LOOKS = {'monster2': monster2}
+def monster1():
+    """Small and hunched: head sunk between raised shoulders, a hump behind it, knuckles near the ground."""
+    j = skeleton(.8, 3, hip=(0, -2), neck=(4, -6), shN=(3, -2), shF=(-2, -3), elN=(2, -4), elF=(-2, -4),
+                 wrN=(2, -6), wrF=(-2, -6))
+    skin = '#a4b86a'
+    look = dict(joints=j, head=(9, 96), headR=24, headW=1.08, skin=skin, shirt='#6a7fa8', pants='#7a5a44',
+                sleeve='#6a7fa8', legW=14, armW=11, footW=11, waist=19, eyeBig=.42, eyeSmall=.16, gap=1,
+                iris='#ffcf3a', handS=.95)
+    look['shirtDetail'] = lambda: (
+        path(blob([(-30, 108), (-10, 126), (14, 128), (30, 110), (24, 96), (-24, 96)]), shade('#6a7fa8', .2))
+        + rags(deep('#6a7fa8', .3), [(-16, 60), (-10, 50), (-6, 60)], [(8, 60), (14, 48), (18, 58)])()
+        + sk('M-14,-78l6,-4M-16,-70l8,-3M12,-74l8,3', '#3c4a6a', 2))
+    look['hair'] = lambda: sk('M-4,-118q-4,-8 -10,-8M14,-118q6,-6 10,-4', INK, 2)
+    look['headDetail'] = lambda: sk('M-14,-112l8,4M-12,-116l2,8M-6,-114l-2,6', INK, 1.3)
+    return look
+
+
+def monster4():
+    """The other common walker: a thin clerk in shirt and tie, head hung to one side, one arm limp."""
+    j = skeleton(.92, wrN=(-2, 10), elN=(-2, 2), wrF=(4, -6), elF=(2, -2), neck=(-2, 0))
+    skin = '#8fae8c'
+    look = dict(joints=j, head=(-4, 122), headR=25, headH=1.14, headW=.94, skin=skin, shirt='#e6e2d4',
+                pants='#4a4658', sleeve='#e6e2d4', legW=14, armW=12, waist=18, eyeBig=.3, eyeSmall=.24, gap=0,
+                iris='#d04a3a', bareShin=False, shoe='#2a2230', gaze=(-1, 0))
+    look['shirtDetail'] = lambda: (
+        path(poly(pts([(-4, 112), (4, 112), (7, 70), (0, 62), (-7, 70)])), '#b8262c', stroke=INK, stroke_width=1.2)
+        + path(blob([(14, 96), (24, 92), (22, 80), (12, 84)]), '#7a2a2a', opacity=.8)
+        + sk('M-18,-100l-4,30M18,-100l4,30', '#b8b2a0', 1.5))
+    look['hair'] = lambda: path(blob([(-28, 136), (-16, 150), (6, 152), (20, 142), (22, 130), (6, 142),
+                                      (-12, 140), (-24, 126)]), '#3a2c2a', stroke=INK, stroke_width=1.8)
+    look['face'] = lambda: (circle(-16, -128, 9, 'none', stroke=INK, stroke_width=1.6)
+                            + circle(6, -128, 7, 'none', stroke=INK, stroke_width=1.6)
+                            + sk('M-7,-128h4', INK, 1.6))
+    return look
+
+
+def monster3():
+    """The bomber: a barrel belly strapped with dynamite, a lit bomb in its fist, a gas mask pushed up."""
+    j = skeleton(1.0, shN=(-8, 0), shF=(8, 0), elN=(-12, 0), elF=(12, 0), wrN=(-14, 4), wrF=(14, 4),
+                 hipN=(-4, 0), hipF=(4, 0), kneeN=(-6, 0), kneeF=(6, 0), ankleN=(-6, 0), ankleF=(6, 0),
+                 neck=(0, -4))
+    skin = '#9ec25a'
+    look = dict(joints=j, head=(2, 130), headR=28, headW=1.05, skin=skin, shirt='#5a6a3a', pants='#6a4a30',
+                sleeve=skin, legW=20, armW=16, waist=30, belly=16, eyeBig=.3, eyeSmall=.2, iris='#ff7a1a',
+                footW=15, handS=1.2)
+    def vest():
+        out = ''
+        for i, x in enumerate((-30, -18, -6, 6, 18)):
+            out += path(rrect(x, -106, 10, 30, 4), '#d8402a', stroke=INK, stroke_width=1.4)
+            out += sk(f'M{x + 5},-106v-4', '#f0e2b0', 1.4)
+        out += sk('M-40,-92H40', '#2a2024', 4) + path(rrect(-8, -98, 16, 12, 2), '#3a3440', stroke=INK,
+                                                           stroke_width=1.2)
+        out += circle(0, -92, 2.5, '#ff3a2a')
+        return out
+    look['shirtDetail'] = vest
+    look['hair'] = lambda: (path(rrect(-22, -162, 46, 14, 6), '#4a4a40', stroke=INK, stroke_width=1.6)
+                            + circle(-9, -155, 6, '#8ad0e0', stroke=INK, stroke_width=1.4)
+                            + circle(11, -155, 6, '#8ad0e0', stroke=INK, stroke_width=1.4))
+
+    def bomb():
+        x, y = j['wrN']
+        cx, cy = x - 2, y + 14
+        b = part(circle_d(cx, -cy, 11), '#2a2a3a', ellipse(cx + 4, -cy - 5, 3, 2, '#8a8aa0'), size=.55,
+                 outline=2.2)
+        b += path(rrect(cx - 4, -cy - 15, 8, 5, 1), '#6a6a78', stroke=INK, stroke_width=1)
+        b += sk(f'M{cx},{-cy - 15}q4,-6 9,-5', '#d8c090', 1.8)
+        b += circle(cx + 10, -cy - 20, 4, radial((0, '#fff4cf', 1), (.5, FIRE, .9), (1, FLAME, 0)))
+        return {'handN': hand(look, 'N') + b}
+    look['extra'] = bomb
+    return look
+
+
+def monster5():
+    """A swollen toxic head on a small body: glowing boils, a torn yellow work suit."""
+    j = skeleton(.86, neck=(-4, -8), wrN=(-6, 6), wrF=(6, 6))
+    skin = '#b2d04a'
+    look = dict(joints=j, head=(-8, 114), headR=34, headW=1.05, headH=1.0, skin=skin, shirt='#f0c020',
+                pants='#f0c020', sleeve='#f0c020', legW=15, armW=12, waist=20, eyeBig=.26, eyeSmall=.16,
+                iris=TOXIC, eyeGlow=TOXIC, bareShin=False, shoe='#3a3a2a')
+    boils = [(-30, 128, 6), (-22, 140, 4), (14, 134, 7), (8, 146, 4), (-36, 112, 4)]
+    look['headDetail'] = lambda: ''.join(
+        circle(x, -y, r, TOXIC, stroke=deep(TOXIC, .5), stroke_width=1.2)
+        + circle(x - r * .3, -y - r * .3, r * .35, '#eaffb0') for x, y, r in boils)
+    look['shirtDetail'] = lambda: (
+        sk('M-20,-100H20M-20,-80H20', '#2a2a2a', 3.5) + sk('M-20,-100H20M-20,-80H20', '#c0c0c0', 1.2)
+        + path(blob([(-6, 92), (8, 96), (12, 82), (-2, 78)]), '#6a8a2a', opacity=.9))
+    return look
+
+
+def monster6():
+    """The brute: a wall of shoulder, a small head sunk in them, fists like anvils."""
+    j = skeleton(1.1, 6, shN=(-14, 6), shF=(16, 6), elN=(-18, 6), elF=(20, 6), wrN=(-16, 8), wrF=(18, 8),
+                 neck=(0, -6), hipN=(-6, 0), hipF=(6, 0), kneeN=(-10, 0), kneeF=(10, 0), ankleN=(-12, 0),
+                 ankleF=(12, 0))
+    skin = '#7aa05a'
+    look = dict(joints=j, head=(2, 140), headR=27, headW=1.1, headH=1.0, skin=skin, shirt='#8a3a3a',
+                pants='#3a4a5a', sleeve=skin, legW=26, armW=25, biceps=.35, waist=34, eyeBig=.26, eyeSmall=.18,
+                iris='#ffd040', handS=1.6, footW=18, gap=3)
+    def chest():
+        return (path(blob([(-44, 150), (0, 158), (46, 150), (40, 120), (0, 112), (-40, 120)]), shade(skin, .1))
+                + sk('M-26,-132q12,8 22,0M6,-132q12,8 22,0', deep(skin, .3), 2.5)
+                + sk('M-30,-106l50,-20M-24,-96l44,-18', '#4a2a20', 5)
+                + sk('M-30,-106l50,-20M-24,-96l44,-18', '#8a6a40', 2)
+                + ''.join(circle(x, y, 2, '#c0c0c0') for x, y in ((-20, -110), (0, -118), (16, -124))))
+    look['shirtDetail'] = chest
+    look['hair'] = lambda: sk('M-14,-164l4,-6M-4,-166l2,-7M6,-166l0,-7', INK, 2)
+    return look
+
+
+def boss1():
+    """The first boss: a hulk whose head hangs low before a humped, plated back, fists like boulders."""
+    j = dict(hip=(0, 70), hipN=(-22, 66), kneeN=(-30, 36), ankleN=(-32, 9), hipF=(22, 66), kneeF=(31, 36),
+             ankleF=(33, 9), neck=(-6, 112), shN=(-44, 132), elN=(-56, 104), wrN=(-56, 74), shF=(44, 130),
+             elF=(56, 102), wrF=(56, 74))
+    skin = '#b0607a'
+    look = dict(joints=j, head=(-8, 101), headR=24, headW=1.1, headH=1.0, skin=skin, shirt='#5a4a6a',
+                pants='#3a2a3a', sleeve=skin, legW=30, armW=30, biceps=.3, waist=40, belly=10, eyeBig=.26,
+                eyeSmall=.2, iris='#ffe040', eyeGlow='#ffb020', handS=2.1, footW=20, gap=1, shoe='#2a2026', flap=14)
+
+    def plates():
+        out = ''
+        for x, y, r in ((-40, 134, 18), (40, 132, 18)):
+            out += part(circle_d(x, -y, r), '#6a6a80', '', size=.55, outline=2.2)
+            for a in (-60, 0, 60):
+                tx, ty = x + math.sin(math.radians(a)) * r, y + math.cos(math.radians(a)) * r
+                out += path(poly(pts([(tx - 5, ty - 2), (tx + 5, ty - 2), (tx + math.sin(math.radians(a)) * 10,
+                                                                            ty + 12)])), '#d8d8e0',
+                            stroke=INK, stroke_width=1.4)
+        out += sk('M-46,-86q46,20 92,0', '#4a4a58', 6) + sk('M-46,-86q46,20 92,0', '#9a9aa8', 2)
+        out += sk('M-20,-70l14,8M10,-66l12,-6', deep(skin, .4), 2.5)
+        return out
+    look['shirtDetail'] = plates
+    look['hair'] = lambda: ''.join(path(poly(pts([(x - 4, 124), (x + 4, 124), (x + 1, 134)])), '#e8e0d0',
+                                        stroke=INK, stroke_width=1.2) for x in (-22, -10, 2))
+    return look
+
+
+LOOKS = {'monster1': monster1, 'monster2': monster2, 'monster3': monster3, 'monster4': monster4,
+         'monster5': monster5, 'monster6': monster6, 'boss1': boss1}
+
 
 
 def main(out):
