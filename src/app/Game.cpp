@@ -1,5 +1,7 @@
 #include "app/Game.h"
 
+#include "app/SaveNotice.h"
+
 #include "battle/Battle.h"
 #include "data/DataManager.h"
 #include "engine/input/KeyDispatcher.h"
@@ -134,6 +136,8 @@ void Game::openScene() {
     int first = firstWindow(settings_);
     logDebug("boot: first window {}", first);
     showWindow(first);
+    if (!notice_.empty())
+        showSaveNotice(*engine_, *layers_.ui(), notice_);
 }
 
 void Game::step() {

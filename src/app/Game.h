@@ -109,7 +109,7 @@ public:
     /// The battle, built when the boot reaches its scene state.
     Battle& battle() { return *battle_; }
     bool hasBattle() const { return battle_ != nullptr; }
-    /// What the player must be told at start; the window layer shows it.
+    /// What the player is told at start, over every window.
     const std::string& notice() const { return notice_; }
     /// Whether this boot created the profile.
     bool firstRun() const { return firstRun_; }

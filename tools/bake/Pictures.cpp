@@ -81,6 +81,10 @@ void runScript(const Context& context, const fs::path& script, const fs::path& g
         throw BakeError(script, "",
                         "drawing script failed (exit " + std::to_string(result.exitCode) + "):\n" + errors);
     }
+    if (listFiles(fresh, ".svg").empty()) {
+        fs::remove_all(fresh);
+        throw BakeError(script, "", "drawing script wrote no SVG into the folder it was given");
+    }
     fs::remove_all(genDir);
     fs::rename(fresh, genDir);
     context.stamps.record(job, signature, {genDir});
@@ -275,6 +279,9 @@ void bakePictures(Context& context) {
         for (const auto& file : listFiles(genDir, ".svg")) {
             sources.push_back({file, relativeName(file, genDir)});
         }
+    }
+    for (const auto& file : listFiles(context.drawnGlyphs(), ".svg")) {
+        sources.push_back({file, relativeName(file, context.drawnGlyphs())});
     }
     jobs.clear();
     for (const auto& source : sources) {

@@ -1,11 +1,12 @@
-"""The prompt box's pictures: what each purchase gives (drawn big, as a heap in a glow), the title banners of the
-"obtained" panel, the currency icon of the price tag and an empty picture that hides the icon of an offer."""
+"""The prompt box's pictures: what each purchase gives (drawn big, as a heap in a glow; the boosts as they are sold
+before a stage), the title banners of the "obtained" panel, the currency icon of the price tag and an empty picture that hides the icon of an offer."""
 
 import sys
 
 from icons import ICONS
 from palette import INK
-from svg import document, g, text, linear, radial, circle, translate, write
+from svg import document, g, text, linear, radial, circle, path, translate, rotate, write
+from shapes import star
 from filters import soft_shadow
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else 'out'
@@ -37,6 +38,10 @@ save('PromptBox/yiliaobao', item('medkit'))
 save('PromptBox/jinblibao', heap(('gold', 58, 112, .95), ('gold', 122, 112, .95), ('gold', 90, 118, 1.0),
                                  ('gold', 74, 78, .95), ('gold', 108, 80, .95), ('gold', 90, 50, 1.0)))
 save('PromptBox/zhuanshi', heap(('diamonds', 60, 110, 1.0), ('diamonds', 120, 110, 1.0), ('diamonds', 90, 78, 1.3)))
+for picture, boost in (('Bullet', 'boost_unlimited'), ('Bullet_002', 'boost_no_reload'), ('Hurt', 'boost_double_damage'),
+                      ('Shooting', 'boost_double_rate'), ('DoubleGold', 'boost_double_gold'),
+                      ('Experience', 'boost_double_exp')):
+    save('Ready/' + picture, item(boost))
 save('Task/Diamonds', document(48, 48, g(ICONS['diamonds'](), filter=soft_shadow(0, 3, 2, INK, .5)),
                                view=(0, 0, 96, 96)))
 save('other/1x1', document(2, 2, circle(1, 1, .5, '#ffffff', opacity=.004)))
@@ -55,3 +60,18 @@ def banner(words):
 save('Fight/tips/Obtaincarrier', banner('获得载具'))
 save('Fight/tips/Prop', banner('获得道具'))
 save('Fight/Weapon/Congratulations', banner('恭喜获得'))
+
+
+def sparkles():
+    """A ring of four-pointed glints of different sizes, turned by the glow armature around the prize."""
+    size, c = 360, 180
+    glints = []
+    for i, (r, s) in enumerate(((150, 16), (138, 9), (156, 12), (132, 7), (150, 14), (140, 8))):
+        angle = i * 60 + (i % 2) * 17
+        glints.append(g(path(star(0, 0, s, s * .28, 4), '#fff6d0'), circle(0, 0, s * .35, '#ffffff'),
+                        transform=rotate(angle, c, c) + ' ' + translate(c, c - r)))
+    halo = circle(c, c, 150, radial((0, '#ffd36a', 0), (.8, '#ffd36a', .10), (1, '#ffd36a', 0)))
+    return document(size, size, halo, *glints)
+
+
+save('PromptBox/sparkles', sparkles())
