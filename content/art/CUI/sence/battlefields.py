@@ -169,7 +169,7 @@ def square_front(rng):
         out.append(props.puddle(a[0], a[1], r / z * 1.6, r / z / 3.5))
     out.append(cracks(rng, (250, 560, 1600, 440), 24))
     # the avenue leaving the far side of the square, low blocks either side
-    for side, x, z0, z1, h, color, fl in ((-1, 2300, 8, 22, 2900, '#6a5560', 2), (1, 2300, 8, 22, 2600, '#5a5470', 2)):
+    for side, x, z0, z1, h, color, fl in ((-1, 2300, 8, 22, 2100, '#6a5560', 1), (1, 2300, 8, 22, 1950, '#5a5470', 1)):
         out.append(sc.side_wall(p, rng, side * x, z0, z1, h, color, fl, shop=True, holes=0, fog_far=10))
     # the two rows of shops that close the square, facing us
     fronts = [(-4600, -2300, 7.6, 1800, '#744a52', '平安药房', '#8e3438'),
