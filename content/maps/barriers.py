@@ -56,7 +56,7 @@ def yard(x, y):
 
 
 def works(x, y):
-    code = side_walls(x, y, 1040, 486, 600, [(-1700, 1, 8, 5400), (1700, 1, 8, 5000)])
+    code = side_walls(x, y, 1040, 486, 600, [(-1700, 1, 6, 5400), (1700, 1, 6, 5000)])
     if code:
         return code
     if y > 492:
@@ -70,7 +70,8 @@ PLACES = {'map1': square, 'map2': yard, 'map3': street, 'map4': works}
 def tmx(classify):
     rows = []
     for r in range(ROWS):
-        rows.append(','.join(str(classify(c * TILE + TILE / 2, r * TILE + TILE / 2)) for c in range(COLS)))
+        # a tile takes what shows near its foot, so ground reaching into a tile counts: monsters stand there
+        rows.append(','.join(str(classify(c * TILE + TILE / 2, r * TILE + TILE - 4)) for c in range(COLS)))
     tiles = ''.join(f'  <tile id="{code - 1}"><properties><property name="{name}" value="TRUE"/></properties></tile>\n'
                     for code, name in NAMES.items())
     return (f'<?xml version="1.0" encoding="UTF-8"?>\n'

@@ -453,13 +453,13 @@ def works_front(rng):
     # the works on either side of the lane
     for side, color, h in ((-1, '#7a4a40', 5400), (1, '#6a4a44', 5000)):
         x = side * 1700
-        out.append(sc.end_face(p, x, side * 6000, 8, h, color, rng, floors=5, shop=False, lit=.3, fog=20))
-        out.append(sc.side_wall(p, rng, x, 1, 8, h, color, 3, bays=7, shop=True, lit=.18, boarded=.15, holes=1,
+        out.append(sc.end_face(p, x, side * 6000, 6, h, color, rng, floors=3, shop=True, lit=.3, fog=20))
+        out.append(sc.side_wall(p, rng, x, 1, 6, h, color, 3, bays=5, shop=True, lit=.18, boarded=.15, holes=1,
                                 fog_far=24))
         for y, r in ((300, 30), (380, 22), (1500, 44)):
-            out.append(pipe_run(p, x - side * 40, y, 1, 8, r))
+            out.append(pipe_run(p, x - side * 40, y, 1, 6, r))
     # a pipe bridge over the lane
-    z = 7.6
+    z = 5.8
     a, b = p.pt(-1700, 3400, z), p.pt(1700, 3150, z)
     out.append(rect(a[0], a[1], b[0] - a[0], b[1] - a[1], '#3a2e3a', stroke=INK, stroke_width=3))
     out.append(rect(a[0], a[1] + 8, b[0] - a[0], 10, '#8a6a5a'))
