@@ -40,6 +40,7 @@ for i in range(2):
      R"({"title": {"face": "display", "size": 40, "fill": [[255, 230, 150], [255, 170, 60]],
                                       "outline": {"color": [29, 20, 32], "width": 3}},
                             "body": {"face": "body", "size": 22, "fill": [240, 232, 220]}})"},
+    {"fonts/CUI/font/num.fnt.json", R"({"style": "title", "characters": "12"})"},
     {"layouts/kit.json", R"({"styles": {"green": {"type": "Button", "normal": "CUI/kit/btn.png",
                                                   "scale9": [10, 10, 10, 10], "font": "title"}}})"},
     {"layouts/_bar.json", R"({"root": {"type": "Node", "name": "bar",
@@ -168,6 +169,15 @@ TEST_F(BakeTest, BakesEveryKindIntoItsPlace) {
     EXPECT_EQ(shapes["monster1_head"][1], json({{0, 220}, 45}));
     EXPECT_FALSE(fs::exists(out("CUI/Armature/_walker.ExportJson")));
 
+    // A bitmap font drawn from a style: a picture a character, all of one height, their padding taken back.
+    const json numbers = readJson(out("CUI/font/num.fnt"));
+    EXPECT_EQ(numbers["style"], "title");
+    EXPECT_LT(numbers["spacing"], 0);
+    ASSERT_EQ(numbers["glyphs"].size(), 2u);
+    const json& one = pictures["pictures"][numbers["glyphs"]["1"].get<std::string>()];
+    const json& two = pictures["pictures"][numbers["glyphs"]["2"].get<std::string>()];
+    EXPECT_EQ(one["size"][1], two["size"][1]);
+    EXPECT_GT(one["size"][1].get<int>(), numbers["lineHeight"].get<int>());
     EXPECT_TRUE(fs::exists(out("fonts/styles.json")));
     EXPECT_TRUE(fs::exists(out("fonts/wqy-microhei.ttc")));
     EXPECT_TRUE(fs::exists(out("Particles/fire.plist")));
@@ -258,6 +268,8 @@ const BrokenCase kBroken[] = {
      "leaves the picture's folder"},
     {"failing script", "art/CUI/kit/icons.py", "import sys\nsys.exit('no ink today')\n", "no ink today"},
     {"silent script", "art/CUI/kit/icons.py", "print('drawn elsewhere')\n", "wrote no SVG"},
+    {"bitmap font glyph in neither face", "fonts/CUI/font/num.fnt.json",
+     R"({"style": "title", "characters": "1\u2603"})", "characters: glyph"},
     {"bad particle XML", "particles/fire.plist", "<plist><dict></plist>", "not well-formed XML"},
     {"bad font style", "fonts/styles.json", R"({"body": {"face": "body", "size": 22, "fill": [240, 232]}})",
      "body.fill: a colour is"},

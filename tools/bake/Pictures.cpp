@@ -280,6 +280,9 @@ void bakePictures(Context& context) {
             sources.push_back({file, relativeName(file, genDir)});
         }
     }
+    for (const auto& file : listFiles(context.drawnGlyphs(), ".svg")) {
+        sources.push_back({file, relativeName(file, context.drawnGlyphs())});
+    }
     jobs.clear();
     for (const auto& source : sources) {
         jobs.push_back([&context, &source] { drawSource(context, source); });
