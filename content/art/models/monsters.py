@@ -447,6 +447,34 @@ def boss1():
     return look
 
 
+def boss2():
+    """The cannon boss: a squat giant under a huge head, a field gun bolted to its shoulder."""
+    j = dict(hip=(0, 58), hipN=(-24, 54), kneeN=(-32, 30), ankleN=(-36, 9), hipF=(24, 54), kneeF=(32, 30),
+             ankleF=(36, 9), neck=(10, 100), shN=(-50, 118), elN=(-64, 92), wrN=(-62, 64), shF=(56, 104),
+             elF=(70, 80), wrF=(68, 54))
+    skin = '#6aa0b0'
+    look = dict(joints=j, head=(14, 108), headR=36, headW=1.12, headH=.96, skin=skin, shirt='#4a4a3a',
+                pants='#5a4030', sleeve=skin, legW=30, armW=28, biceps=.3, waist=46, belly=18, eyeBig=.3,
+                eyeSmall=.16, iris='#ff3a2a', eyeGlow='#ff6a2a', handS=2.0, footW=20, gap=2, shoe='#2a2026',
+                flap=16)
+
+    def belts():
+        return (sk('M-52,-96L50,-62', '#3a3020', 9) + ''.join(
+            path(rrect(x - 3, -(96 - (x + 52) * .33) - 9, 6, 12, 2), GOLD, stroke=INK, stroke_width=1)
+            for x in range(-44, 48, 11)))
+    look['shirtDetail'] = belts
+    look['hair'] = lambda: sk('M-10,-144q10,-12 24,-4M20,-146q10,-8 18,2', '#2a3a40', 3)
+
+    def cannon():
+        barrel = blob([(40, 112), (56, 104), (132, 138), (126, 154), (36, 128)], .4)
+        detail = (sk('M60,-116L122,-142', light('#c06a2a', .3), 3) + circle(129, -146, 8, INK)
+                  + sk('M84,-122l-6,10M100,-132l-6,10', deep('#c06a2a', .4), 3))
+        mount = rrect(30, -128, 34, 28, 8)
+        return {'cannon': cel(mount, '#5a5a68', '') + cel(barrel, '#c06a2a', detail)}
+    look['extra'] = cannon
+    return look
+
+
 METAL = '#7a8a9a'
 HULL = '#d8a030'
 
@@ -539,7 +567,7 @@ def monster8():
 
 LOOKS = {'monster1': monster1, 'monster2': monster2, 'monster3': monster3, 'monster4': monster4,
          'monster5': monster5, 'monster6': monster6, 'monster7': monster7,
-         'monster8': monster8, 'boss1': boss1}
+         'monster8': monster8, 'boss1': boss1, 'boss2': boss2}
 
 
 
