@@ -31,4 +31,20 @@ void playBattleSound(Engine& engine, Audio* audio, const std::string& file) {
     audio->playSound("sounds/" + file);
 }
 
+void showBlast(Engine& engine, Node& parent, double x, double y, float scale, int z) {
+    auto boom = armatureOrNone(engine, "xh_zhunxing");
+    if (!boom)
+        return;
+    boom->animation().play("boom");
+    boom->setScale(scale);
+    boom->setPosition(static_cast<float>(x), static_cast<float>(y));
+    std::weak_ptr<Node> weak = boom;
+    boom->animation().setFrameEventCallFunc([weak](Bone*, const std::string& event, int, int) {
+        if (event == "eff_end")
+            if (auto b = weak.lock())
+                b->removeFromParent();
+    });
+    parent.addChild(boom, z);
+}
+
 } // namespace dl

@@ -19,4 +19,7 @@ namespace dl {
 class Audio;
 /// Plays "sounds/" + `file` once where it is baked; nothing without audio, a name or the file.
 void playBattleSound(Engine& engine, Audio* audio, const std::string& file);
+class Node;
+/// A blast armature at a map point, removed at its end event; nothing while its art is not baked.
+void showBlast(Engine& engine, Node& parent, double x, double y, float scale, int z);
 } // namespace dl

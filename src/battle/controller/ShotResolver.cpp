@@ -26,23 +26,6 @@ int zOf(const BattleEntity& entity) {
     return entity.node() ? entity.node()->localZ() : 0;
 }
 
-/// The blast armature of a shell, removed at its end event; nothing while its art is not baked.
-void showBlast(Engine& engine, Node& parent, Point at, float scale, int z) {
-    auto boom = armatureOrNone(engine, "xh_zhunxing");
-    if (!boom)
-        return;
-    boom->animation().play("boom");
-    boom->setScale(scale);
-    boom->setPosition(static_cast<float>(at.x), static_cast<float>(at.y));
-    std::weak_ptr<Node> weak = boom;
-    boom->animation().setFrameEventCallFunc([weak](Bone*, const std::string& event, int, int) {
-        if (event == "eff_end")
-            if (auto b = weak.lock())
-                b->removeFromParent();
-    });
-    parent.addChild(boom, z);
-}
-
 /// A frame effect played once at a map point.
 void showPuff(Engine& engine, Node& parent, const std::string& name, Point at, Vec2 scale, int z,
               double speed) {
@@ -115,7 +98,7 @@ void ShotResolver::hero_attack_taget(int kind) {
             blast(*weapon, {at.x, at.y - rise / 3}, p, s, inVehicle);
             const float targetScale = target->node() ? target->node()->scaleX() : 1;
             const int z = target->node() ? static_cast<int>(target->node()->globalZ()) : 0;
-            showBlast(engine, *battle_.sence(), at, 1.2f * targetScale, z + 1150);
+            showBlast(engine, *battle_.sence(), at.x, at.y, 1.2f * targetScale, z + 1150);
             playFightSound(engine, audio, *weapon, 2);
         } else {
             Node* cover = coverOver(p, zOf(*target), false);
@@ -150,7 +133,7 @@ void ShotResolver::hero_attack_taget(int kind) {
             const int s = scene.depthScaleAt(p);
             const double rise = std::sqrt(weapon->harmsize * s) * s;
             blast(*weapon, {p.x, p.y - rise / 3}, p, s, std::nullopt);
-            showBlast(engine, *battle_.sence(), p, static_cast<float>((1024 - p.y) / 512), 1150);
+            showBlast(engine, *battle_.sence(), p.x, p.y, static_cast<float>((1024 - p.y) / 512), 1150);
         }
         playFightSound(engine, audio, *weapon, 2);
     } else {

@@ -94,6 +94,19 @@ void WeaponRack::storeTank(Hero& tank, bool addStored) {
     props.SaveProp_str("Vehicle_Buttles", stored + tank.AllBullets + tank.Bullets);
 }
 
+std::function<void()> WeaponRack::arrival(Hero* incoming) {
+    // The new weapon resumes only the pause its pickup made: another one meanwhile (the pause screen)
+    // keeps the battle held.
+    const unsigned ownPause = battle_.pauseCount();
+    return [this, ownPause, incoming] {
+        if (m_Avehicle.get() != incoming)
+            return;
+        isExchanging = false;
+        if (battle_.pauseCount() == ownPause)
+            battle_.gameContinue();
+    };
+}
+
 Hero* WeaponRack::Create_hero(int gunId, std::optional<int> bullets) {
     if (m_hero && gunId <= m_hero->ID) {
         m_hero->AllBullets += bullets.value_or(10);
@@ -119,19 +132,10 @@ Hero* WeaponRack::Create_hero(int gunId, std::optional<int> bullets) {
     battle_.display().Button_Vasibel(false, 14);
     bAvehicle = true;
     battle_.gamePuse();
-    // The pickup resumes only the pause it made: another one meanwhile (the pause screen) keeps the battle
-    // held.
-    const unsigned ownPause = battle_.pauseCount();
     m_Avehicle->view()->setVisible(false);
     isExchanging = true;
     Hero* incoming = m_Avehicle.get();
-    auto arrive = [this, ownPause, incoming] {
-        if (m_Avehicle.get() != incoming)
-            return;
-        isExchanging = false;
-        if (battle_.pauseCount() == ownPause)
-            battle_.gameContinue();
-    };
+    auto arrive = arrival(incoming);
     if (m_hero)
         m_Avehicle->Exchange(*m_hero, 0.8, kExchangeOffset, arrive);
     else
@@ -167,17 +171,10 @@ Hero* WeaponRack::Create_Avehicle(int vehicleId, std::optional<int> bullets) {
     if (m_hero)
         m_hero->stop();
     battle_.gamePuse();
-    const unsigned ownPause = battle_.pauseCount();
     m_Avehicle->view()->setVisible(false);
     isExchanging = true;
     Hero* incoming = m_Avehicle.get();
-    auto arrive = [this, ownPause, incoming] {
-        if (m_Avehicle.get() != incoming)
-            return;
-        isExchanging = false;
-        if (battle_.pauseCount() == ownPause)
-            battle_.gameContinue();
-    };
+    auto arrive = arrival(incoming);
     auto board = [this, incoming, arrive] {
         if (m_Avehicle.get() != incoming)
             return;

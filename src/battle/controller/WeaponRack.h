@@ -5,6 +5,7 @@
 // weapon or leaving ends it with its rounds back in the magazine.
 #include "battle/weapon/Hero.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -49,6 +50,8 @@ private:
     void refill(Hero& weapon);
     void storeTank(Hero& tank, bool addStored);
     bool unlimited() const;
+    /// What runs when an incoming temporary weapon is in place.
+    std::function<void()> arrival(Hero* incoming);
 
     GameSenceManager& battle_;
     std::unique_ptr<Hero> m_hero, m_Avehicle;

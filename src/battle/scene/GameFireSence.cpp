@@ -386,19 +386,8 @@ void GameFireSence::change_hero(int gunId) {
 }
 
 void GameFireSence::BoomEff() {
-    if (auto blast = armatureOrNone(context_.engine, "xh_zhunxing")) {
-        blast->animation().play("boom");
-        blast->setScale(1.5f);
-        const Point at = mapPointUnder({568, 100});
-        blast->setPosition(static_cast<float>(at.x), static_cast<float>(at.y));
-        std::weak_ptr<Node> weak = blast;
-        blast->animation().setFrameEventCallFunc([weak](Bone*, const std::string& event, int, int) {
-            if (event == "eff_end")
-                if (auto b = weak.lock())
-                    b->removeFromParent();
-        });
-        near_->addChild(blast, 1200);
-    }
+    const Point at = mapPointUnder({568, 100});
+    showBlast(context_.engine, *near_, at.x, at.y, 1.5f, 1200);
     playBattleSound(context_.engine, context_.audio, "FightBoom.mp3");
     jolts_.shake({25, 25}, 1, 10, 20);
 }
