@@ -42,6 +42,10 @@ const std::vector<Look>& looks() {
         {"monster4", 30, {9, 10, 13, 14}, {-93, 91}, {-7, 158}, {-27, 17}, {99, 133}, {22, 37}, {-36, 4}, {11, 77}, "helmet_D1"},
         {"monster5", 29, {9, 10, 13, 14}, {-103, 90}, {-25, 171}, {-40, 17}, {92, 134}, {29, 44}},
         {"monster6", 33, {14, 15, 18, 19}, {-114, 143}, {-12, 191}, {-57, 37}, {114, 153}, {26, 49}},
+        {"monster7", 29, {}, {-161, 194}, {-29, 217}, {6, 23}, {147, 170}, {28, 42}},
+        {"monster8", 30, {12, 13, 14, 15}, {-141, 174}, {-43, 245}, {-9, 9}, {102, 128}, {10, 22}, {-43, 51}, {72, 128}},
+        {"boss1", 32, {12, 13, 17, 18}, {-134, 126}, {-14, 199}, {-36, 51}, {92, 166}, {7, 31}},
+        {"boss2", 32, {12, 13, 17, 18}, {-162, 172}, {-36, 171}, {-4, 43}, {65, 131}, {34, 59}},
     };
     // clang-format on
     return all;
@@ -115,31 +119,41 @@ TEST(MonsterArt, GroundLooksDriveWalksAttacksHurtsAndDeaths) {
         const ArmatureData a = armature(model.model);
         const bool boss = std::string_view(look.id).starts_with("boss");
         std::set<int> numbers;
-        for (const char* name : {"Walk_action", "Attack_action", "Hurt_action1", "Hurt_action2",
-                                 "Death_action1", "Death_action2"}) {
-            SCOPED_TRACE(name);
-            const MovementData* m = a.movement(name);
-            ASSERT_TRUE(m);
-            EXPECT_EQ(m->loop, std::string_view(name) == "Walk_action");
-            ASSERT_FALSE(m->events.empty());
-            EXPECT_TRUE(m->events.front().frame == 0 && numbered(m->events.front().name));
-            for (const auto& e : m->events) {
+        for (const MovementData& m : a.movements) {
+            SCOPED_TRACE(m.name);
+            ASSERT_FALSE(m.events.empty());
+            EXPECT_TRUE(m.events.front().frame == 0 && numbered(m.events.front().name));
+            for (const auto& e : m.events) {
                 if (numbered(e.name)) {
                     numbers.insert(std::stoi(e.name));
                     const bool gait = std::ranges::find(model.foot_indest, e.name) != model.foot_indest.end();
-                    EXPECT_TRUE(!gait || std::string_view(name) == "Walk_action") << e.name;
+                    EXPECT_TRUE(!gait || m.name == "Walk_action") << e.name;
                 } else {
                     const bool ring = boss && (e.name == "QTE1" || e.name == "QTE2");
                     EXPECT_TRUE(kKnownEvents.contains(e.name) || ring) << e.name;
                 }
             }
-            if (std::string_view(name) != "Walk_action") {
-                const std::string endName =
-                    std::string_view(name) == "Attack_action" ? "Attack_end" : std::string(name) + "_end";
-                const FrameEventData* end = event(*m, endName);
+        }
+        std::vector<std::string> movements = {"Walk_action",  "Attack_action", "Hurt_action1",
+                                              "Hurt_action2", "Death_action1", "Death_action2"};
+        if (std::string_view(look.id) == "boss2")
+            movements.insert(movements.end(), {"sit", "Attack_action1", "Jump_action"});
+        EXPECT_EQ(a.movements.size(), movements.size());
+        for (const std::string& name : movements) {
+            SCOPED_TRACE(name);
+            const MovementData* m = a.movement(name);
+            ASSERT_TRUE(m);
+            if (name == "sit" || name == "Attack_action1" || name == "Jump_action")
+                continue;
+            EXPECT_EQ(m->loop, name == "Walk_action");
+            if (name != "Walk_action") {
+                const FrameEventData* end = event(*m, name == "Attack_action" ? "Attack_end" : name + "_end");
                 ASSERT_TRUE(end);
                 EXPECT_EQ(end->frame, m->duration);
             }
+        }
+        if (std::string_view(look.id) == "boss2") {
+            EXPECT_TRUE(event(*a.movement("Attack_action1"), "Attack_action1_callback"));
         }
         EXPECT_EQ(numbers.size(), static_cast<std::size_t>(look.frames));
         EXPECT_EQ(*numbers.begin(), 1);
@@ -203,6 +217,37 @@ TEST(MonsterArt, TracedShapesKeepTheCatalogueRules) {
             EXPECT_TRUE(look.headX.holds(head.centre.x) && look.headY.holds(head.centre.y))
                 << head.centre.x << ", " << head.centre.y;
             EXPECT_TRUE(look.radius.holds(std::abs(head.radius))) << head.radius;
+        }
+    }
+}
+
+// A boss's ring phase freezes it on the pose of its ring event: every ring it may show lies on that pose.
+TEST(MonsterArt, BossesShowRingsOnTheirBodyBeforeTheBlow) {
+    for (const Look& look : looks()) {
+        const ModelConfig& model = tables().models.at(look.id);
+        if (model.QTE_point.empty())
+            continue;
+        SCOPED_TRACE(look.id);
+        const ArmatureData a = armature(model.model);
+        const MovementData& attack = *a.movement("Attack_action");
+        const auto& bodies = tables().bodies.at(model.collisionPoint);
+        const int blow = event(attack, "Attack_action_callback")->frame;
+        for (const RingRow& row : model.QTE_point) {
+            SCOPED_TRACE(row.name);
+            const FrameEventData* ring = event(attack, row.name);
+            ASSERT_TRUE(ring);
+            EXPECT_LT(ring->frame, blow);
+            int frame = 0;
+            for (const auto& e : attack.events) {
+                if (&e == ring)
+                    break;
+                if (numbered(e.name))
+                    frame = std::stoi(e.name);
+            }
+            ASSERT_GT(frame, 0);
+            for (const auto& place : row.places)
+                EXPECT_TRUE(polygonContains(bodies[frame - 1], place.point))
+                    << place.point.x << ", " << place.point.y;
         }
     }
 }

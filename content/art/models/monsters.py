@@ -157,7 +157,15 @@ def pelvis_part(look):
     d = blob([(hip[0] - w, hip[1] + 6), (hip[0] + w, hip[1] + 6), (hip[0] + w - 2, hip[1] - 12),
               (hip[0], hip[1] - 16), (hip[0] - w + 2, hip[1] - 12)], .7)
     detail = sk(f'M{hip[0] - w},{-hip[1] - 3}H{hip[0] + w}', deep(look['pants'], .3), 3)
-    return cel(d, look['pants'], detail)
+    out = cel(d, look['pants'], detail)
+    if look.get('flap'):
+        # a hanging apron of plates between the legs
+        low = look['flap']
+        f = blob([(hip[0] - 16, hip[1] - 6), (hip[0] + 16, hip[1] - 6), (hip[0] + 13, low + 4),
+                  (hip[0], low), (hip[0] - 13, low + 4)], .5)
+        rivets = ''.join(circle(hip[0] + dx, -(hip[1] - 14), 1.8, '#d8d8e0') for dx in (-9, 9))
+        out = cel(f, '#6a6a80', sk(f'M{hip[0] - 14},{-(hip[1] - 24)}H{hip[0] + 14}', '#4a4a58', 2) + rivets) + out
+    return out
 
 
 def thigh(look, side):
@@ -411,8 +419,155 @@ def monster6():
     return look
 
 
+def boss1():
+    """The first boss: a hulk whose head hangs low before a humped, plated back, fists like boulders."""
+    j = dict(hip=(0, 70), hipN=(-22, 66), kneeN=(-30, 36), ankleN=(-32, 9), hipF=(22, 66), kneeF=(31, 36),
+             ankleF=(33, 9), neck=(-6, 112), shN=(-44, 132), elN=(-56, 104), wrN=(-56, 74), shF=(44, 130),
+             elF=(56, 102), wrF=(56, 74))
+    skin = '#b0607a'
+    look = dict(joints=j, head=(-8, 101), headR=24, headW=1.1, headH=1.0, skin=skin, shirt='#5a4a6a',
+                pants='#3a2a3a', sleeve=skin, legW=30, armW=30, biceps=.3, waist=40, belly=10, eyeBig=.26,
+                eyeSmall=.2, iris='#ffe040', eyeGlow='#ffb020', handS=2.1, footW=20, gap=1, shoe='#2a2026', flap=14)
+
+    def plates():
+        out = ''
+        for x, y, r in ((-40, 134, 18), (40, 132, 18)):
+            out += part(circle_d(x, -y, r), '#6a6a80', '', size=.55, outline=2.2)
+            for a in (-60, 0, 60):
+                tx, ty = x + math.sin(math.radians(a)) * r, y + math.cos(math.radians(a)) * r
+                out += path(poly(pts([(tx - 5, ty - 2), (tx + 5, ty - 2), (tx + math.sin(math.radians(a)) * 10,
+                                                                            ty + 12)])), '#d8d8e0',
+                            stroke=INK, stroke_width=1.4)
+        out += sk('M-46,-86q46,20 92,0', '#4a4a58', 6) + sk('M-46,-86q46,20 92,0', '#9a9aa8', 2)
+        out += sk('M-20,-70l14,8M10,-66l12,-6', deep(skin, .4), 2.5)
+        return out
+    look['shirtDetail'] = plates
+    look['hair'] = lambda: ''.join(path(poly(pts([(x - 4, 124), (x + 4, 124), (x + 1, 134)])), '#e8e0d0',
+                                        stroke=INK, stroke_width=1.2) for x in (-22, -10, 2))
+    return look
+
+
+def boss2():
+    """The cannon boss: a squat giant under a huge head, a field gun bolted to its shoulder."""
+    j = dict(hip=(0, 58), hipN=(-24, 54), kneeN=(-32, 30), ankleN=(-36, 9), hipF=(24, 54), kneeF=(32, 30),
+             ankleF=(36, 9), neck=(10, 100), shN=(-50, 118), elN=(-64, 92), wrN=(-62, 64), shF=(56, 104),
+             elF=(70, 80), wrF=(68, 54))
+    skin = '#6aa0b0'
+    look = dict(joints=j, head=(14, 108), headR=36, headW=1.12, headH=.96, skin=skin, shirt='#4a4a3a',
+                pants='#5a4030', sleeve=skin, legW=30, armW=28, biceps=.3, waist=46, belly=18, eyeBig=.3,
+                eyeSmall=.16, iris='#ff3a2a', eyeGlow='#ff6a2a', handS=2.0, footW=20, gap=2, shoe='#2a2026',
+                flap=16)
+
+    def belts():
+        return (sk('M-52,-96L50,-62', '#3a3020', 9) + ''.join(
+            path(rrect(x - 3, -(96 - (x + 52) * .33) - 9, 6, 12, 2), GOLD, stroke=INK, stroke_width=1)
+            for x in range(-44, 48, 11)))
+    look['shirtDetail'] = belts
+    look['hair'] = lambda: sk('M-10,-144q10,-12 24,-4M20,-146q10,-8 18,2', '#2a3a40', 3)
+
+    def cannon():
+        barrel = blob([(40, 112), (56, 104), (132, 138), (126, 154), (36, 128)], .4)
+        detail = (sk('M60,-116L122,-142', light('#c06a2a', .3), 3) + circle(129, -146, 8, INK)
+                  + sk('M84,-122l-6,10M100,-132l-6,10', deep('#c06a2a', .4), 3))
+        mount = rrect(30, -128, 34, 28, 8)
+        return {'cannon': cel(mount, '#5a5a68', '') + cel(barrel, '#c06a2a', detail)}
+    look['extra'] = cannon
+    return look
+
+
+METAL = '#7a8a9a'
+HULL = '#d8a030'
+
+
+def monster7():
+    """A walking mech: piston legs, a hull with missile pods on both arms, a mad scientist in the open cab."""
+    j = dict(hip=(0, 82), hipN=(-34, 78), kneeN=(-48, 44), ankleN=(-46, 12), hipF=(34, 78), kneeF=(48, 44),
+             ankleF=(46, 12), neck=(14, 136), shN=(-62, 118), elN=(-84, 106), wrN=(-100, 92), shF=(64, 120),
+             elF=(90, 110), wrF=(112, 100))
+    skin = '#f0c8a0'
+    look = dict(joints=j, head=(14, 160), headR=27, headW=1.0, headH=1.08, skin=skin, shirt=HULL,
+                pants=METAL, eyeBig=.3, eyeSmall=.24, iris='#3a8ad0', gaze=(-1, 0), gap=9)
+    look['face'] = lambda: (path(rrect(-14, -172, 56, 14, 6), '#3a3440', stroke=INK, stroke_width=1.6)
+                            + circle(2, -165, 8, '#9ae0ff', stroke=INK, stroke_width=1.6)
+                            + circle(26, -165, 7, '#9ae0ff', stroke=INK, stroke_width=1.6))
+    look['hair'] = lambda: (path(blob([(-12, 176), (-20, 190), (-6, 186), (2, 196), (12, 188), (24, 198),
+                                       (32, 186), (44, 188), (40, 172), (28, 180), (0, 182)]), '#f4f4f0',
+                                 stroke=INK, stroke_width=1.6))
+
+    def piston(a, b, w, far):
+        d = limb(a, b, w, w * .8)
+        return cel(d, METAL, sk(f'M{a[0]},{-a[1]}L{b[0]},{-b[1]}', deep(METAL, .3), 2), far=far)
+
+    def leg(side):
+        far = side == 'F'
+        hipj, knee, ankle = j['hip' + side], j['knee' + side], j['ankle' + side]
+        x, y = ankle
+        pad = blob([(x - 24, y - 2), (x - 26, y - 12), (x + 26, y - 12), (x + 24, y - 2), (x + 14, y + 8),
+                    (x - 14, y + 8)], .5)
+        return {'thigh' + side: piston(hipj, knee, 24, far) + joint(*P(*knee), 11, '#5a6a7a', size=.55,
+                                                                     outline=2.2, far=far),
+                'shin' + side: piston(knee, ankle, 20, far),
+                'foot' + side: cel(pad, '#4a5260', sk(f'M{x - 20},{-(y - 6)}h40', '#ffb020', 3), far=far)}
+
+    def pod(side):
+        far = side == 'F'
+        sh, el_, wr = j['sh' + side], j['el' + side], j['wr' + side]
+        out = {'arm' + side: piston(sh, el_, 20, far) + joint(*P(*sh), 13, '#5a6a7a', size=.55, outline=2.2,
+                                                             far=far)}
+        x, y = wr
+        box = rrect(x - 22, -(y + 20), 44, 40, 8)
+        tubes = ''.join(circle(x + dx, -(y + dy), 6, INK) + circle(x + dx, -(y + dy), 3.5, '#ff5a2a')
+                        for dx in (-10, 10) for dy in (-9, 9))
+        out['forearm' + side] = piston(el_, wr, 16, far)
+        out['hand' + side] = cel(box, '#c04a3a', sk(f'M{x - 22},{-(y + 20)}h44', '#ffe0a0', 3) + tubes, far=far)
+        return out
+
+    def parts():
+        out = {}
+        out.update(leg('F'))
+        out.update(leg('N'))
+        out.update(pod('F'))
+        out.update(pod('N'))
+        hull = blob([(-70, 60), (-76, 110), (-62, 136), (62, 138), (78, 112), (70, 60), (40, 46), (-40, 46)], .6)
+        detail = (path(rrect(-40, -104, 80, 34, 6), '#3a3440') + path(rrect(-34, -100, 68, 26, 4), '#5ad0ff')
+                  + sk('M-60,-80h120', deep(HULL, .3), 3)
+                  + ''.join(path(poly(pts([(x, 50), (x + 10, 50), (x + 20, 62), (x + 10, 62)])), INK)
+                            for x in (-60, -36, -12, 12, 36))
+                  + ''.join(circle(x, -126, 3, '#f4e0a0') for x in (-50, -30, 30, 50)))
+        coat = blob([(-18, 126), (-24, 146), (-8, 150), (36, 150), (46, 140), (40, 126)], .6)
+        pilot = cel(coat, '#f4f4f0', sk('M10,-148v20', '#b0b0c0', 2) + path(rrect(14, -146, 10, 8, 2), '#5ad0ff'))
+        out['torso'] = cel(hull, HULL, detail) + pilot
+        out['pelvis'] = cel(rrect(-40, -96, 80, 30, 10), '#5a6a7a', sk('M-30,-80h60', '#3a4250', 3))
+        return out
+    look['extra'] = parts
+    return look
+
+
+def monster8():
+    """A zombie crouched under a great riveted shell it carries on its back, its small head peering out."""
+    j = skeleton(.85, 6, neck=(-6, -10), wrN=(-4, 20), elN=(-2, 8), wrF=(4, 20), elF=(2, 8))
+    skin = '#88a870'
+    look = dict(joints=j, head=(2, 114), headR=17, headW=1.05, headH=1.05, skin=skin, shirt='#5a4a6a',
+                pants='#4a3a3a', sleeve=skin, eyeBig=.34, eyeSmall=.2, iris='#ff4a3a', legW=16, armW=13)
+
+    def shell():
+        d = blob([(-124, 70), (-128, 126), (-102, 184), (-36, 218), (36, 222), (110, 196), (152, 142),
+                  (150, 88), (120, 62), (56, 54), (-56, 54)], .8)
+        plates = ''.join(sk(f'M{x},{-y}q{w / 2},-14 {w},0', deep('#8a5a3a', .35), 3)
+                         for x, y, w in ((-110, 120, 80), (-30, 150, 90), (60, 130, 80), (-70, 190, 90),
+                                         (30, 200, 90)))
+        rivets = ''.join(circle(x, -y, 3, '#e0c090', stroke=INK, stroke_width=1) for x, y in
+                         ((-100, 100), (-60, 140), (0, 170), (60, 160), (110, 120), (-20, 210), (50, 215),
+                          (-90, 170), (130, 170)))
+        rim = sk('M-132,-70Q14,-40 164,-90', '#5a3a2a', 8)
+        return {'shell': g(cel(d, '#b8743a', plates + rivets) + rim, transform='translate(-3 0) scale(.93 1)')}
+    look['extra'] = shell
+    return look
+
+
 LOOKS = {'monster1': monster1, 'monster2': monster2, 'monster3': monster3, 'monster4': monster4,
-         'monster5': monster5, 'monster6': monster6}
+         'monster5': monster5, 'monster6': monster6, 'monster7': monster7,
+         'monster8': monster8, 'boss1': boss1, 'boss2': boss2}
 
 
 

@@ -65,9 +65,9 @@ def street_front(rng):
         c = p.pt(x, 0, z)
         out.append(ellipse(c[0], c[1], 180 / z, 40 / z, '#1a1522', opacity=.32))
     # blocks, far to near
-    blocks = [(-1, 2800, 10.5, 22, 2600, '#5a5470', 9), (1, 2700, 10.0, 22, 2900, '#6a5560', 10),
-              (-1, 2800, 5.0, 9.4, 3000, '#744a52', 7), (1, 2700, 5.4, 9.2, 2400, '#4a4d68', 6),
-              (-1, 2800, 1.2, 4.4, 3600, '#56506b', 6), (1, 2700, 1.0, 4.8, 3900, '#6a5a64', 7)]
+    blocks = [(-1, 2800, 10.5, 22, 5850, '#5a5470', 4), (1, 2700, 10.0, 22, 7150, '#6a5560', 5),
+              (-1, 2800, 5.0, 9.4, 8450, '#744a52', 6), (1, 2700, 5.4, 9.2, 5200, '#4a4d68', 3),
+              (-1, 2800, 1.2, 4.4, 7800, '#56506b', 5), (1, 2700, 1.0, 4.8, 9100, '#6a5a64', 6)]
     signs = ['平安药房', '便利店', '面馆', '旅社', '五金', '粮油']
     for i, (side, x, z0, z1, h, color, floors) in enumerate(blocks):
         xs = side * x
@@ -78,8 +78,8 @@ def street_front(rng):
     tops = []
     for z, side in ((7.5, -1), (6.2, 1), (4.0, -1), (3.1, 1), (2.0, -1), (1.6, 1)):
         a = p.pt(side * 2380, 0, z)
-        hgt = 900 / z
-        out.append(sc.lamp_post(a[0], a[1], hgt, 1.6 / z * 1.6, arm=-side))
+        hgt = 2520 / z
+        out.append(sc.lamp_post(a[0], a[1], hgt, 9 / z, arm=-side))
         tops.append((a[0], a[1] - hgt))
     left = [t for t, (_, s) in zip(tops, ((7.5, -1), (6.2, 1), (4.0, -1), (3.1, 1), (2.0, -1), (1.6, 1))) if s < 0]
     right = [t for t, (_, s) in zip(tops, ((7.5, -1), (6.2, 1), (4.0, -1), (3.1, 1), (2.0, -1), (1.6, 1))) if s > 0]
@@ -92,17 +92,13 @@ def street_front(rng):
         out.append(contact_shadow(c[0], c[1] + 6, w * 1.4, w * .2, .7))
         out.append(rubble(rng, c[0], c[1], w, count=int(w / 3), sizes=(w / 16, w / 6)))
     # hand-drawn props: a burnt-out bus far up the street, a car on the pavement, a fire barrel
-    c = p.pt(-2550, 0, 11)
-    out.append(props.bus(c[0], c[1], 1.6 / 11, rng, flip=-1))
-    c = p.pt(-1950, 0, 2.6)
-    out.append(props.car(c[0], c[1], .8, rng, body='#4f8582'))
-    c = p.pt(2150, 0, 5.2)
-    out.append(props.car(c[0], c[1], .4, rng, body='#8e4a3a', flip=-1))
-    c = p.pt(2500, 0, 2.6)
-    out.append(sc.fire_barrel(c[0], c[1], .9, seed=8))
-    out.append(sc.embers(rng, c[0], c[1] - 160, 80, 120, 16))
-    c = p.pt(-2450, 0, 4.2)
-    out.append(props.barricade(c[0], c[1], .55, rng))
+    c = p.pt(2450, 0, 3)
+    out.append(props.car(c[0], c[1], 4.4 / 3, rng, body='#4f8582', flip=-1))
+    c = p.pt(2550, 0, 2.1)
+    out.append(sc.fire_barrel(c[0], c[1], 4.4 / 2.1, seed=8))
+    out.append(sc.embers(rng, c[0], c[1] - 330, 140, 180, 18))
+    c = p.pt(-2450, 0, 3)
+    out.append(props.barricade(c[0], c[1], 3.2 / 3, rng))
     # warm light pooling down the middle of the street from the sunset
     out.append(light_pool(1024, 560, 520, 90, '#ff9a3a', .45))
     out.append(light_pool(1024, 515, 300, 26, '#ffe9b0', .55))
@@ -173,7 +169,7 @@ def square_front(rng):
         out.append(props.puddle(a[0], a[1], r / z * 1.6, r / z / 3.5))
     out.append(cracks(rng, (250, 560, 1600, 440), 24))
     # the avenue leaving the far side of the square, low blocks either side
-    for side, x, z0, z1, h, color, fl in ((-1, 2300, 8, 22, 1300, '#6a5560', 4), (1, 2300, 8, 22, 1200, '#5a5470', 4)):
+    for side, x, z0, z1, h, color, fl in ((-1, 2300, 8, 22, 2100, '#6a5560', 1), (1, 2300, 8, 22, 1950, '#5a5470', 1)):
         out.append(sc.side_wall(p, rng, side * x, z0, z1, h, color, fl, shop=True, holes=0, fog_far=10))
     # the two rows of shops that close the square, facing us
     fronts = [(-4600, -2300, 7.6, 1800, '#744a52', '平安药房', '#8e3438'),
@@ -181,7 +177,7 @@ def square_front(rng):
               (2300, 4700, 7.6, 1700, '#6a5560', '面馆', '#9a5a2c'),
               (4700, 7400, 7.6, 1950, '#4a4d68', '旅社', '#7c3046')]
     for x0, x1, z, h, color, sign, sc_ in fronts:
-        out.append(sc.end_face(p, x0, x1, z, h, color, rng, floors=3, sign=sign, sign_color=sc_, lit=.2, fog=30))
+        out.append(sc.end_face(p, x0, x1, z, h, color, rng, floors=1, sign=sign, sign_color=sc_, lit=.2, fog=30))
     for x0, x1, z, h, *_ in fronts:
         a, b = p.pt(x0, 0, z), p.pt(x1, 0, z)
         out.append(rubble(rng, (a[0] + b[0]) / 2 + rng.uniform(-60, 60), a[1] + 6, 60, count=20, sizes=(5, 12)))
@@ -189,25 +185,25 @@ def square_front(rng):
     out.append(sc.wires([(300, 330), (1082, 396), (1900, 320)], sag=30, width=3))
     out.append(sc.wires([(240, 360), (465, 440)], sag=10, width=3))
     # lamps round the square, kept low enough for the picture
-    for z, x in ((5.4, -3000), (5.4, 3000), (3.2, -3600), (3.2, 3700)):
+    for z, x in ((9, -2700), (9, 2700), (12, -2600), (12, 2600)):
         a = p.pt(x, 0, z)
-        out.append(sc.lamp_post(a[0], a[1], 1100 / z, 1.8 / z * 1.5, arm=1 if x < 0 else -1))
+        out.append(sc.lamp_post(a[0], a[1], 2280 / z, 8 / z, arm=1 if x < 0 else -1))
     # market stalls and clutter along the edges of the square
-    for z, x, cloth in ((4.3, -3100, '#c8322c'), (4.1, 3200, '#2f8a7a'), (2.4, -3050, '#e0b030')):
+    for z, x, cloth in ((5.3, -3100, '#c8322c'), (5.1, 3300, '#2f8a7a'), (3.4, -3300, '#e0b030')):
         a = p.pt(x, 0, z)
-        out.append(stall(a[0], a[1], 2.2 / z, rng, cloth))
-    for z, x in ((3.4, -2600), (3.1, 2800), (5.8, 2250), (5.9, -2250)):
+        out.append(stall(a[0], a[1], 6.3 / z, rng, cloth))
+    for z, x in ((6.6, -3600), (6.2, 3900), (7.4, 2400), (7.4, -2450)):
         a = p.pt(x, 0, z)
-        out.append(props.dead_tree(a[0], a[1], 2.4 / z, rng))
-    for z, x in ((2.0, -2500), (4.8, 3500)):
+        out.append(props.dead_tree(a[0], a[1], 4.6 / z, rng))
+    for z, x in ((2.6, -2500), (4.8, 3500)):
         a = p.pt(x, 0, z)
-        out.append(props.bench(a[0], a[1], 1.8 / z))
-    a = p.pt(3400, 0, 2.3)
-    out.append(props.car(a[0], a[1], .75, rng, body='#b8802e', flip=-1))
+        out.append(props.bench(a[0], a[1], 3.5 / z))
+    a = p.pt(3100, 0, 2.7)
+    out.append(props.car(a[0], a[1], 4.0 / 2.7, rng, body='#b8802e', flip=-1))
     a = p.pt(-2700, 0, 6.2)
-    out.append(props.crate(a[0], a[1], .5) + props.crate(a[0] + 40, a[1] + 2, .45, '#7a4a30'))
+    out.append(props.crate(a[0], a[1], 3 / 6.2) + props.crate(a[0] + 70, a[1] + 2, 2.7 / 6.2, '#7a4a30'))
     a = p.pt(2700, 0, 6.4)
-    out.append(sc.fire_barrel(a[0], a[1], .5, seed=3))
+    out.append(sc.fire_barrel(a[0], a[1], 4 / 6.4, seed=3))
     out.append(sc.embers(rng, a[0], a[1] - 90, 50, 70, 12))
     for z, x, w in ((3.0, -3900, 120), (1.8, 3800, 160), (6.8, 1500, 40), (6.5, -1900, 50)):
         a = p.pt(x, 0, z)
@@ -335,7 +331,7 @@ def water_tower(x, foot, s, rng):
 
 
 def yard(rng):
-    p = Persp(1024, 462, ground=560)
+    p = Persp(1024, 470, ground=560)
     out = []
     # far city, floating on the haze above the clear band the train runs through
     far = [sc.skyline_row(rng, 440, .2, 40, 150, 60, centre=1024, dip=900, tilt=1),
@@ -353,12 +349,12 @@ def yard(rng):
             out.append(rock(rng, a[0], a[1], rng.uniform(8, 20) / z ** .8, colors=('#5d4f60', '#6a5a58', '#4b4458')))
     out.append(cross_rails(YARD_RAILS))
     out.append(cross_rails(YARD_RAILS + 22))
-    for x in (-2400, -1100, 200, 1500, 2800):
-        out.append(rails(p, x, 1.0, 30, rng=rng))
+    for x in (-3400, -1700, 0, 1700, 3400):
+        out.append(rails(p, x, 1.0, 60, gauge=460, rng=rng))
     # points lever, signals, a fallen sleeper pile
     for z, x in ((9, -1750), (6, 2200)):
         a = p.pt(x, 0, z)
-        s = 2.2 / z
+        s = 1.5 / z
         out.append(contact_shadow(a[0], a[1], 30 * s * 3, 8 * s * 3, .6) + rect(a[0] - 5 * s * 3, a[1] - 260 * s * 3, 10 * s * 3,
                                                                                260 * s * 3, '#2a2033') +
                    rect(a[0] - 18 * s * 3, a[1] - 320 * s * 3, 36 * s * 3, 70 * s * 3, '#1d1420', rx=6 * s * 3) +
@@ -366,13 +362,9 @@ def yard(rng):
                    ellipse(a[0], a[1] - 300 * s * 3, 40 * s * 3, 40 * s * 3, radial_glow('#ff4a3a'), opacity=.6) +
                    ellipse(a[0], a[1] - 270 * s * 3, 8 * s * 3, 8 * s * 3, '#3a2a2a'))
     # wagons left on the side tracks, far enough out that nobody walks through them
-    a = p.pt(-3000, 0, 4.6)
-    out.append(boxcar(a[0], a[1], .5, '#7a3e34', rng))
-    a = p.pt(4300, 0, 4.2)
-    out.append(boxcar(a[0], a[1], .45, '#3e5a6a', rng, flip=-1))
-    a = p.pt(3600, 0, 9.5)
-    out.append(boxcar(a[0], a[1], .22, '#6a6a3a', rng))
-    out.append(water_tower(1830, 470, .7, rng))
+    # a wagon left in the siding by the shed, where it hides only the end of the train's run
+    out.append(boxcar(150, 560, .7, '#7a3e34', rng))
+    out.append(water_tower(1800, 494, .32, rng))
     # cover the ends of the train's run: sheds on the left and right edges
     for x0, x1, top in ((-40, 190, 300), (1880, 2090, 330)):
         d = f'M{x0},{H}V{top + 40}L{(x0 + x1) / 2},{top}L{x1},{top + 40}V{H}Z'
@@ -384,18 +376,18 @@ def yard(rng):
         out.append(g(path(d, '#2e2638') + sc.clip(d, corr + door + lamp + sc.foreground_shade(top + 300, H, .7) +
                                                  rect(x1 - 10 if x0 < 0 else x0, 0, 10, H, WARM, opacity=.45)) +
                      stroke(d, INK, 5), filter=sc.grime(amount=.5)))
-    out.append(gantry(300, 1760, 150, 700, rng))
-    out.append(floodlight(560, 520, 330, rng))
-    out.append(floodlight(1520, 522, 350, rng))
+    out.append(gantry(230, 1820, 40, 540, rng))
+    out.append(floodlight(560, 494, 290, rng))
+    out.append(floodlight(1500, 494, 300, rng))
     for z, x, w in ((2.2, -3200, 150), (3.2, 3000, 120), (7, -2000, 60), (1.5, 4000, 200)):
         a = p.pt(x, 0, z)
         out.append(contact_shadow(a[0], a[1] + 4, w * 1.3, w * .2, .6))
         out.append(rubble(rng, a[0], a[1], w, count=int(w / 3), sizes=(w / 16, w / 6)))
-    a = p.pt(-2900, 0, 5.5)
-    out.append(props.crate(a[0], a[1], .45) + props.crate(a[0] + 50, a[1] + 3, .4, '#7a4a30'))
-    a = p.pt(2600, 0, 2.2)
-    out.append(sc.fire_barrel(a[0], a[1], .8, seed=12))
-    out.append(sc.embers(rng, a[0], a[1] - 140, 70, 100, 14))
+    a = p.pt(-2500, 0, 3.2)
+    out.append(props.crate(a[0], a[1], 3 / 3.2) + props.crate(a[0] + 110, a[1] + 3, 2.6 / 3.2, '#7a4a30'))
+    a = p.pt(2500, 0, 2.2)
+    out.append(sc.fire_barrel(a[0], a[1], 4 / 2.2, seed=12))
+    out.append(sc.embers(rng, a[0], a[1] - 300, 120, 180, 16))
     out.append(light_pool(1024, 500, 600, 70, '#ff9a3a', .45))
     out.append(sc.foreground_shade(760, H, opacity=.6))
     out.append(g(props.weeds(rng, 60, H, 280) + props.weeds(rng, 1990, H, 260), filter=blur(3)))
@@ -459,16 +451,16 @@ def works_front(rng):
     for x0, x1, z, h, color in ((-9000, -3500, 14, 1300, '#5a4650'), (3500, 9000, 15, 1500, '#4a4658')):
         out.append(sc.end_face(p, x0, x1, z, h, color, rng, floors=2, shop=True, lit=.3, fog=20))
     # the works on either side of the lane
-    for side, color, h in ((-1, '#7a4a40', 2600), (1, '#6a4a44', 2400)):
+    for side, color, h in ((-1, '#7a4a40', 5400), (1, '#6a4a44', 5000)):
         x = side * 1700
-        out.append(sc.end_face(p, x, side * 6000, 8, h, color, rng, floors=5, shop=False, lit=.3, fog=20))
-        out.append(sc.side_wall(p, rng, x, 1, 8, h, color, 3, bays=7, shop=True, lit=.18, boarded=.15, holes=1,
+        out.append(sc.end_face(p, x, side * 6000, 6, h, color, rng, floors=3, shop=True, lit=.3, fog=20))
+        out.append(sc.side_wall(p, rng, x, 1, 6, h, color, 3, bays=5, shop=True, lit=.18, boarded=.15, holes=1,
                                 fog_far=24))
         for y, r in ((300, 30), (380, 22), (1500, 44)):
-            out.append(pipe_run(p, x - side * 40, y, 1, 8, r))
+            out.append(pipe_run(p, x - side * 40, y, 1, 6, r))
     # a pipe bridge over the lane
-    z = 3.2
-    a, b = p.pt(-1700, 1850, z), p.pt(1700, 1650, z)
+    z = 5.8
+    a, b = p.pt(-1700, 3400, z), p.pt(1700, 3150, z)
     out.append(rect(a[0], a[1], b[0] - a[0], b[1] - a[1], '#3a2e3a', stroke=INK, stroke_width=3))
     out.append(rect(a[0], a[1] + 8, b[0] - a[0], 10, '#8a6a5a'))
     out.append(rect(a[0], b[1] - 4, b[0] - a[0], 6, '#ffb77c', opacity=.6))
@@ -479,14 +471,15 @@ def works_front(rng):
     out.append(sc.wires([(0, 150), (705, 200), (1320, 160), (2048, 110)], sag=40, width=3))
     out.append(sc.wires([(700, 350), (1192, 300), (1700, 260)], sag=30, width=2.5))
     # fires in drums along the walls, crates and pallets
-    for z, x, s in ((2.2, -1450, .8), (4.6, 1450, .55), (6.5, -1400, .4)):
+    for z, x in ((2.2, -1450), (4.6, 1450), (6.5, -1400)):
         a = p.pt(x, 0, z)
+        s = 4.2 / z
         out.append(sc.fire_barrel(a[0], a[1], s, seed=int(z * 10)))
         out.append(light_pool(a[0], a[1], 300 * s, 70 * s, '#ff9a3a', .5))
         out.append(sc.embers(rng, a[0], a[1] - 160 * s, 60 * s, 100 * s, 12))
     for z, x in ((3.0, -1450), (5.4, 1450), (1.6, 1400)):
         a = p.pt(x, 0, z)
-        out.append(props.crate(a[0], a[1], 1.2 / z * 1.4) + props.crate(a[0] + 60 / z, a[1] - 4, 1.0 / z * 1.4, '#6a4a30'))
+        out.append(props.crate(a[0], a[1], 3.2 / z) + props.crate(a[0] + 360 / z, a[1] - 4, 2.8 / z, '#6a4a30'))
     for z, x, w in ((2.6, 1450, 120), (4.0, -1500, 90), (7.2, 1300, 50)):
         a = p.pt(x, 0, z)
         out.append(contact_shadow(a[0], a[1] + 4, w * 1.3, w * .2, .6))
