@@ -2,6 +2,7 @@
 
 #include "app/SaveNotice.h"
 
+#include "battle/Battle.h"
 #include "data/DataManager.h"
 #include "engine/input/KeyDispatcher.h"
 #include "engine/scene/Node.h"
@@ -47,6 +48,7 @@ Game::Game(GameSetup setup)
 
 Game::~Game() {
     // Managers that hold timers or bus systems go before the engine and the bus they use.
+    battle_.reset();
     ui_.reset();
     keypad_.reset();
     general_.reset();
@@ -124,6 +126,11 @@ void Game::loadWorld() {
 }
 
 void Game::openScene() {
+    logDebug("boot: battle");
+    battle_ = std::make_unique<Battle>(Battle::Services{*engine_, timers_, rules_, decoration_, *data_,
+                                                        audio_.get(), *props_, *play_, layers_},
+                                       assetsPath_ / "data");
+    data_->attachStages(battle_->tables().scoring());
     logDebug("boot: event log");
     eventLog_->init();
     int first = firstWindow(settings_);
