@@ -169,7 +169,7 @@ def square_front(rng):
         out.append(props.puddle(a[0], a[1], r / z * 1.6, r / z / 3.5))
     out.append(cracks(rng, (250, 560, 1600, 440), 24))
     # the avenue leaving the far side of the square, low blocks either side
-    for side, x, z0, z1, h, color, fl in ((-1, 2300, 8, 22, 2900, '#6a5560', 2), (1, 2300, 8, 22, 2600, '#5a5470', 2)):
+    for side, x, z0, z1, h, color, fl in ((-1, 2300, 8, 22, 2100, '#6a5560', 1), (1, 2300, 8, 22, 1950, '#5a5470', 1)):
         out.append(sc.side_wall(p, rng, side * x, z0, z1, h, color, fl, shop=True, holes=0, fog_far=10))
     # the two rows of shops that close the square, facing us
     fronts = [(-4600, -2300, 7.6, 1800, '#744a52', '平安药房', '#8e3438'),
@@ -453,13 +453,13 @@ def works_front(rng):
     # the works on either side of the lane
     for side, color, h in ((-1, '#7a4a40', 5400), (1, '#6a4a44', 5000)):
         x = side * 1700
-        out.append(sc.end_face(p, x, side * 6000, 8, h, color, rng, floors=5, shop=False, lit=.3, fog=20))
-        out.append(sc.side_wall(p, rng, x, 1, 8, h, color, 3, bays=7, shop=True, lit=.18, boarded=.15, holes=1,
+        out.append(sc.end_face(p, x, side * 6000, 6, h, color, rng, floors=3, shop=True, lit=.3, fog=20))
+        out.append(sc.side_wall(p, rng, x, 1, 6, h, color, 3, bays=5, shop=True, lit=.18, boarded=.15, holes=1,
                                 fog_far=24))
         for y, r in ((300, 30), (380, 22), (1500, 44)):
-            out.append(pipe_run(p, x - side * 40, y, 1, 8, r))
+            out.append(pipe_run(p, x - side * 40, y, 1, 6, r))
     # a pipe bridge over the lane
-    z = 7.6
+    z = 5.8
     a, b = p.pt(-1700, 3400, z), p.pt(1700, 3150, z)
     out.append(rect(a[0], a[1], b[0] - a[0], b[1] - a[1], '#3a2e3a', stroke=INK, stroke_width=3))
     out.append(rect(a[0], a[1] + 8, b[0] - a[0], 10, '#8a6a5a'))
