@@ -1,0 +1,78 @@
+#include "engine/Engine.h"
+#include "engine/armature/ArmatureCache.h"
+#include "extras/widgets/ArmatureSequences.h"
+#include "extras/widgets/NodeEffects.h"
+
+#include <gtest/gtest.h>
+
+namespace dl {
+namespace {
+
+constexpr const char* kRig = R"({"name": "steps", "frameRate": 24, "bones": [
+    {"name": "b", "parent": "", "x": 0, "y": 0, "displays": [], "display": -1}],
+  "movements": {"a": {"duration": 6, "loop": false, "tracks": {}, "events": []},
+                "b": {"duration": 6, "loop": true, "tracks": {}, "events": []}}})";
+
+struct WidgetExtrasTest : ::testing::Test {
+    Engine engine{DL_ASSETS_DIR, nullptr};
+    std::shared_ptr<Node> scene = Node::create();
+    WidgetExtrasTest() {
+        engine.runScene(scene);
+        engine.service<ArmatureCache>().add(parseArmature(kRig, "steps.ExportJson"));
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i)
+            engine.step();
+    }
+};
+
+TEST_F(WidgetExtrasTest, StepsEndOnCompletionOrOnTheirOwnClock) {
+    auto a = TQStepsArmature::Create(engine, "steps");
+    scene->addChild(a->node());
+    a->setMovementEventCallFunc();
+    a->play({{"a", false, 0, 0}, {"b", true, 0, 0.5}});
+    EXPECT_EQ(a->controller().movementName(), "a");
+    frames(20); // "a" completes after a quarter second
+    EXPECT_EQ(a->index(), 2);
+    EXPECT_EQ(a->controller().movementName(), "b");
+    for (int i = 0; i < 30; ++i)
+        a->Updata(1.0 / 48);
+    EXPECT_FALSE(a->getbrun());
+    EXPECT_FALSE(a->node()->visible());
+}
+
+TEST_F(WidgetExtrasTest, ATimedArmatureCallsAtTheEnd) {
+    auto a = TQTimeArmature::Create(engine, "steps");
+    int ended = 0;
+    a->play(0, 0.1, "b", [&] { ++ended; });
+    a->Updata(0.06);
+    a->Updata(0.06);
+    EXPECT_EQ(ended, 0);
+    a->Updata(0.06);
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(a->running());
+}
+
+TEST_F(WidgetExtrasTest, NamedActionsAndTheFlyer) {
+    EXPECT_EQ(effectAction_config::get_acction("nothing"), nullptr);
+    auto node = Node::create();
+    scene->addChild(node);
+    node->runAction(effectAction_config::get_acction(effectAction_config::POP));
+    frames(60);
+    EXPECT_FLOAT_EQ(node->scaleX(), 1);
+
+    int done = 0;
+    auto fly = FlyDispManager::createline(node, {0, 0}, {100, 50}, 0.2, 0.1, [&] { ++done; });
+    ASSERT_TRUE(fly);
+    fly->start();
+    frames(20);
+    EXPECT_EQ(node->position(), Vec2(100, 50));
+    fly->out();
+    frames(20);
+    EXPECT_EQ(node->position(), Vec2(0, 0));
+    EXPECT_EQ(done, 2);
+    EXPECT_FALSE(FlyDispManager::createline(nullptr, {0, 0}, {1, 1}, 1));
+}
+
+} // namespace
+} // namespace dl
