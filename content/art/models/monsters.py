@@ -317,7 +317,7 @@ def monster1():
     skin = '#a4b86a'
     look = dict(joints=j, head=(9, 96), headR=24, headW=1.08, skin=skin, shirt='#6a7fa8', pants='#7a5a44',
                 sleeve='#6a7fa8', legW=14, armW=11, footW=11, waist=19, eyeBig=.42, eyeSmall=.16, gap=1,
-                iris='#ffcf3a', handS=.95)
+                iris='#ffcf3a', handS=.95, hump=118)
     look['shirtDetail'] = lambda: (
         path(blob([(-30, 108), (-10, 126), (14, 128), (30, 110), (24, 96), (-24, 96)]), shade('#6a7fa8', .2))
         + rags(deep('#6a7fa8', .3), [(-16, 60), (-10, 50), (-6, 60)], [(8, 60), (14, 48), (18, 58)])()
@@ -552,16 +552,25 @@ def monster8():
                 pants='#4a3a3a', sleeve=skin, eyeBig=.34, eyeSmall=.2, iris='#ff4a3a', legW=16, armW=13)
 
     def shell():
+        # a great horned carapace, plated like a turtle's, rust bleeding from the seams
+        color = '#2f8a86'
         d = blob([(-124, 70), (-128, 126), (-102, 184), (-36, 218), (36, 222), (110, 196), (152, 142),
                   (150, 88), (120, 62), (56, 54), (-56, 54)], .8)
-        plates = ''.join(sk(f'M{x},{-y}q{w / 2},-14 {w},0', deep('#8a5a3a', .35), 3)
-                         for x, y, w in ((-110, 120, 80), (-30, 150, 90), (60, 130, 80), (-70, 190, 90),
-                                         (30, 200, 90)))
-        rivets = ''.join(circle(x, -y, 3, '#e0c090', stroke=INK, stroke_width=1) for x, y in
-                         ((-100, 100), (-60, 140), (0, 170), (60, 160), (110, 120), (-20, 210), (50, 215),
-                          (-90, 170), (130, 170)))
-        rim = sk('M-132,-70Q14,-40 164,-90', '#5a3a2a', 8)
-        return {'shell': g(cel(d, '#b8743a', plates + rivets) + rim, transform='translate(-3 0) scale(.93 1)')}
+        plates = ''
+        for cx, cy, r in ((-70, 120, 34), (0, 150, 40), (76, 132, 36), (-40, 186, 28), (44, 192, 28),
+                          (120, 100, 22), (-108, 96, 18)):
+            hexagon = [(cx + r * math.cos(math.radians(60 * i)), cy + r * .8 * math.sin(math.radians(60 * i)))
+                       for i in range(6)]
+            plates += path(round_poly(pts(hexagon), 6), light(color, .12), stroke=deep(color, .45),
+                           stroke_width=3)
+            plates += path(round_poly(pts([(x * .55 + cx * .45, y * .55 + cy * .45) for x, y in hexagon]), 4),
+                           light(color, .25), opacity=.6)
+        rust = ''.join(sk(f'M{x},{-y}q4,10 0,18', '#d0702e', 2.5) for x, y in ((-40, 150), (40, 170), (100, 110)))
+        spikes = ''.join(part(poly(pts([(x - 9, y - 4), (x + 9, y - 4), (x + 2 * k, y + 22)])), '#e8dcc0', '',
+                              size=.55, outline=2.2)
+                         for x, y, k in ((-80, 170, -3), (-20, 206, -1), (40, 212, 1), (100, 184, 3)))
+        rim = sk('M-124,-70Q14,-40 150,-88', deep(color, .5), 9) + sk('M-124,-70Q14,-40 150,-88', '#d0702e', 2.5)
+        return {'shell': g(spikes + cel(d, color, plates + rust) + rim, transform='translate(-3 0) scale(.93 1)')}
     look['extra'] = shell
     return look
 
@@ -572,6 +581,9 @@ FEATHER = '#4a3a6a'
 def bird():
     """The carrion bird: ragged wings with the bones showing, a bald red head, a hooked beak, talons out.
     Drawn once at its full size (it dives into the player's face at scale 1), 600 wide and 400 high."""
+    def cel(d, color, detail='', far=False):
+        return part(d, color, detail, size=1.4, outline=5, far=far, depth=10)
+
     def wing(side):
         k = -1 if side == 'N' else 1
         far = side == 'F'
