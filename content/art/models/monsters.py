@@ -378,7 +378,7 @@ def monster3():
         b += path(rrect(cx - 4, -cy - 15, 8, 5, 1), '#6a6a78', stroke=INK, stroke_width=1)
         b += sk(f'M{cx},{-cy - 15}q4,-6 9,-5', '#d8c090', 1.8)
         b += circle(cx + 10, -cy - 20, 4, radial((0, '#fff4cf', 1), (.5, FIRE, .9), (1, FLAME, 0)))
-        return {'handN': hand(look, 'N') + b}
+        return {'bomb': b}
     look['extra'] = bomb
     return look
 
