@@ -1,7 +1,10 @@
 #include "engine/Engine.h"
 #include "engine/armature/ArmatureCache.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/text/Label.h"
 #include "extras/widgets/ArmatureSequences.h"
 #include "extras/widgets/NodeEffects.h"
+#include "extras/widgets/TouchNodes.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +75,46 @@ TEST_F(WidgetExtrasTest, NamedActionsAndTheFlyer) {
     EXPECT_EQ(node->position(), Vec2(0, 0));
     EXPECT_EQ(done, 2);
     EXPECT_FALSE(FlyDispManager::createline(nullptr, {0, 0}, {1, 1}, 1));
+}
+
+TEST_F(WidgetExtrasTest, ATouchNodeShrinksWhilePressedInsideAndTakesOnlyTouchesOnIt) {
+    AbstractNode button;
+    button.view = Node::create();
+    button.view->setContentSize({100, 40});
+    button.view->setPosition(200, 200);
+    scene->addChild(button.view);
+    button.registerScriptTapHandler(engine);
+    std::vector<std::string> heard;
+    button.setTouchBeganFun([&](AbstractNode&, Vec2) { heard.push_back("began"); });
+    button.setTouchEndedFun([&](AbstractNode&, Vec2) { heard.push_back("ended"); });
+    button.setTouchCancelFun([&](AbstractNode&, Vec2) { heard.push_back("cancelled"); });
+
+    engine.touches().began(1, {400, 400}); // outside: not taken
+    engine.touches().ended(1, {400, 400});
+    EXPECT_TRUE(heard.empty());
+
+    engine.touches().began(1, {210, 205});
+    EXPECT_FLOAT_EQ(button.view->scaleX(), 0.9f);
+    engine.touches().moved(1, {400, 400});
+    EXPECT_FLOAT_EQ(button.view->scaleX(), 1);
+    engine.touches().moved(1, {205, 200});
+    EXPECT_FLOAT_EQ(button.view->scaleX(), 0.9f) << "back inside, pressed again";
+    engine.touches().ended(1, {205, 200});
+    EXPECT_EQ(heard, (std::vector<std::string>{"began", "ended"}));
+    EXPECT_FLOAT_EQ(button.view->scaleX(), 1);
+}
+
+TEST_F(WidgetExtrasTest, AStrokedLabelKeepsItsTextAndStroke) {
+    auto label = ExtLabelTTF::create(engine, "得分", "fonts/wqy-microhei.ttc", 24, 2, {255, 220, 120, 255});
+    EXPECT_EQ(label->string(), "得分");
+    label->setString("分数");
+    EXPECT_EQ(label->string(), "分数");
+    GrayNode gray(engine);
+    gray.Normal_to_Gray(label.get());
+    EXPECT_NE(label->shader(), nullptr);
+    gray.Gray_to_Normal(label.get());
+    EXPECT_EQ(label->shader(), nullptr);
+    gray.Normal_to_Gray(nullptr);
 }
 
 } // namespace

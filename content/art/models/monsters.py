@@ -303,8 +303,9 @@ def monster2():
     look['shirtDetail'] = lambda: (
         path(poly(pts([(-8, 124), (8, 124), (4, 56), (-6, 56)])), '#f0e2c4')
         + sk('M-20,-100l10,-6M-22,-92l14,-6M-20,-84l12,-5', '#7a5a44', 2.2)
-        + path(blob([(10, 92), (22, 96), (20, 80), (8, 78)]), MOUTH, stroke=INK, stroke_width=1.4)
-        + sk('M12,-88q5,2 9,-1M12,-84q5,2 9,-1', TOOTH, 1.6))
+        + path(blob([(9, 96), (24, 100), (23, 76), (8, 74)]), MOUTH, stroke=INK, stroke_width=1.4)
+        + sk('M11,-92q6,3 11,-1M11,-86q6,3 11,-1M11,-80q6,3 11,-1', TOOTH, 1.8)
+        + path(poly(pts([(-24, 66), (-18, 58), (-12, 66), (-6, 58), (0, 66), (-2, 72), (-22, 72)])), '#f0e2c4'))
     look['hair'] = lambda: sk('M0,-162q-6,-8 -12,-6M8,-162q2,-8 -3,-12M16,-161q7,-6 12,-4', INK, 2.2)
     look['headDetail'] = lambda: sk('M16,-158q3,9 12,12M18,-154l5,-2M21,-150l4,-3', INK, 1.4)
     return look
@@ -317,7 +318,7 @@ def monster1():
     skin = '#a4b86a'
     look = dict(joints=j, head=(9, 96), headR=24, headW=1.08, skin=skin, shirt='#6a7fa8', pants='#7a5a44',
                 sleeve='#6a7fa8', legW=14, armW=11, footW=11, waist=19, eyeBig=.42, eyeSmall=.16, gap=1,
-                iris='#ffcf3a', handS=.95)
+                iris='#ffcf3a', handS=.95, hump=118)
     look['shirtDetail'] = lambda: (
         path(blob([(-30, 108), (-10, 126), (14, 128), (30, 110), (24, 96), (-24, 96)]), shade('#6a7fa8', .2))
         + rags(deep('#6a7fa8', .3), [(-16, 60), (-10, 50), (-6, 60)], [(8, 60), (14, 48), (18, 58)])()
@@ -377,7 +378,7 @@ def monster3():
         b += path(rrect(cx - 4, -cy - 15, 8, 5, 1), '#6a6a78', stroke=INK, stroke_width=1)
         b += sk(f'M{cx},{-cy - 15}q4,-6 9,-5', '#d8c090', 1.8)
         b += circle(cx + 10, -cy - 20, 4, radial((0, '#fff4cf', 1), (.5, FIRE, .9), (1, FLAME, 0)))
-        return {'handN': hand(look, 'N') + b}
+        return {'bomb': b}
     look['extra'] = bomb
     return look
 
@@ -443,6 +444,22 @@ def boss1():
         out += sk('M-20,-70l14,8M10,-66l12,-6', deep(skin, .4), 2.5)
         return out
     look['shirtDetail'] = plates
+
+    def pauldrons():
+        out = {}
+        for side in 'NF':
+            x, y = j['sh' + side]
+            k = -1 if side == 'N' else 1
+            dome = blob([(x - 24, y - 8), (x - 22, y + 10), (x, y + 20), (x + 22, y + 10), (x + 24, y - 8),
+                         (x, y - 2)], .8)
+            spikes = ''.join(part(poly(pts([(sx - 5, sy), (sx + 5, sy), (sx + k * 6, sy + 16)])), '#e8e0d0', '',
+                                  size=.55, outline=2.2)
+                             for sx, sy in ((x - 10, y + 14), (x + 4, y + 17), (x + 16 * k, y + 10)))
+            out['arm' + side] = (upper_arm(look, side) + spikes
+                                 + cel(dome, '#6a6a80', sk(f'M{x - 20},{-(y + 2)}q20,-10 40,0', '#9a9aa8', 2)
+                                       + circle(x, -(y + 8), 3, '#d8d8e0'), far=side == 'F'))
+        return out
+    look['extra'] = pauldrons
     look['hair'] = lambda: ''.join(path(poly(pts([(x - 4, 124), (x + 4, 124), (x + 1, 134)])), '#e8e0d0',
                                         stroke=INK, stroke_width=1.2) for x in (-22, -10, 2))
     return look
@@ -552,16 +569,25 @@ def monster8():
                 pants='#4a3a3a', sleeve=skin, eyeBig=.34, eyeSmall=.2, iris='#ff4a3a', legW=16, armW=13)
 
     def shell():
+        # a great horned carapace, plated like a turtle's, rust bleeding from the seams
+        color = '#2f8a86'
         d = blob([(-124, 70), (-128, 126), (-102, 184), (-36, 218), (36, 222), (110, 196), (152, 142),
                   (150, 88), (120, 62), (56, 54), (-56, 54)], .8)
-        plates = ''.join(sk(f'M{x},{-y}q{w / 2},-14 {w},0', deep('#8a5a3a', .35), 3)
-                         for x, y, w in ((-110, 120, 80), (-30, 150, 90), (60, 130, 80), (-70, 190, 90),
-                                         (30, 200, 90)))
-        rivets = ''.join(circle(x, -y, 3, '#e0c090', stroke=INK, stroke_width=1) for x, y in
-                         ((-100, 100), (-60, 140), (0, 170), (60, 160), (110, 120), (-20, 210), (50, 215),
-                          (-90, 170), (130, 170)))
-        rim = sk('M-132,-70Q14,-40 164,-90', '#5a3a2a', 8)
-        return {'shell': g(cel(d, '#b8743a', plates + rivets) + rim, transform='translate(-3 0) scale(.93 1)')}
+        plates = ''
+        for cx, cy, r in ((-70, 120, 34), (0, 150, 40), (76, 132, 36), (-40, 186, 28), (44, 192, 28),
+                          (120, 100, 22), (-108, 96, 18)):
+            hexagon = [(cx + r * math.cos(math.radians(60 * i)), cy + r * .8 * math.sin(math.radians(60 * i)))
+                       for i in range(6)]
+            plates += path(round_poly(pts(hexagon), 6), light(color, .12), stroke=deep(color, .45),
+                           stroke_width=3)
+            plates += path(round_poly(pts([(x * .55 + cx * .45, y * .55 + cy * .45) for x, y in hexagon]), 4),
+                           light(color, .25), opacity=.6)
+        rust = ''.join(sk(f'M{x},{-y}q4,10 0,18', '#d0702e', 2.5) for x, y in ((-40, 150), (40, 170), (100, 110)))
+        spikes = ''.join(part(poly(pts([(x - 9, y - 4), (x + 9, y - 4), (x + 2 * k, y + 22)])), '#e8dcc0', '',
+                              size=.55, outline=2.2)
+                         for x, y, k in ((-80, 170, -3), (-20, 206, -1), (40, 212, 1), (100, 184, 3)))
+        rim = sk('M-124,-70Q14,-40 150,-88', deep(color, .5), 9) + sk('M-124,-70Q14,-40 150,-88', '#d0702e', 2.5)
+        return {'shell': g(spikes + cel(d, color, plates + rust) + rim, transform='translate(-3 0) scale(.93 1)')}
     look['extra'] = shell
     return look
 
@@ -572,6 +598,9 @@ FEATHER = '#4a3a6a'
 def bird():
     """The carrion bird: ragged wings with the bones showing, a bald red head, a hooked beak, talons out.
     Drawn once at its full size (it dives into the player's face at scale 1), 600 wide and 400 high."""
+    def cel(d, color, detail='', far=False):
+        return part(d, color, detail, size=1.4, outline=5, far=far, depth=10)
+
     def wing(side):
         k = -1 if side == 'N' else 1
         far = side == 'F'
