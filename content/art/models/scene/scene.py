@@ -213,6 +213,21 @@ def earth(rng):
     return out
 
 
+def tank_pickup():
+    """A small battle tank side on, the vehicle pickup."""
+    hull = 'M-92,0L-80,-34H84L96,0Z'
+    turret = 'M-44,-34L-36,-66H30L42,-34Z'
+    out = contact_shadow(0, 14, 100, 12)
+    out += part('M30,-56H110V-46H30Z', '#4a5a30', size=.8, outline=3.5)
+    out += part(turret, '#6a7a3a', rect(-30, -62, 20, 8, '#8a9a4a'), size=.8, outline=3.5)
+    out += part(hull, '#5a6a32', rect(-90, -14, 180, 6, '#3a4424'), size=.8, outline=3.5)
+    out += path('M-96,0H96Q104,0 100,10L90,22H-90L-100,10Q-104,0 -96,0Z', '#2a2033', **K)
+    for x in range(-78, 90, 26):
+        out += circle(x, 10, 10, '#5d5868', **dict(K, stroke_width=2.5)) + circle(x, 10, 3.5, INK)
+    out += path(star(-4, -50, 9, 4), '#ffc531', **dict(K, stroke_width=2))
+    return out
+
+
 # ---- go markers ------------------------------------------------------------------------------------------------
 
 def go_sign(angle):
@@ -227,6 +242,7 @@ def main(outdir):
     put(outdir, 'CUI/NewUI/Fight/supplies/Shadow', 200, 120, shadow())
     put(outdir, 'CUI/NewUI/Fight/supplies/Parachute', 420, 330, parachute())
     put(outdir, 'CUI/NewUI/Fight/Base', 240, 100, base_glow())
+    put(outdir, 'CUI/NewUI/Fight/Tank', 240, 130, tank_pickup(), 116, 92)
     for name, (color, emblem) in EMBLEMS.items():
         put(outdir, f'CUI/NewUI/Fight/supplies/{name}', 150, 80, supply_box(color, emblem))
     for i, (heat, r) in enumerate(((1, 40), (.9, 70), (.5, 90), (0, 100)), 1):
