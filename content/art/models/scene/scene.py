@@ -204,7 +204,8 @@ def manhole():
 
 def earth(rng):
     """A patch of churned earth where something dug its way up."""
-    out = contact_shadow(0, 2, 64, 18, .55) + ellipse(0, 0, 56, 18, '#3a2a2a') + ellipse(0, -2, 40, 12, '#1d1420')
+    out = (contact_shadow(0, 2, 64, 18, .5) + ellipse(0, 0, 56, 18, '#5a3e32') + ellipse(0, -1, 42, 13, '#3a2a26') +
+           ellipse(0, 1, 26, 7, '#1d1420', opacity=.8))
     for _ in range(14):
         a = rng.uniform(0, 2 * math.pi)
         x, y = math.cos(a) * rng.uniform(36, 58), math.sin(a) * rng.uniform(12, 20)
