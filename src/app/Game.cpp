@@ -2,6 +2,7 @@
 
 #include "app/SaveNotice.h"
 
+#include "battle/Battle.h"
 #include "data/DataManager.h"
 #include "engine/input/KeyDispatcher.h"
 #include "engine/scene/Node.h"
@@ -47,6 +48,7 @@ Game::Game(GameSetup setup)
 
 Game::~Game() {
     // Managers that hold timers or bus systems go before the engine and the bus they use.
+    battle_.reset();
     ui_.reset();
     keypad_.reset();
     general_.reset();
@@ -114,6 +116,9 @@ void Game::loadWorld() {
     logDebug("boot: stage run");
     play_ = std::make_unique<PlayManager>(*data_, *props_, *this, [this] { return now(); });
     general_ = std::make_unique<General>(*data_, *props_, *this);
+    ui_->services().play = play_.get();
+    ui_->services().general = general_.get();
+    ui_->services().clock = &clock_;
     // Key releases reach the key systems through a listener on the interface layer; presses are not reported.
     keyListener_ = std::make_shared<KeyListener>();
     keyListener_->onReleased = [this](Key key) { keypad_->OnKeyEven(static_cast<int>(key)); };
@@ -124,6 +129,11 @@ void Game::loadWorld() {
 }
 
 void Game::openScene() {
+    logDebug("boot: battle");
+    battle_ = std::make_unique<Battle>(Battle::Services{*engine_, timers_, rules_, decoration_, *data_,
+                                                        audio_.get(), *props_, *play_, layers_},
+                                       assetsPath_ / "data");
+    data_->attachStages(battle_->tables().scoring());
     logDebug("boot: event log");
     eventLog_->init();
     int first = firstWindow(settings_);

@@ -3,6 +3,8 @@
 // parent, a hit test, damage, pause and resume. The registry owns entities from creation to destruction;
 // anyone else keeps a weak handle. destroy() may come more than once and acts once.
 #include "core/ActionNames.h"
+#include "data/MapTables.h"
+#include "data/SceneObjectTables.h"
 #include "data/StageTables.h"
 #include "data/Types.h"
 
@@ -13,6 +15,7 @@
 namespace dl {
 
 class Audio;
+struct BattleTables;
 class DataManager;
 class Engine;
 class GameFireSence;
@@ -43,6 +46,7 @@ struct BattleContext {
     Random& rules;
     Random& decoration;
     const DataManager* data = nullptr;
+    const BattleTables* tables = nullptr;
     Audio* audio = nullptr;
     GameFireSence* scene = nullptr;
     GameSenceManager* controller = nullptr;
@@ -68,12 +72,12 @@ struct EntityProperties {
 struct HurtInfo {
     enum class Cause { Bullet, Blast, Grenade, Barrel };
     Cause cause = Cause::Bullet;
-    std::optional<Point> point;      ///< the aim point of a bullet
-    const Hero* weapon = nullptr;    ///< bullets and blasts of the player's weapon
-    bool penetrated = false;         ///< the bullet passed through cover first
-    std::optional<Point> blastPoint; ///< the aim point of an explosive shell
-    std::optional<bool> inVehicle;   ///< blasts that found a target: whether the player sits in a vehicle
-    double harm = 0;                 ///< grenade and barrel damage
+    std::optional<Point> point{};      ///< the aim point of a bullet
+    const Hero* weapon = nullptr;      ///< bullets and blasts of the player's weapon
+    bool penetrated = false;           ///< the bullet passed through cover first
+    std::optional<Point> blastPoint{}; ///< the aim point of an explosive shell
+    std::optional<bool> inVehicle{};   ///< blasts that found a target: whether the player sits in a vehicle
+    double harm = 0;                   ///< grenade and barrel damage
 };
 
 class BattleEntity : public std::enable_shared_from_this<BattleEntity> {
@@ -128,6 +132,23 @@ public:
     /// The helmet's remaining blood and hit test, for monsters that wear one.
     virtual std::optional<double> helmetBlood() const { return std::nullopt; }
     virtual bool isBeShootHead(Point) { return false; }
+
+    // What creators hand each kind after creation; every kind overrides its own.
+    /// Monsters: the birth point set and the first attack point; the patrol path where the map has one; go.
+    virtual void setInfo(const SpawnSet&, const AttackLine&) {}
+    virtual void setInfo2(const std::vector<SpawnSet>&) {}
+    virtual void borthAction() {}
+    /// Projectiles: the monster that threw or fired it.
+    virtual void setThrower(std::weak_ptr<BattleEntity>) {}
+    /// Scene items: the object kind, the map entry it came from (none for drops), the burning-patch points.
+    virtual void Time_Live(ObjectKind) {}
+    virtual void Resurrection(const PlacedObject*) {}
+    virtual void CallfirePoint(const std::vector<FirePatch>&) {}
+    /// Moving supplies: the route drawn for them, the crate's halo, the train's track.
+    virtual void setSupplyPath(const std::vector<FlightWaypoint>&, const SupplyDepth&) {}
+    virtual void guangquan() {}
+    virtual void setTruckPath(const std::vector<Point>&, const SupplyDepth&) {}
+    virtual void setTrainTrack(const TrainTrack&) {}
 
 protected:
     BattleEntity() = default;

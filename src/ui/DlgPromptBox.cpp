@@ -109,11 +109,12 @@ void DlgPromptBox::Error(const FieldSource&) {
 
 void DlgPromptBox::show() {
     DlgEffectsbase::show();
-    const auto* data = std::any_cast<PromptData>(&getdata());
+    const auto* data = dataAs<PromptData>();
     if (!data)
         throw std::invalid_argument("prompt box shown without a prompt");
     // Every field is taken from the new prompt, so nothing of an earlier one survives.
     prompt_ = *data;
+    ++prompts_;
     HideAllAttribute();
     setAllAttribute(prompt_.modes);
 }
@@ -329,9 +330,12 @@ void DlgPromptBox::Close(std::function<void()> callback) {
         mode_ = 0;
         Image_Scale->setScale(0);
         logDebug("DlgPromptBox:Close:");
+        const int shown = prompts_;
         if (done)
             done();
-        windows.hide_window(WindowId::PromptBox);
+        // A callback that asks a new question keeps the box open for it.
+        if (prompts_ == shown)
+            windows.hide_window(WindowId::PromptBox);
     });
 }
 

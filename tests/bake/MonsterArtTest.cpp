@@ -45,6 +45,7 @@ const std::vector<Look>& looks() {
         {"monster7", 29, {}, {-161, 194}, {-29, 217}, {6, 23}, {147, 170}, {28, 42}},
         {"monster8", 30, {12, 13, 14, 15}, {-141, 174}, {-43, 245}, {-9, 9}, {102, 128}, {10, 22}, {-43, 51}, {72, 128}},
         {"boss1", 32, {12, 13, 17, 18}, {-134, 126}, {-14, 199}, {-36, 51}, {92, 166}, {7, 31}},
+        {"boss2", 32, {12, 13, 17, 18}, {-162, 172}, {-36, 171}, {-4, 43}, {65, 131}, {34, 59}},
     };
     // clang-format on
     return all;
@@ -118,31 +119,41 @@ TEST(MonsterArt, GroundLooksDriveWalksAttacksHurtsAndDeaths) {
         const ArmatureData a = armature(model.model);
         const bool boss = std::string_view(look.id).starts_with("boss");
         std::set<int> numbers;
-        for (const char* name : {"Walk_action", "Attack_action", "Hurt_action1", "Hurt_action2",
-                                 "Death_action1", "Death_action2"}) {
-            SCOPED_TRACE(name);
-            const MovementData* m = a.movement(name);
-            ASSERT_TRUE(m);
-            EXPECT_EQ(m->loop, std::string_view(name) == "Walk_action");
-            ASSERT_FALSE(m->events.empty());
-            EXPECT_TRUE(m->events.front().frame == 0 && numbered(m->events.front().name));
-            for (const auto& e : m->events) {
+        for (const MovementData& m : a.movements) {
+            SCOPED_TRACE(m.name);
+            ASSERT_FALSE(m.events.empty());
+            EXPECT_TRUE(m.events.front().frame == 0 && numbered(m.events.front().name));
+            for (const auto& e : m.events) {
                 if (numbered(e.name)) {
                     numbers.insert(std::stoi(e.name));
                     const bool gait = std::ranges::find(model.foot_indest, e.name) != model.foot_indest.end();
-                    EXPECT_TRUE(!gait || std::string_view(name) == "Walk_action") << e.name;
+                    EXPECT_TRUE(!gait || m.name == "Walk_action") << e.name;
                 } else {
                     const bool ring = boss && (e.name == "QTE1" || e.name == "QTE2");
                     EXPECT_TRUE(kKnownEvents.contains(e.name) || ring) << e.name;
                 }
             }
-            if (std::string_view(name) != "Walk_action") {
-                const std::string endName =
-                    std::string_view(name) == "Attack_action" ? "Attack_end" : std::string(name) + "_end";
-                const FrameEventData* end = event(*m, endName);
+        }
+        std::vector<std::string> movements = {"Walk_action",  "Attack_action", "Hurt_action1",
+                                              "Hurt_action2", "Death_action1", "Death_action2"};
+        if (std::string_view(look.id) == "boss2")
+            movements.insert(movements.end(), {"sit", "Attack_action1", "Jump_action"});
+        EXPECT_EQ(a.movements.size(), movements.size());
+        for (const std::string& name : movements) {
+            SCOPED_TRACE(name);
+            const MovementData* m = a.movement(name);
+            ASSERT_TRUE(m);
+            if (name == "sit" || name == "Attack_action1" || name == "Jump_action")
+                continue;
+            EXPECT_EQ(m->loop, name == "Walk_action");
+            if (name != "Walk_action") {
+                const FrameEventData* end = event(*m, name == "Attack_action" ? "Attack_end" : name + "_end");
                 ASSERT_TRUE(end);
                 EXPECT_EQ(end->frame, m->duration);
             }
+        }
+        if (std::string_view(look.id) == "boss2") {
+            EXPECT_TRUE(event(*a.movement("Attack_action1"), "Attack_action1_callback"));
         }
         EXPECT_EQ(numbers.size(), static_cast<std::size_t>(look.frames));
         EXPECT_EQ(*numbers.begin(), 1);
@@ -210,6 +221,23 @@ TEST(MonsterArt, TracedShapesKeepTheCatalogueRules) {
     }
 }
 
+// The points the battle's own checks name on the first frames of the small walker and the first boss.
+TEST(MonsterArt, FirstFramesHitWhereTheRowsSay) {
+    struct Case {
+        const char* look;
+        Point p;
+        bool body, head;
+    };
+    for (const Case& c : {Case{"monster1", {10, 93}, true, true}, Case{"monster1", {0, 60}, true, false},
+                          Case{"monster1", {100, 100}, false, false}, Case{"boss1", {-8, 101}, true, true},
+                          Case{"boss1", {-8, 140}, true, false}}) {
+        SCOPED_TRACE(std::string(c.look) + " " + std::to_string(c.p.x) + ", " + std::to_string(c.p.y));
+        const ModelConfig& model = tables().models.at(c.look);
+        EXPECT_EQ(polygonContains(tables().bodies.at(model.collisionPoint)[0], c.p), c.body);
+        EXPECT_EQ(circleContains(tables().heads.at(model.headshotArea)[0], c.p), c.head);
+    }
+}
+
 // A boss's ring phase freezes it on the pose of its ring event: every ring it may show lies on that pose.
 TEST(MonsterArt, BossesShowRingsOnTheirBodyBeforeTheBlow) {
     for (const Look& look : looks()) {
@@ -257,6 +285,71 @@ TEST(MonsterArt, WearersHeadsStayInTheirHelmetsWhileWalking) {
             }
         }
     }
+}
+
+TEST(MonsterArt, TheBirdFiresFrameOneAndItsEndsOnly) {
+    const ArmatureData a = armature("dorvanex_bird");
+    const std::set<std::string> allowed = {"1", "Attack_end", "Hurt_action1_end", "Death_action1_end",
+                                           "Death_action2_end"};
+    for (const char* name :
+         {"Walk_action", "Attack_action", "Hurt_action1", "Death_action1", "Death_action2"}) {
+        SCOPED_TRACE(name);
+        const MovementData* m = a.movement(name);
+        ASSERT_TRUE(m);
+        EXPECT_EQ(m->loop, std::string_view(name) == "Walk_action");
+        for (const auto& e : m->events)
+            EXPECT_TRUE(allowed.contains(e.name)) << e.name;
+    }
+    EXPECT_TRUE(event(*a.movement("Attack_action"), "Attack_end"));
+    const Polygon box = {{-300, 0}, {-300, 400}, {300, 400}, {300, 0}};
+    EXPECT_EQ(tables().bodies.at("bird_body"), std::vector<Polygon>{box});
+    ASSERT_EQ(tables().heads.at("bird_head").size(), 1u);
+    EXPECT_EQ(tables().heads.at("bird_head")[0].radius, 200);
+}
+
+// Every helmet a record wears has its four movements; the walk is a still pose (the battle stops it at once)
+// and the death, played when the helmet breaks, ends with the event that takes it off.
+TEST(MonsterArt, HelmetsHoldStillWhileWalkingAndEndTheirBreaks) {
+    const ArmatureData a = armature("helmet1/dorvanex_helmet1");
+    EXPECT_EQ(a.name, "dorvanex_helmet1");
+    std::set<std::string> worn;
+    for (const auto& [id, record] : tables().monsters)
+        if (record.helmetLevel() != 0)
+            worn.insert(record.modelConfig->id + "_t" + std::to_string(record.helmetLevel()) + "_");
+    EXPECT_EQ(worn.size(), 9u);
+    for (const std::string& prefix : worn) {
+        for (const char* state : {"Walk_action", "Attack_action", "Hurt_action1", "Death_action1"}) {
+            SCOPED_TRACE(prefix + state);
+            const MovementData* m = a.movement(prefix + state);
+            ASSERT_TRUE(m);
+            if (std::string_view(state) == "Walk_action") {
+                for (const auto& [bone, keys] : m->tracks)
+                    for (const KeyData& key : keys)
+                        EXPECT_TRUE(key.x == keys.front().x && key.y == keys.front().y &&
+                                    key.rotation == keys.front().rotation);
+            }
+            if (std::string_view(state) == "Death_action1") {
+                ASSERT_FALSE(m->events.empty());
+                EXPECT_EQ(m->events.back().name, "headDeath_end");
+                EXPECT_EQ(m->events.back().frame, m->duration);
+            }
+        }
+    }
+}
+
+// The carrier of scene objects shows nothing; its walk names frame 2 and never 1 (which would hold the object
+// for good), and its death ends by asking to be removed.
+TEST(MonsterArt, DropItemIsAnInvisibleCarrier) {
+    const ArmatureData a = armature("dropItem");
+    for (const BoneData& bone : a.bones)
+        EXPECT_TRUE(bone.displays.empty()) << bone.name;
+    const MovementData& walk = *a.movement("Walk_action");
+    ASSERT_FALSE(walk.events.empty());
+    EXPECT_TRUE(walk.events.front().frame == 0 && walk.events.front().name == "2");
+    EXPECT_FALSE(event(walk, "1"));
+    const MovementData& death = *a.movement("Death_action1");
+    ASSERT_FALSE(death.events.empty());
+    EXPECT_EQ(death.events.back().name, "remove");
 }
 
 } // namespace

@@ -151,3 +151,26 @@ TEST_F(DlgPromptBoxTest, EveryPromptRowShowsItsPictures) {
 
 } // namespace
 } // namespace dl::test
+
+namespace dl::test {
+namespace {
+
+TEST_F(DlgPromptBoxTest, ACallbackThatAsksAgainKeepsTheBoxOpen) {
+    auto first = price("first");
+    first.CallbuttonOK = [this] {
+        calls.push_back("first ok");
+        ui.show_window(WindowId::PromptBox, price("second"));
+    };
+    open(std::move(first));
+    tap(in(PromptPanel::PromptGold, "Button_OK"));
+    seconds(1);
+    EXPECT_TRUE(ui.isShown(WindowId::PromptBox));
+    EXPECT_EQ(box->mode(), 1);
+    tap(in(PromptPanel::PromptGold, "Button_Clear"));
+    seconds(0.5);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first ok", "second no"}));
+    EXPECT_FALSE(ui.isShown(WindowId::PromptBox));
+}
+
+} // namespace
+} // namespace dl::test

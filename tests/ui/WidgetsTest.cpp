@@ -3,7 +3,9 @@
 #include "engine/armature/ArmatureCache.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widget/CheckBox.h"
+#include "engine/widget/ImageView.h"
 #include "platform/Window.h"
+#include "ui/FontCollection.h"
 #include "ui/RadioGroup.h"
 #include "ui/TQArmatureAnimation.h"
 #include "ui/TQObjectManager.h"
@@ -136,6 +138,31 @@ TEST_F(WidgetsTest, ArmatureWidgetsTrackTheirModeAndForwardEvents) {
                                                           MovementEvent::Complete}));
     batch->setindex(3);
     batch->PlayAnimation(); // past the last group: nothing
+}
+
+TEST_F(WidgetsTest, ARowOfPiecesCentresAndStretchesItsBackdrop) {
+    auto row = FontCollection::Create(engine);
+    scene->addChild(row);
+    using Kind = FontCollection::Kind;
+    const FontCollection::Piece diamond{Kind::Image, "CUI/NewUI/Task/Diamonds.png", 1, ""};
+    row->setString({diamond});
+    EXPECT_EQ(row->rowWidth(), 48);
+    EXPECT_EQ(row->pieces()[0]->position(), Vec2(-24, 0));
+    EXPECT_EQ(row->middle().scaleX(), 1) << "narrower than the backdrop: left as it is";
+
+    row->setString({diamond, {Kind::Label, "", 22, "x3"}, diamond});
+    ASSERT_EQ(row->pieces().size(), 3u) << "the first row is gone";
+    const float w = row->rowWidth();
+    EXPECT_GT(w, 96);
+    EXPECT_EQ(row->pieces()[0]->position().x, -w / 2);
+    EXPECT_EQ(row->pieces()[2]->position().x, w / 2 - 48);
+    EXPECT_FLOAT_EQ(row->middle().scaleX(), w / 80);
+    EXPECT_EQ(row->middle().position(), Vec2(0, 15));
+    int visited = 0;
+    row->runActionChild([&](Node&) { ++visited; });
+    EXPECT_EQ(visited, 6);
+    row->Destroy();
+    EXPECT_EQ(row->parent(), nullptr);
 }
 
 TEST(OutlineShaderTest, CompilesWithItsUniforms) {

@@ -75,3 +75,27 @@ def sparkles():
 
 
 save('PromptBox/sparkles', sparkles())
+
+
+def tip_pieces():
+    """The floating tip's backdrop in three pieces, a left cap, a middle that stretches sideways and a right cap:
+    a plum band with an amber rim, lit from above."""
+    h, cap, mid = 60, 36, 80
+    body = linear((0, '#4a3656'), (.5, '#2c2036'), (1, '#1d1420'))
+    rim = '#f0a43a'
+
+    def cap_piece(left):
+        inner = cap if left else 0  # the side that meets the middle piece
+        outer = inner - 6 if left else 6  # where the round end starts
+        edge = f'M{inner} 3 L{outer} 3 A27 27 0 0 {0 if left else 1} {outer} {h - 3} L{inner} {h - 3}'
+        return document(cap, h, path(edge + ' Z', body), path(edge, 'none', stroke=rim, stroke_width=3))
+
+    middle = document(mid, h, path(f'M0 3 H{mid} V{h - 3} H0 Z', body),
+                      path(f'M0 3 H{mid}', 'none', stroke=rim, stroke_width=3),
+                      path(f'M0 {h - 3} H{mid}', 'none', stroke=rim, stroke_width=3))
+    save('PromptBox/zhuo', cap_piece(True))
+    save('PromptBox/zhon', middle)
+    save('PromptBox/you', cap_piece(False))
+
+
+tip_pieces()
