@@ -2,33 +2,18 @@
 // holds its muzzle point inside its box and returns to standing after a shot, explosive weapons fire their
 // second shell exactly once, the armoury shows every gun at every level, the shield has its three states and
 // the reload dial runs as long as the reload it shows.
+#include "bake/BakedArt.h"
 #include "bake/Posing.h"
-#include "engine/armature/ArmatureData.h"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
-#include <gtest/gtest.h>
-#include <sstream>
 
 namespace dl {
 namespace {
 
-const std::filesystem::path kAssets = DL_ASSETS_DIR;
-
-nlohmann::json readJson(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    EXPECT_TRUE(in) << file << " is not baked";
-    return in ? nlohmann::json::parse(in) : nlohmann::json::object();
-}
+using test::bakedJson;
 
 ArmatureData armature(const std::string& name) {
-    std::ifstream in(kAssets / "CUI/Armature" / (name + ".ExportJson"));
-    EXPECT_TRUE(in) << name << " is not baked";
-    std::stringstream text;
-    text << in.rdbuf();
-    return parseArmature(text.str(), name);
+    return test::bakedArmature(name);
 }
 
 int count(const MovementData& movement, const std::string& event) {
@@ -48,7 +33,7 @@ struct Weapon {
 std::vector<Weapon> weapons() {
     std::vector<Weapon> all;
     for (const char* table : {"data/guns.json", "data/vehicles.json"}) {
-        const auto records = readJson(kAssets / table);
+        const auto records = bakedJson(table);
         for (const auto& [id, record] : records.items()) {
             double frequency = record["Frequency"];
             for (const auto& row : record["updatePropertyArray"])
@@ -61,7 +46,7 @@ std::vector<Weapon> weapons() {
 }
 
 TEST(WeaponArt, everyWeaponShootsFromItsMuzzleAndStandsAgain) {
-    const auto pictures = readJson(kAssets / "pictures.json")["pictures"];
+    const auto pictures = bakedJson("pictures.json")["pictures"];
     const auto all = weapons();
     ASSERT_EQ(all.size(), 10u);
     for (const auto& weapon : all) {
@@ -96,7 +81,7 @@ TEST(WeaponArt, everyWeaponShootsFromItsMuzzleAndStandsAgain) {
 
 TEST(WeaponArt, theArmouryShowsEveryGunAtEveryLevel) {
     const ArmatureData data = armature("weapons");
-    const auto guns = readJson(kAssets / "data/guns.json");
+    const auto guns = bakedJson("data/guns.json");
     for (const auto& [id, record] : guns.items()) {
         for (int level = 1; level <= 4; ++level) {
             const std::string name = record["name"].get<std::string>() + "-" + std::to_string(level);
