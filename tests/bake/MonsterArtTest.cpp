@@ -1,6 +1,7 @@
 // The baked monster art against what the battle needs of it: the movements and frame events that drive
 // walking, attacks, hurts, deaths and boss rings, and hit shapes traced within the bounds and rules the shots
 // rely on.
+#include "bake/BakedArt.h"
 #include "data/MonsterTables.h"
 #include "engine/armature/ArmatureData.h"
 
@@ -52,11 +53,7 @@ const std::vector<Look>& looks() {
 }
 
 ArmatureData armature(const std::string& name) {
-    std::ifstream in(kAssets / "CUI/Armature" / (name + ".ExportJson"));
-    EXPECT_TRUE(in) << name << " is not baked";
-    std::stringstream text;
-    text << in.rdbuf();
-    return parseArmature(text.str(), name);
+    return test::bakedArmature(name);
 }
 
 const MonsterTables& tables() {
