@@ -9,7 +9,7 @@ namespace dl {
 namespace {
 
 TEST(MonsterRules, DepthScaleFollowsTheLineAndSurvivesRowsAtOneHeight) {
-    DepthRow spawn{600, 0.2}, attack{400, 1.0};
+    ScaleRow spawn{600, 0.2}, attack{400, 1.0};
     EXPECT_DOUBLE_EQ(depthScale(spawn, attack, 600), 0.2);
     EXPECT_DOUBLE_EQ(depthScale(spawn, attack, 500), 0.6);
     EXPECT_DOUBLE_EQ(depthScale(spawn, attack, 300), 1.4); // extended beyond the attack row

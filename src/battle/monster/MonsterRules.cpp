@@ -16,7 +16,7 @@ bool rollChance(Random& random, double chance) {
     return static_cast<double>(random.range(0, 100)) / 100.0 <= chance;
 }
 
-double depthScale(DepthRow from, DepthRow to, double y) {
+double depthScale(ScaleRow from, ScaleRow to, double y) {
     if (from.y == to.y)
         return to.s;
     return (to.s - from.s) * (from.y - y) / (from.y - to.y) + from.s;

@@ -19,14 +19,14 @@ std::int64_t rollBetween(Random& random, std::int64_t a, std::int64_t b);
 bool rollChance(Random& random, double chance);
 
 /// One end of a depth line: a height and the scale drawn there.
-struct DepthRow {
+struct ScaleRow {
     double y = 0;
     double s = 0;
 };
 
 /// The scale at height `y` on the straight line through two rows, extended beyond them. Two rows at one
 /// height give no line: the scale is then the `to` row's.
-double depthScale(DepthRow from, DepthRow to, double y);
+double depthScale(ScaleRow from, ScaleRow to, double y);
 
 /// The walk from the walk-start point `start` to the attack position `attack`: the start, points whose
 /// distance from it doubles at each step (zig-zagging by `amplitude` when it is above 0), then the attack

@@ -1,0 +1,161 @@
+#pragma once
+// A ground monster: walkers, the teleporter, the patroller and both bosses. It is born (from the ground, a
+// manhole, the sky or simply fading in), walks its zig-zag path in the bursts of its gait, attacks the player
+// on a timer, takes shots on its body, head and helmet, burns, dies and pays; a boss also runs its ring phase
+// and, for the cannon boss, its cycle of sitting, summoning, leaping and firing.
+#include "battle/BattleEntity.h"
+#include "battle/monster/MonsterRules.h"
+#include "data/LevelTables.h"
+#include "data/MapTables.h"
+#include "data/MonsterTables.h"
+#include "data/StageTables.h"
+#include "platform/AudioDevice.h"
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dl {
+
+class RingTarget;
+
+/// How a monster enters the field.
+enum class BirthType { FadeIn = 0, Ground = 1, Manhole = 2, Sky = 3 };
+
+class Zombie : public BattleEntity {
+public:
+    Zombie(EntityHost& host, TimerRegistry& timers, const MonsterRecord& record, MonsterShapes shapes,
+           BurnTuning burn);
+    ~Zombie() override;
+
+    /// Places the monster at its spawn point and picks its attack position on `line`.
+    void setInfo(const SpawnSet& spawn, const AttackLine& line, BirthType birth,
+                 std::optional<double> dropHeight = std::nullopt);
+    /// The map's patrol path; a patroller starts at its first point.
+    void setInfo2(const SpawnSet& patrol);
+    void borthAction();
+    /// Builds the walking path (or starts the cannon boss's cycle) and marks a boss.
+    void setTypeID();
+
+    bool isBeShoot(Point mapPoint) override;
+    bool isBeShootHead(Point mapPoint) override;
+    void Hurt(const HurtCall& hurt) override;
+    void pause() override;
+    void Continue() override;
+    bool canCatchFire() const override { return blood > 0 && !haveDeBuff; }
+    void OpenDebuff() override;
+    bool isZombie() const override { return true; }
+    void ringPhaseStarted() override;
+    void ringPhaseEnded() override;
+
+    void Attack();
+    void Death(int kind);
+    void FrameEvent(const std::string& name);
+    void FrameEvent2(const std::string& name);
+    void boomBackBorth();
+
+    // Read by the battle and by tests.
+    const MonsterRecord& record() const { return record_; }
+    const std::string& state() const { return state_; }
+    std::optional<int> frame() const { return frame_; }
+    const std::deque<Point>& movePath() const { return movePath_; }
+    Point attackPosition() const { return attackPosition_; }
+    double helmetBlood() const { return helmetBlood_; }
+    bool helmetOn() const { return helmet_ != nullptr; }
+    bool burning() const { return haveDeBuff; }
+    bool attackTimerRunning() const { return attackTimer_ && !attackTimer_->isIdle(); }
+    bool isBorn() const { return !borthing_; }
+    bool holding() const { return bortBackhing_; }
+    const std::vector<std::shared_ptr<RingTarget>>& rings() const { return rings_; }
+    double depthScaleAt(double y) const { return depthScale(borthScale_, attackScale_, y); }
+
+protected:
+    void enter() override;
+    void leave() override;
+    void walked() override;
+
+private:
+    void update();
+    void setState(const std::string& state);
+    void startAttackTimer();
+    void stopAttackTimer();
+    void flashMove();
+    void updateTint();
+    Point localPoint(Point mapPoint) const;
+    void nudge();
+    void enterHurt(const char* state);
+    void showEffect(const std::string& name, Point local, double scale, double frameTime, int z);
+    void flyCoins(int count, bool scatterY);
+    void floatPicture(const std::string& picture, Point at);
+    void dropItem();
+    void burnTick();
+    void endBurning();
+    void payTeleporterGold();
+    void dieWithSound(int kind);
+    void removeHelmet();
+    void helmetDeath();
+    void backOff();
+
+    // Ring phase.
+    bool checkQTE(const std::string& name);
+    void callQTE(std::size_t row);
+    void QTEOver();
+    int shootQTE(Point local);
+    int shootQTE2(Point local);
+    void endRingPhase();
+    void ringHurt(const HurtCall& hurt);
+    void ringWon(const HurtCall& hurt, Point local);
+
+    // The cannon boss's cycle.
+    void cannonSit();
+    void cannonSummon();
+    void cannonLeapIn();
+    void cannonLand();
+    void cannonLeapHome();
+    void cannonFire();
+    void after(double seconds, void (Zombie::*step)());
+
+    const MonsterRecord& record_;
+    MonsterShapes shapes_;
+    BurnTuning burn_;
+    BirthType birth_ = BirthType::FadeIn;
+    double dropHeight_ = 640;
+    SpawnSet spawn_;
+    std::optional<SpawnSet> patrol_;
+    Point attackPosition_;
+    ScaleRow borthScale_, attackScale_;
+    std::deque<Point> movePath_;
+    std::string state_ = "Walk_action";
+    std::optional<std::string> eventID_;
+    std::optional<int> frame_;
+    double helmetBlood_ = 0;
+    int helmetLevel_ = 0;
+    int deathKind_ = 1;
+    int hitCount_ = 0;
+    bool borthing_ = false;
+    bool bortBackhing_ = false;
+    bool flashing_ = false;
+    bool isPause_ = false;
+    bool haveDeBuff = false;
+    int deBuffTime_ = 0;
+    int burnCounter_ = 0;
+    DamagePayout payout_;
+
+    Timer* updateTimer_ = nullptr;
+    Timer* tintTimer_ = nullptr;
+    Timer* attackTimer_ = nullptr;
+    Timer* burnTimer_ = nullptr;
+    Timer* teleportTimer_ = nullptr;
+    std::shared_ptr<Armature> helmet_;
+    std::shared_ptr<Node> shadow_;
+    std::shared_ptr<Armature> birthEffect_, teleportEffect_, flame_, bossEffect_, fireCannon_, iceCannon_;
+    std::shared_ptr<Node> bossMarker_;
+    std::vector<std::shared_ptr<RingTarget>> rings_;
+    bool ownsRingPhase_ = false;
+    int ringsRunOut_ = 0;
+    int ringsShot_ = 0;
+    SoundHandle beep_ = 0;
+};
+
+} // namespace dl
