@@ -5,6 +5,7 @@
 #include "battle/EntityHost.h"
 #include "core/Timer.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +41,14 @@ public:
     void enterWorld(std::shared_ptr<Node> layer);
     /// Leaves the world once: a second call does nothing.
     void Destroy();
+
+    /// The full blood of the target bar: the record's; 0 for what has no record of its own.
+    virtual double maxBlood() const { return 0; }
+    /// How full the target bar stands: full for an entity without a full blood of its own.
+    double barFraction() const {
+        const double full = maxBlood();
+        return full > 0 ? std::clamp(blood / full, 0.0, 1.0) : 1.0;
+    }
 
     virtual bool isBeShoot(Point /*mapPoint*/) { return false; }
     virtual bool isBeShootHead(Point /*mapPoint*/) { return false; }

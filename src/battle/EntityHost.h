@@ -132,6 +132,8 @@ public:
     // Creation.
     virtual void createMonster(int /*id*/, int /*birthType*/, const SpawnPointEntry* /*entry*/) {}
     virtual void createBird(int /*id*/, Point /*at*/) {}
+    /// A bird's dive missed: it counted no kill, so a stage that ends on a kill total sends it again.
+    virtual void birdMissed(int /*monsterId*/) {}
     virtual void launchProjectile(bool /*missile*/, Point /*at*/, int /*direction*/,
                                   BattleEntity& /*thrower*/) {}
     /// A scene item at a map point and scale; null when the id has no record.

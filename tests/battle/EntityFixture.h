@@ -78,6 +78,7 @@ public:
         monstersMade.push_back({id, birthType});
     }
     void createBird(int id, Point) override { birdsMade.push_back(id); }
+    void birdMissed(int id) override { birdMisses.push_back(id); }
     void launchProjectile(bool missile, Point at, int direction, BattleEntity&) override {
         launches.push_back({missile, at, direction});
     }
@@ -150,7 +151,7 @@ public:
     int kills = 0, bossKills = 0, boxes = 0, trucks = 0, barrelBlasts = 0, battlePauses = 0,
         battleResumes = 0;
     std::vector<std::pair<int, int>> monstersMade;
-    std::vector<int> birdsMade, itemsMade, destroyed;
+    std::vector<int> birdsMade, birdMisses, itemsMade, destroyed;
     struct Launch {
         bool missile;
         Point at;

@@ -38,6 +38,7 @@ public:
     /// Builds the walking path (or starts the cannon boss's cycle) and marks a boss.
     void setTypeID();
 
+    double maxBlood() const override { return record_.blood; }
     bool isBeShoot(Point mapPoint) override;
     bool isBeShootHead(Point mapPoint) override;
     void Hurt(const HurtCall& hurt) override;
