@@ -25,7 +25,8 @@ BattleEntity::~BattleEntity() {
 }
 
 double BattleEntity::scale() const {
-    return armature_ ? armature_->scaleX() : 1;
+    // A mirrored armature has a negative x scale; sizes and local points use its magnitude.
+    return armature_ ? std::abs(armature_->scaleX()) : 1;
 }
 
 void BattleEntity::setPosition(Point p) {

@@ -34,6 +34,7 @@ public:
     void setMapPosition(Point p) { position_ = p; }
     const std::shared_ptr<Armature>& armature() const { return armature_; }
     Node* layer() const { return layer_.get(); }
+    /// The armature's drawn size, mirrored or not.
     double scale() const;
     bool inWorld() const { return inWorld_; }
 

@@ -73,6 +73,7 @@ struct ObtainedPrompt {
     std::string picture;  // a picture under "CUI/", or empty
     std::string armature; // an armature and its movement, when no picture
     std::string movement;
+    int weaponId = 0; // the gun or vehicle whose name the box shows
 };
 
 class EntityHost {
@@ -120,8 +121,9 @@ public:
     virtual void addMedKits(double /*amount*/) {}
     virtual void pickUpGun(int /*gunId*/, double /*bullets*/) {}
     virtual void pickUpVehicle(int /*vehicleId*/, double /*bullets*/) {}
-    /// True when the first-pickup prompt of that profile key is still to come; marks it seen.
-    virtual bool takeFirstPickupPrompt(const std::string& /*key*/) { return false; }
+    /// Whether the first-pickup prompt of that profile key is still to come, and marking it seen.
+    virtual bool firstPickupPromptDue(const std::string& /*key*/) { return false; }
+    virtual void markFirstPickupPromptSeen(const std::string& /*key*/) {}
     /// Pauses the battle and shows the prompt; `confirmed` runs on its OK.
     virtual void showObtained(const ObtainedPrompt& /*prompt*/, std::function<void()> confirmed) {
         confirmed();
