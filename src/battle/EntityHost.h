@@ -17,7 +17,7 @@ class Engine;
 class Node;
 class Random;
 class Audio;
-class BattleEntity;
+class FieldEntity;
 struct SpawnPointEntry;
 
 /// The weapon record a hurt carries: the player's gun or vehicle, a grenade ({harm} only) or a barrel's blast
@@ -137,17 +137,17 @@ public:
     /// A bird's dive missed: it counted no kill, so a stage that ends on a kill total sends it again.
     virtual void birdMissed(int /*monsterId*/) {}
     virtual void launchProjectile(bool /*missile*/, Point /*at*/, int /*direction*/,
-                                  BattleEntity& /*thrower*/) {}
+                                  FieldEntity& /*thrower*/) {}
     /// A scene item at a map point and scale; null when the id has no record.
-    virtual std::shared_ptr<BattleEntity> createSceneItem(int /*id*/, Point /*at*/, double /*scale*/) {
+    virtual std::shared_ptr<FieldEntity> createSceneItem(int /*id*/, Point /*at*/, double /*scale*/) {
         return nullptr;
     }
-    virtual void destroyEntity(BattleEntity& /*entity*/) {}
+    virtual void destroyEntity(FieldEntity& /*entity*/) {}
 
     // Blasts, patches and effects.
     /// Calls `hurt` on every entity whose map position lies strictly within the box.
     virtual void checkArea(Point /*centre*/, double /*halfWidth*/, double /*halfHeight*/,
-                           const std::function<void(BattleEntity&)>& /*hurt*/) {}
+                           const std::function<void(FieldEntity&)>& /*hurt*/) {}
     virtual void makeFirePatch(Point /*at*/, double /*scale*/) {}
     virtual void impactEffect(Point /*local*/, Node& /*parent*/, double /*scale*/) {}
     virtual void shakeField() {}

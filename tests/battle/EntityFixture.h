@@ -2,7 +2,7 @@
 // A headless field for battle entities: an engine stepping a scene with one map layer, a host that records
 // what the entities ask of the battle, and small armatures made in code whose movements raise the events the
 // entities react to.
-#include "battle/BattleEntity.h"
+#include "battle/FieldEntity.h"
 #include "battle/EntityHost.h"
 #include "core/Timer.h"
 #include "engine/Engine.h"
@@ -79,18 +79,18 @@ public:
     }
     void createBird(int id, Point) override { birdsMade.push_back(id); }
     void birdMissed(int id) override { birdMisses.push_back(id); }
-    void launchProjectile(bool missile, Point at, int direction, BattleEntity&) override {
+    void launchProjectile(bool missile, Point at, int direction, FieldEntity&) override {
         launches.push_back({missile, at, direction});
     }
-    std::shared_ptr<BattleEntity> createSceneItem(int id, Point, double) override {
+    std::shared_ptr<FieldEntity> createSceneItem(int id, Point, double) override {
         itemsMade.push_back(id);
         return nullptr;
     }
-    void destroyEntity(BattleEntity& e) override {
+    void destroyEntity(FieldEntity& e) override {
         destroyed.push_back(e.id);
         e.Destroy();
     }
-    void checkArea(Point c, double w, double h, const std::function<void(BattleEntity&)>& hurt) override {
+    void checkArea(Point c, double w, double h, const std::function<void(FieldEntity&)>& hurt) override {
         areas.push_back({c, w, h});
         for (auto& weak : entities)
             if (auto e = weak.lock())
@@ -141,7 +141,7 @@ public:
 
     TimerRegistry timers;
     std::shared_ptr<Node> layer;
-    std::vector<std::weak_ptr<BattleEntity>> entities;
+    std::vector<std::weak_ptr<FieldEntity>> entities;
     bool rings = false, tips = false;
     double combo = 0, boost = 0;
     Point aim{1024, 512};

@@ -16,7 +16,7 @@ void OilBarrel::setTypeID(bool keepParts) {
         return;
     firePoints_.clear();
     if (auto* explosion = partAs<Armature>("Animation_Explode")) {
-        std::weak_ptr<BattleEntity> weak = handle();
+        std::weak_ptr<FieldEntity> weak = handle();
         explosion->animation().setMovementEventCallFunc(
             [weak](Armature&, MovementEvent type, const std::string&) {
                 auto self = std::static_pointer_cast<OilBarrel>(weak.lock());
@@ -98,7 +98,7 @@ void OilBarrel::Death(bool) {
         if (!respawnTimer_)
             respawnTimer_ = &newTimer();
         explode();
-        std::weak_ptr<BattleEntity> weak = handle();
+        std::weak_ptr<FieldEntity> weak = handle();
         armature()->runAction(act::sequence(act::delay(0.3), act::call([weak] {
                                                 if (auto self = std::static_pointer_cast<OilBarrel>(weak.lock()))
                                                     self->blast();
@@ -139,7 +139,7 @@ void OilBarrel::blast() {
         return; // a barrel without blast values only shows its explosion
     const double k = scale();
     const HurtWeapon weapon = HurtWeapon::barrelBlast(record_.Attack->damage);
-    host_.checkArea(position(), record_.Attack->w * k, record_.Attack->h * k, [&weapon](BattleEntity& entity) {
+    host_.checkArea(position(), record_.Attack->w * k, record_.Attack->h * k, [&weapon](FieldEntity& entity) {
         HurtCall hurt;
         hurt.weapon = weapon;
         entity.Hurt(hurt);
@@ -149,7 +149,7 @@ void OilBarrel::blast() {
 void OilBarrel::explosionEnded() {
     if (!bend_)
         return;
-    std::weak_ptr<BattleEntity> weak = handle();
+    std::weak_ptr<FieldEntity> weak = handle();
     armature()->runAction(act::sequence(act::fadeOut(1), act::call([weak] {
                                             auto self = std::static_pointer_cast<OilBarrel>(weak.lock());
                                             if (!self)
@@ -187,7 +187,7 @@ void OilBarrel::comeBack() {
     if (auto* shadow = part("Sprite_Shadow"))
         shadow->setVisible(false);
     instop = true;
-    std::weak_ptr<BattleEntity> weak = handle();
+    std::weak_ptr<FieldEntity> weak = handle();
     body->runAction(act::sequence(act::fadeIn(1), act::call([weak] {
                                       auto self = std::static_pointer_cast<OilBarrel>(weak.lock());
                                       if (!self)
@@ -238,7 +238,7 @@ FirePatchEntity::~FirePatchEntity() {
 void FirePatchEntity::update() {
     if (instop_)
         return;
-    host_.checkArea(at_, 50 * scale_, 30 * scale_, [](BattleEntity& entity) {
+    host_.checkArea(at_, 50 * scale_, 30 * scale_, [](FieldEntity& entity) {
         if (entity.canCatchFire())
             entity.OpenDebuff();
     });

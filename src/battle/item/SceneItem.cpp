@@ -39,7 +39,7 @@ bool isGroundPickup(ObjectKind kind) {
 }
 
 SceneItem::SceneItem(EntityHost& host, TimerRegistry& timers, const SceneObjectRecord& record)
-    : BattleEntity(host, timers), record_(record) {}
+    : FieldEntity(host, timers), record_(record) {}
 
 SceneItem::~SceneItem() {
     Destroy();
@@ -51,7 +51,7 @@ void SceneItem::enter() {
     body->animation().setSpeedScale(0.8);
     body->setScale(0);
     body->setCascadesOpacity(true);
-    std::weak_ptr<BattleEntity> weak = handle();
+    std::weak_ptr<FieldEntity> weak = handle();
     body->animation().setFrameEventCallFunc([weak](Bone*, const std::string& event, int, int) {
         if (auto self = std::static_pointer_cast<SceneItem>(weak.lock()))
             self->FrameEvent(event);
@@ -119,7 +119,7 @@ void SceneItem::Time_Live(ObjectKind kind) {
     timeLive_ = 2;
     if (!lifeTimer_) {
         lifeTimer_ = &newTimer();
-        std::weak_ptr<BattleEntity> weak = handle();
+        std::weak_ptr<FieldEntity> weak = handle();
         lifeTimer_->start(1, [weak](double) {
             if (auto self = std::static_pointer_cast<SceneItem>(weak.lock()))
                 self->ageOneTick();
@@ -177,7 +177,7 @@ void SceneItem::FrameEvent(const std::string& name) {
 }
 
 void SceneItem::removeAfterFade() {
-    std::weak_ptr<BattleEntity> weak = handle();
+    std::weak_ptr<FieldEntity> weak = handle();
     armature()->runAction(act::sequence(act::fadeOut(1), act::call([weak] {
                                             if (auto self = weak.lock())
                                                 self->host().destroyEntity(*self);
@@ -216,7 +216,7 @@ void SceneItem::Death(bool cause) {
         playDeath();
         return;
     }
-    std::weak_ptr<BattleEntity> weak = handle();
+    std::weak_ptr<FieldEntity> weak = handle();
     getProp(static_cast<int>(record_.kind), record_.deathRrewardDollar,
             record_.deathRrewardMonsters, {2, 4}, [weak] {
                 if (auto self = std::static_pointer_cast<SceneItem>(weak.lock()))
@@ -240,15 +240,15 @@ void SceneItem::playSound(const std::string& file) {
         audio->playSound(file);
 }
 
-std::shared_ptr<BattleEntity> SceneItem::throwPickup(int id, Point at, double s) {
+std::shared_ptr<FieldEntity> SceneItem::throwPickup(int id, Point at, double s) {
     auto item = host_.createSceneItem(id, at, s);
     if (!item || !item->armature())
         return nullptr;
     return item;
 }
 
-void SceneItem::landPickup(BattleEntity& item, std::vector<ActionPtr> flight, Point settle) {
-    std::weak_ptr<BattleEntity> weak = item.weak_from_this();
+void SceneItem::landPickup(FieldEntity& item, std::vector<ActionPtr> flight, Point settle) {
+    std::weak_ptr<FieldEntity> weak = item.weak_from_this();
     flight.push_back(act::call([weak, settle] {
         if (auto it = weak.lock()) {
             it->setPosition(settle);
@@ -381,7 +381,7 @@ void SceneItem::getProp(int kind, int amount, const std::vector<int>& monsters, 
         }
         std::shared_ptr<Node> node = found->second;
         EntityHost* host = &host_;
-        std::weak_ptr<BattleEntity> weak = handle();
+        std::weak_ptr<FieldEntity> weak = handle();
         auto arrived = [weak, host, parameter, amount] {
             if (auto self = std::static_pointer_cast<SceneItem>(weak.lock()))
                 self->parts_.erase("Animation_gun");

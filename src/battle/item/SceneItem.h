@@ -3,7 +3,7 @@
 // and the train. It builds its look from its record's part model, is hit on its polygon of the frame its body
 // last named, ages if it is a pickup (collected by itself on its third free second), and on death gives its
 // yield: gold, diamonds, bullets, grenades, medkits, a gun, a vehicle, monsters, or a chained pickup.
-#include "battle/BattleEntity.h"
+#include "battle/FieldEntity.h"
 #include "data/SceneObjectTables.h"
 #include "engine/action/Actions.h"
 
@@ -14,7 +14,7 @@
 
 namespace dl {
 
-class SceneItem : public BattleEntity {
+class SceneItem : public FieldEntity {
 public:
     SceneItem(EntityHost& host, TimerRegistry& timers, const SceneObjectRecord& record);
     ~SceneItem() override;
@@ -53,9 +53,9 @@ protected:
     void stopLife();
 
     /// Makes a thrown pickup at `at`; null when the id has no record.
-    std::shared_ptr<BattleEntity> throwPickup(int id, Point at, double s);
+    std::shared_ptr<FieldEntity> throwPickup(int id, Point at, double s);
     /// Runs the pickup's flight, then settles it at `settle`, vulnerable.
-    static void landPickup(BattleEntity& item, std::vector<ActionPtr> flight, Point settle);
+    static void landPickup(FieldEntity& item, std::vector<ActionPtr> flight, Point settle);
     void CreateProp();
     /// Gives a yield; `then` runs once, at the moment the yield's rule says.
     void getProp(int kind, int amount, const std::vector<int>& monsters, std::pair<int, int> sprites,

@@ -17,7 +17,7 @@ Vec2 vec(Point p) {
     return {static_cast<float>(p.x), static_cast<float>(p.y)};
 }
 
-template <typename Self> std::shared_ptr<Self> lockAs(const std::weak_ptr<BattleEntity>& weak) {
+template <typename Self> std::shared_ptr<Self> lockAs(const std::weak_ptr<FieldEntity>& weak) {
     return std::static_pointer_cast<Self>(weak.lock());
 }
 
@@ -49,7 +49,7 @@ void SupplyBox::setInfo(const std::vector<FlightWaypoint>& path, const SupplyDep
 void SupplyBox::enter() {
     SceneItem::enter();
     timer_ = &newTimer();
-    std::weak_ptr<BattleEntity> weak = handle();
+    std::weak_ptr<FieldEntity> weak = handle();
     timer_->start(0, [weak](double) {
         if (auto self = lockAs<SupplyBox>(weak))
             self->update();
@@ -78,7 +78,7 @@ void SupplyBox::setTypeID(bool keepParts) {
         if (openguang_) {
             halo2->setVisible(false);
             halo1->animation().play("zhunxing_1");
-            std::weak_ptr<BattleEntity> weak = handle();
+            std::weak_ptr<FieldEntity> weak = handle();
             halo1->animation().setMovementEventCallFunc([weak](Armature&, MovementEvent type, const std::string&) {
                 auto self = lockAs<SupplyBox>(weak);
                 if (!self || type != MovementEvent::Complete)
@@ -316,7 +316,7 @@ std::string SupplyTruck::carMovement(int n) const {
 void SupplyTruck::enter() {
     SceneItem::enter();
     timer_ = &newTimer();
-    std::weak_ptr<BattleEntity> weak = handle();
+    std::weak_ptr<FieldEntity> weak = handle();
     timer_->start(0, [weak](double) {
         if (auto self = lockAs<SupplyTruck>(weak))
             self->update();
@@ -325,7 +325,7 @@ void SupplyTruck::enter() {
 
 void SupplyTruck::setTypeID(bool keepParts) {
     SceneItem::setTypeID(keepParts);
-    std::weak_ptr<BattleEntity> weak = handle();
+    std::weak_ptr<FieldEntity> weak = handle();
     if (auto* close = partAs<Armature>("Animation_Close")) {
         close->setVisible(false);
         close->animation().setMovementEventCallFunc([weak](Armature&, MovementEvent type, const std::string&) {
@@ -440,7 +440,7 @@ void SupplyTruck::Death(bool cause) {
     stopMoving();
     if (auto* frame = part("T_Animation_k_3"))
         frame->setVisible(false);
-    std::weak_ptr<BattleEntity> weak = handle();
+    std::weak_ptr<FieldEntity> weak = handle();
     auto death = [weak] {
         if (auto self = lockAs<SupplyTruck>(weak))
             self->playDeath();
@@ -519,7 +519,7 @@ void SupplyTrain::setTypeID(bool) {
         boxlist_.push_back(car);
         bloodlist_.push_back(record_.blood);
     }
-    std::weak_ptr<BattleEntity> weak = handle();
+    std::weak_ptr<FieldEntity> weak = handle();
     timer_->start(0, [weak](double) {
         if (auto self = lockAs<SupplyTrain>(weak))
             self->update();

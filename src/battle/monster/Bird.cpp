@@ -23,7 +23,7 @@ Vec2 vec(Point p) {
 } // namespace
 
 Bird::Bird(EntityHost& host, TimerRegistry& timers, const MonsterRecord& record, MonsterShapes shapes)
-    : BattleEntity(host, timers), record_(record), shapes_(shapes) {
+    : FieldEntity(host, timers), record_(record), shapes_(shapes) {
     blood = record.blood;
     autoReorder = false;
 }
@@ -36,7 +36,7 @@ void Bird::enter() {
     auto body = makeArmature(host_.engine(), record_.modelConfig ? record_.modelConfig->model : "bird");
     body->setScale(0);
     body->setCascadesOpacity(true);
-    std::weak_ptr<BattleEntity> weak = handle();
+    std::weak_ptr<FieldEntity> weak = handle();
     body->animation().setFrameEventCallFunc([weak](Bone*, const std::string& name, int, int) {
         if (auto self = std::static_pointer_cast<Bird>(weak.lock()))
             self->FrameEvent(name);
@@ -62,7 +62,7 @@ void Bird::setInfo(const SpawnSet& birth, const AttackLine& attack) {
 
 void Bird::setTypeID() {
     movePath_.push_back(attackPosition_);
-    std::weak_ptr<BattleEntity> weak = handle();
+    std::weak_ptr<FieldEntity> weak = handle();
     timer_->start(0, [weak](double) {
         if (auto self = std::static_pointer_cast<Bird>(weak.lock()))
             self->update();
@@ -109,7 +109,7 @@ void Bird::FrameEvent(const std::string& name) {
     if (name == "Attack_end") {
         const Point to =
             diveTarget(birthPoint_, attackPosition_, static_cast<int>(host_.random().range(1, 3)));
-        std::weak_ptr<BattleEntity> weak = handle();
+        std::weak_ptr<FieldEntity> weak = handle();
         armature()->runAction(
             act::sequence(act::spawn(act::moveTo(0.2, vec(to)), act::scaleTo(0.2, 1)), act::call([weak] {
                               if (auto self = std::static_pointer_cast<Bird>(weak.lock()))
@@ -119,7 +119,7 @@ void Bird::FrameEvent(const std::string& name) {
         setState("Walk_action");
         instop = false;
     } else if (name == "Death_action1_end" || name == "Death_action2_end") {
-        std::weak_ptr<BattleEntity> weak = handle();
+        std::weak_ptr<FieldEntity> weak = handle();
         armature()->runAction(
             act::sequence(act::spawn(act::moveBy(0.3, {0, -200}), act::fadeOut(0.3)), act::call([weak] {
                               if (auto self = weak.lock())
@@ -145,7 +145,7 @@ void Bird::Attack() {
         Death(2);
         return;
     }
-    std::weak_ptr<BattleEntity> weak = handle();
+    std::weak_ptr<FieldEntity> weak = handle();
     body->runAction(act::sequence(act::fadeOut(1), act::call([weak] {
                                       auto self = std::static_pointer_cast<Bird>(weak.lock());
                                       if (!self)

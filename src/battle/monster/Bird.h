@@ -3,7 +3,7 @@
 // the player while it grows, then dives. A dive that ends near the crosshair hurts the player and counts as a
 // kill; one that misses fades away, and on a stage that ends on a kill total the battle sends that bird
 // again.
-#include "battle/BattleEntity.h"
+#include "battle/FieldEntity.h"
 #include "battle/monster/MonsterRules.h"
 #include "data/MapTables.h"
 #include "data/MonsterTables.h"
@@ -13,7 +13,7 @@
 
 namespace dl {
 
-class Bird : public BattleEntity {
+class Bird : public FieldEntity {
 public:
     Bird(EntityHost& host, TimerRegistry& timers, const MonsterRecord& record, MonsterShapes shapes);
     ~Bird() override;

@@ -17,7 +17,7 @@ constexpr double kRadius = 40; // a projectile is hit within this many map units
 } // namespace
 
 Projectile::Projectile(EntityHost& host, TimerRegistry& timers, Kind kind, int direction)
-    : BattleEntity(host, timers), kind_(kind), direction_(direction < 0 ? -1 : 1) {
+    : FieldEntity(host, timers), kind_(kind), direction_(direction < 0 ? -1 : 1) {
     autoReorder = false;
 }
 
@@ -54,7 +54,7 @@ void Projectile::leave() {
 void Projectile::setInfo(double throwerX) {
     auto body = armature();
     const Point start = position();
-    std::weak_ptr<BattleEntity> weak = handle();
+    std::weak_ptr<FieldEntity> weak = handle();
     auto arrive = act::call([weak] {
         if (auto self = std::static_pointer_cast<Projectile>(weak.lock()))
             self->Attack();
@@ -145,7 +145,7 @@ void Projectile::Death() {
     body->animation().play("Death_action1");
     instop = true;
     dying_ = true;
-    std::weak_ptr<BattleEntity> weak = handle();
+    std::weak_ptr<FieldEntity> weak = handle();
     body->runAction(act::sequence(act::fadeOut(1), act::call([weak] {
                                       if (auto self = weak.lock())
                                           self->host().destroyEntity(*self);

@@ -2,11 +2,11 @@
 // What ranged monsters launch at the player: a thrown object lobbed high that drops onto the player, or a
 // rocket that flies straight at a point before the player, growing. Either hurts the player when its flight
 // ends unless a shot, grenade or blast reaches it first; any hit destroys it.
-#include "battle/BattleEntity.h"
+#include "battle/FieldEntity.h"
 
 namespace dl {
 
-class Projectile : public BattleEntity {
+class Projectile : public FieldEntity {
 public:
     enum class Kind { Thrown, Rocket };
     /// `direction` is a rocket's facing, 1 or -1.

@@ -1,6 +1,6 @@
 #include "battle/monster/RingTarget.h"
 
-#include "battle/BattleEntity.h"
+#include "battle/FieldEntity.h"
 #include "engine/armature/Armature.h"
 
 namespace dl {

@@ -35,7 +35,7 @@ void play(Audio* audio, const std::string& file) {
 
 Zombie::Zombie(EntityHost& host, TimerRegistry& timers, const MonsterRecord& record, MonsterShapes shapes,
                BurnTuning burn)
-    : BattleEntity(host, timers), record_(record), shapes_(shapes), burn_(burn) {
+    : FieldEntity(host, timers), record_(record), shapes_(shapes), burn_(burn) {
     blood = record.blood;
     helmetLevel_ = record.helmetLevel();
     helmetBlood_ = record.helmetBlood();
@@ -51,7 +51,7 @@ void Zombie::enter() {
     body->animation().setSpeedScale(kAnimationSpeed);
     body->setScale(0);
     body->setCascadesOpacity(true);
-    std::weak_ptr<BattleEntity> weak = handle();
+    std::weak_ptr<FieldEntity> weak = handle();
     body->animation().setFrameEventCallFunc([weak](Bone*, const std::string& name, int, int) {
         if (auto self = std::static_pointer_cast<Zombie>(weak.lock()))
             self->FrameEvent(name);

@@ -3,7 +3,7 @@
 // manhole, the sky or simply fading in), walks its zig-zag path in the bursts of its gait, attacks the player
 // on a timer, takes shots on its body, head and helmet, burns, dies and pays; a boss also runs its ring phase
 // and, for the cannon boss, its cycle of sitting, summoning, leaping and firing.
-#include "battle/BattleEntity.h"
+#include "battle/FieldEntity.h"
 #include "battle/monster/MonsterRules.h"
 #include "data/LevelTables.h"
 #include "data/MapTables.h"
@@ -23,7 +23,7 @@ class RingTarget;
 /// How a monster enters the field.
 enum class BirthType { FadeIn = 0, Ground = 1, Manhole = 2, Sky = 3 };
 
-class Zombie : public BattleEntity {
+class Zombie : public FieldEntity {
 public:
     Zombie(EntityHost& host, TimerRegistry& timers, const MonsterRecord& record, MonsterShapes shapes,
            BurnTuning burn);

@@ -39,7 +39,7 @@ void Zombie::callQTE(std::size_t row) {
     auto places = drawRingPlaces(ringRow.places.size(), ringRow.count, host_.random());
     if (places.empty())
         return;
-    std::weak_ptr<BattleEntity> weak = handle();
+    std::weak_ptr<FieldEntity> weak = handle();
     for (std::size_t k : places) {
         const auto& place = ringRow.places[k];
         auto ring = std::make_shared<RingTarget>(host_.engine(), *armature(), ringRow.speed, [weak] {
@@ -185,7 +185,7 @@ void Zombie::ringWon(const HurtCall& hurt, Point local) {
 }
 
 void Zombie::after(double seconds, void (Zombie::*step)()) {
-    std::weak_ptr<BattleEntity> weak = handle();
+    std::weak_ptr<FieldEntity> weak = handle();
     armature()->runAction(act::sequence(act::delay(seconds), act::call([weak, step] {
                                             if (auto self = std::static_pointer_cast<Zombie>(weak.lock()))
                                                 (self.get()->*step)();
@@ -213,7 +213,7 @@ void Zombie::cannonLeapIn() {
         return;
     setState("Jump_action");
     const Point w = spawn_.BorthPoint.size() > 1 ? spawn_.BorthPoint[1] : position();
-    std::weak_ptr<BattleEntity> weak = handle();
+    std::weak_ptr<FieldEntity> weak = handle();
     armature()->runAction(act::sequence(
         act::spawn(act::jumpTo(1, vec(w), 400, 1), act::scaleTo(1, static_cast<float>(depthScaleAt(w.y)))),
         act::call([weak] {
@@ -237,7 +237,7 @@ void Zombie::cannonLeapHome() {
     stopAttackTimer();
     setState("Jump_action");
     const Point s = spawn_.BorthPoint.empty() ? position() : spawn_.BorthPoint.front();
-    std::weak_ptr<BattleEntity> weak = handle();
+    std::weak_ptr<FieldEntity> weak = handle();
     armature()->runAction(act::sequence(
         act::spawn(act::jumpTo(1, vec(s), 400, 1), act::scaleTo(1, static_cast<float>(depthScaleAt(s.y)))),
         act::call([weak, s] {
@@ -256,7 +256,7 @@ void Zombie::cannonFire() {
     auto effect = [&](std::shared_ptr<Armature>& slot) {
         if (!slot) {
             slot = makeArmature(host_.engine(), "boss_kaopao");
-            std::weak_ptr<BattleEntity> weak = handle();
+            std::weak_ptr<FieldEntity> weak = handle();
             slot->animation().setFrameEventCallFunc([weak](Bone*, const std::string& name, int, int) {
                 if (auto self = std::static_pointer_cast<Zombie>(weak.lock()))
                     self->FrameEvent2(name);

@@ -317,7 +317,7 @@ void Zombie::dropItem() {
     if (!item || !item->armature())
         return;
     const Point at = position();
-    std::weak_ptr<BattleEntity> weak = item;
+    std::weak_ptr<FieldEntity> weak = item;
     Random* random = &host_.random();
     item->armature()->runAction(act::sequence(
         act::jumpTo(0.5, vec({at.x + 60 * s, at.y}), 50, 2), act::call([weak, at, s, random] {

@@ -15,12 +15,12 @@ namespace dl {
 class Armature;
 class Node;
 
-class BattleEntity : public std::enable_shared_from_this<BattleEntity> {
+class FieldEntity : public std::enable_shared_from_this<FieldEntity> {
 public:
-    BattleEntity(EntityHost& host, TimerRegistry& timers);
-    virtual ~BattleEntity();
-    BattleEntity(const BattleEntity&) = delete;
-    BattleEntity& operator=(const BattleEntity&) = delete;
+    FieldEntity(EntityHost& host, TimerRegistry& timers);
+    virtual ~FieldEntity();
+    FieldEntity(const FieldEntity&) = delete;
+    FieldEntity& operator=(const FieldEntity&) = delete;
 
     int id = 0;
     double blood = 100;
@@ -82,7 +82,7 @@ protected:
     void setArmature(std::shared_ptr<Armature> armature, int z = 10);
     Timer& newTimer();
     /// A weak handle for delayed callbacks.
-    std::weak_ptr<BattleEntity> handle() { return weak_from_this(); }
+    std::weak_ptr<FieldEntity> handle() { return weak_from_this(); }
 
     EntityHost& host_;
     TimerRegistry& timers_;

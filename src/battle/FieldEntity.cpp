@@ -1,4 +1,4 @@
-#include "battle/BattleEntity.h"
+#include "battle/FieldEntity.h"
 
 #include "engine/Engine.h"
 #include "engine/armature/Armature.h"
@@ -16,26 +16,26 @@ int depthOrder(double y) {
     return static_cast<int>(std::floor(1024 - y));
 }
 
-BattleEntity::BattleEntity(EntityHost& host, TimerRegistry& timers) : host_(host), timers_(timers) {
+FieldEntity::FieldEntity(EntityHost& host, TimerRegistry& timers) : host_(host), timers_(timers) {
 }
 
-BattleEntity::~BattleEntity() {
+FieldEntity::~FieldEntity() {
     if (armature_)
         armature_->removeFromParent();
 }
 
-double BattleEntity::scale() const {
+double FieldEntity::scale() const {
     // A mirrored armature has a negative x scale; sizes and local points use its magnitude.
     return armature_ ? std::abs(armature_->scaleX()) : 1;
 }
 
-void BattleEntity::setPosition(Point p) {
+void FieldEntity::setPosition(Point p) {
     position_ = p;
     if (armature_)
         armature_->setPosition(static_cast<float>(p.x), static_cast<float>(p.y));
 }
 
-void BattleEntity::setArmature(std::shared_ptr<Armature> armature, int z) {
+void FieldEntity::setArmature(std::shared_ptr<Armature> armature, int z) {
     if (armature_)
         armature_->removeFromParent();
     armature_ = std::move(armature);
@@ -45,12 +45,12 @@ void BattleEntity::setArmature(std::shared_ptr<Armature> armature, int z) {
     }
 }
 
-Timer& BattleEntity::newTimer() {
+Timer& FieldEntity::newTimer() {
     ownTimers_.push_back(std::make_unique<Timer>(host_.engine().scheduler(), timers_));
     return *ownTimers_.back();
 }
 
-void BattleEntity::enterWorld(std::shared_ptr<Node> layer) {
+void FieldEntity::enterWorld(std::shared_ptr<Node> layer) {
     layer_ = std::move(layer);
     inWorld_ = true;
     walker_ = std::make_unique<Timer>(host_.engine().scheduler(), timers_);
@@ -62,7 +62,7 @@ void BattleEntity::enterWorld(std::shared_ptr<Node> layer) {
     enter();
 }
 
-void BattleEntity::Destroy() {
+void FieldEntity::Destroy() {
     if (destroyed_)
         return;
     destroyed_ = true;
@@ -78,11 +78,11 @@ void BattleEntity::Destroy() {
     }
 }
 
-void BattleEntity::moveTo(Point target) {
+void FieldEntity::moveTo(Point target) {
     target_ = target;
 }
 
-void BattleEntity::step() {
+void FieldEntity::step() {
     if (!target_ || instop)
         return;
     const double dx = target_->x - position_.x, dy = target_->y - position_.y;
