@@ -1,5 +1,8 @@
 #include "app/Game.h"
 
+#include "app/SaveNotice.h"
+
+#include "battle/Battle.h"
 #include "data/DataManager.h"
 #include "engine/input/KeyDispatcher.h"
 #include "engine/scene/Node.h"
@@ -45,6 +48,7 @@ Game::Game(GameSetup setup)
 
 Game::~Game() {
     // Managers that hold timers or bus systems go before the engine and the bus they use.
+    battle_.reset();
     ui_.reset();
     keypad_.reset();
     general_.reset();
@@ -122,11 +126,18 @@ void Game::loadWorld() {
 }
 
 void Game::openScene() {
+    logDebug("boot: battle");
+    battle_ = std::make_unique<Battle>(Battle::Services{*engine_, timers_, rules_, decoration_, *data_,
+                                                        audio_.get(), *props_, *play_, layers_},
+                                       assetsPath_ / "data");
+    data_->attachStages(battle_->tables().scoring());
     logDebug("boot: event log");
     eventLog_->init();
     int first = firstWindow(settings_);
     logDebug("boot: first window {}", first);
     showWindow(first);
+    if (!notice_.empty())
+        showSaveNotice(*engine_, *layers_.ui(), notice_);
 }
 
 void Game::step() {

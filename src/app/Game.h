@@ -26,6 +26,7 @@
 namespace dl {
 
 class AudioDevice;
+class Battle;
 class DataManager;
 class GameUIManager;
 class General;
@@ -105,7 +106,10 @@ public:
     /// The window layer as the player services see it.
     WindowPort& windows() { return *this; }
     GameUIManager& ui() { return *ui_; }
-    /// What the player must be told at start; the window layer shows it.
+    /// The battle, built when the boot reaches its scene state.
+    Battle& battle() { return *battle_; }
+    bool hasBattle() const { return battle_ != nullptr; }
+    /// What the player is told at start, over every window.
     const std::string& notice() const { return notice_; }
     /// Whether this boot created the profile.
     bool firstRun() const { return firstRun_; }
@@ -155,6 +159,7 @@ private:
     std::unique_ptr<General> general_;
     std::unique_ptr<KeypadManager> keypad_;
     std::unique_ptr<GameUIManager> ui_;
+    std::unique_ptr<Battle> battle_;
     std::shared_ptr<KeyListener> keyListener_;
     bool firstRun_ = false;
     std::vector<int> requested_;

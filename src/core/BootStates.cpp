@@ -49,4 +49,11 @@ bool BootStates::setState(std::string_view name) {
     return true;
 }
 
+void BootStates::connFailure() {
+    logInfo("ConnFailure_Test.");
+}
+void BootStates::connClose() {
+    logInfo("ConnClose_Test.");
+}
+
 } // namespace dl

@@ -30,6 +30,11 @@ public:
     /// Empty before the first setState.
     const std::string& state() const { return current_; }
 
+    // Replies of a game server the game does not have; nothing calls them.
+    static void connSuccess() {}
+    static void connFailure();
+    static void connClose();
+
 private:
     struct State {
         std::string name;

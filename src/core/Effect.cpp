@@ -116,14 +116,15 @@ void Effect::play(const std::string& action, bool once, std::optional<float> rot
     auto frames = animation(action);
     if (!frames)
         return;
-    if (current_)
-        sprite_->stopAction(*current_);
+    if (auto previous = current_.lock())
+        sprite_->stopAction(*previous);
 
     auto animationAction = std::make_shared<FrameAnimation>(frames);
+    ActionPtr running;
     if (!once) {
         if (rotation)
             sprite_->setRotation(*rotation);
-        current_ = act::repeat(animationAction, Repeat::kForeverTimes);
+        running = act::repeat(animationAction, Repeat::kForeverTimes);
     } else {
         std::vector<ActionPtr> parts;
         if (rotation)
@@ -138,9 +139,10 @@ void Effect::play(const std::string& action, bool once, std::optional<float> rot
             else
                 self->destroy();
         }));
-        current_ = act::sequence(std::move(parts));
+        running = act::sequence(std::move(parts));
     }
-    sprite_->runAction(current_);
+    current_ = running;
+    sprite_->runAction(std::move(running));
 }
 
 void Effect::destroy() {

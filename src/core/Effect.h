@@ -56,7 +56,8 @@ private:
     std::map<std::string, std::weak_ptr<const FrameAnimationFrames>> animations_;
     bool destroyed_ = false;
     double playSpeed_ = kDefaultSpeed;
-    std::shared_ptr<Action> current_;
+    /// What the last play started; the sprite owns it (a one-pass play holds the effect until it completes).
+    std::weak_ptr<Action> current_;
 };
 
 } // namespace dl

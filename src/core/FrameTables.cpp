@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <set>
+
 namespace dl {
 
 FrameTables::FrameTables(Engine& engine) : engine_(engine) {
@@ -20,6 +22,19 @@ const FrameTable* FrameTables::find(std::string_view name) {
         load();
     auto it = tables_.find(name);
     return it == tables_.end() ? nullptr : &it->second;
+}
+
+void FrameTables::preload(std::string_view name) {
+    const FrameTable* table = find(name);
+    if (!table)
+        return;
+    std::set<int> pages;
+    for (const auto& frame : table->frames)
+        pages.insert(frame.page);
+    AssetCache& assets = engine_.assets();
+    for (int page : pages)
+        if (const Picture* picture = assets.findPicture(pagePicture(name, page)))
+            assets.texture(picture->texture);
 }
 
 void FrameTables::load() {

@@ -31,6 +31,8 @@ public:
     explicit FrameTables(Engine& engine);
     /// Null for a name without a table.
     const FrameTable* find(std::string_view name);
+    /// Loads the texture pages of effect `name` ahead of its first flash, so that it does not stall a battle.
+    void preload(std::string_view name);
     /// The picture of a texture page: "models/NAME_PAGE.png".
     static std::string pagePicture(std::string_view name, int page);
 

@@ -67,6 +67,24 @@ MonsterTables loadMonsterTables(const std::filesystem::path& dataDir) {
             frames.push_back(RecordReader(nlohmann::json{{"frame", r.raw()[i]}}, key).points("frame"));
         t.helmets.emplace(key, std::move(frames));
     });
+    if (const auto shapes = dataDir / "monsterShapes.json"; std::filesystem::exists(shapes))
+        forEachRecord(shapes, [&](const std::string& key, const RecordReader& r) {
+            // A body table is a list of outlines; a head table a list of {centre, radius}.
+            const auto& frames = r.raw();
+            const bool head = !frames.empty() && frames[0].size() == 2 && frames[0][1].is_number();
+            for (std::size_t i = 0; i < frames.size(); ++i) {
+                if (head) {
+                    nlohmann::json circle = nlohmann::json::object();
+                    circle["centre"] = frames[i][0];
+                    circle["radius"] = frames[i][1];
+                    const RecordReader frame(circle, key);
+                    t.heads[key].push_back({frame.point("centre"), frame.number("radius")});
+                } else {
+                    t.bodies[key].push_back(
+                        RecordReader(nlohmann::json{{"frame", frames[i]}}, key).points("frame"));
+                }
+            }
+        });
     forEachRecord(dataDir / "monsterConfig.json", [&](const std::string& key, const RecordReader& r) {
         MonsterRecord m;
         m.id = r.integer("id");

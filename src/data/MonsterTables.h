@@ -99,9 +99,12 @@ public:
     std::map<int, MonsterRecord> monsters;
     std::map<std::string, ModelConfig, std::less<>> models;
     std::map<std::string, HelmetQuadTable, std::less<>> helmets;
+    std::map<std::string, std::vector<Polygon>, std::less<>> bodies; ///< traced from the art, by table name
+    std::map<std::string, std::vector<HeadCircle>, std::less<>> heads;
 };
 
-/// Reads monsterConfig.json, modelConfig.json and helmetQuads.json from the baked data folder.
+/// Reads monsterConfig.json, modelConfig.json and helmetQuads.json from the baked data folder, and the body
+/// and head tables traced from the monster art (monsterShapes.json) when the art has been baked.
 MonsterTables loadMonsterTables(const std::filesystem::path& dataDir);
 
 /// The per-frame shapes of one ground monster, as the battle tests a shot against them.

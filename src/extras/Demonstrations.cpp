@@ -17,11 +17,14 @@ namespace dl {
 
 namespace {
 
+// Over whatever windows are open.
+constexpr int kAboveWindows = 3000;
+
 void effectGallery(Engine& engine, Node& parent) {
     auto doc = nlohmann::json::parse(engine.assets().readText(FrameTables::kFile));
     auto gallery = ColorLayer::create({58, 48, 64, 255});
     gallery->setName("effects");
-    parent.addChild(gallery);
+    parent.addChild(gallery, kAboveWindows);
     constexpr int kColumns = 7;
     constexpr float kCellW = 1136.0f / kColumns, kCellH = 160;
     int i = 0;
@@ -47,10 +50,10 @@ void spotlight(Engine& engine, Node& parent) {
     effectGallery(engine, parent);
     std::shared_ptr<Mask> circle = Mask::create(engine.touches());
     circle->drawCircle({568, 400}, 120);
-    parent.addChild(circle->clip());
+    parent.addChild(circle->clip(), kAboveWindows);
     std::shared_ptr<Mask> polygon = Mask::create(engine.touches(), ColorLayer::create({0, 0, 0, 120}));
     polygon->drawPolygon();
-    parent.addChild(polygon->clip());
+    parent.addChild(polygon->clip(), kAboveWindows);
     auto holder = Node::create();
     holder->setName("spotlight");
     holder->onExitCallback = [circle, polygon] {};

@@ -37,7 +37,7 @@ Key keyFor(SDL_Keycode code) {
     if (videoStarted)
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw DisplayError(
-        "cannot open the game window: " + what + " (" + cause +
+        what + " (" + cause +
         "). Run it on a desktop with a display, or set SDL_VIDEODRIVER=offscreen to run without one.");
 }
 
@@ -79,7 +79,9 @@ Window::Window(const WindowOptions& options) {
         failOpen("no OpenGL ES 2 context");
     }
     SDL_GL_MakeCurrent(window_, context_);
-    SDL_GL_SetSwapInterval(0); // the frame loop paces itself
+    // The frame loop paces the steps itself; waiting for the display's refresh only keeps a frame from
+    // tearing.
+    SDL_GL_SetSwapInterval(driver == "offscreen" ? 0 : 1);
     renderer_ = std::make_unique<GlRenderer>();
     updateSize();
 }

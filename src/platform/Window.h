@@ -15,6 +15,8 @@ struct SDL_Window;
 
 namespace dl {
 
+/// Why the window could not open ("no display (...)", "no OpenGL ES 2 context (...)"), with what to do about
+/// it.
 class DisplayError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

@@ -79,6 +79,10 @@ void DlgPromptBox::create() {
                      {"Animation_wqs", "Image_AnimationWeapon", "weapons", "M4-4", 0.5f, {0, 0}}});
     for (PromptPanel p : kPanels)
         panels_[static_cast<std::size_t>(p)] = seekNode(panelName(p));
+    // The buttons are wrapped once; a click runs the callback of the prompt on show at that moment.
+    for (PromptPanel p : kPanels)
+        wrapClose(seekNode("Button_OK", panel(p)), &PromptData::CallbuttonOK);
+    wrapClose(seekNode("Button_Clear", panel(PromptPanel::PromptGold)), &PromptData::CallbuttonNo);
 
     auto stats = seekNode("Image_109", panel(PromptPanel::Weapon));
     auto& particles = services_.engine.service<ParticleFactory>();
@@ -110,6 +114,7 @@ void DlgPromptBox::show() {
         throw std::invalid_argument("prompt box shown without a prompt");
     // Every field is taken from the new prompt, so nothing of an earlier one survives.
     prompt_ = *data;
+    ++prompts_;
     HideAllAttribute();
     setAllAttribute(prompt_.modes);
 }
@@ -167,7 +172,6 @@ void DlgPromptBox::set_Image_Avehicle() {
     auto image = frame ? seekNode("Image", frame.get()) : nullptr;
     auto weapon = frame ? seekNode("Image_AnimationWeapon", frame.get()) : nullptr;
 
-    wrapClose(ok, &PromptData::CallbuttonOK);
     if (prompt_.Name && nameLabel)
         setWidgetText(*nameLabel, *prompt_.Name);
     if (const int* t = std::get_if<int>(&prompt_.Title); t && title)
@@ -237,8 +241,6 @@ void DlgPromptBox::set_Image_PromptGold() {
     if (const auto* t = std::get_if<std::string>(&prompt_.Title); t && title)
         setWidgetText(*title, *t);
 
-    wrapClose(seekNode("Button_OK", u), &PromptData::CallbuttonOK);
-    wrapClose(seekNode("Button_Clear", u), &PromptData::CallbuttonNo);
     OpenActionImage_Scale({});
 }
 
@@ -251,7 +253,6 @@ void DlgPromptBox::set_Image_Weapon() {
         setWidgetText(*nameLabel, *prompt_.Name);
     if (Armature* a = animation("Animation_wq"); a && prompt_.Name && prompt_.WqID)
         a->animation().play(*prompt_.Name + "-" + std::to_string(*prompt_.WqID));
-    wrapClose(ok, &PromptData::CallbuttonOK);
     for (const auto& n : {ok, okLabel})
         if (n)
             n->setOpacity(0);
@@ -329,9 +330,12 @@ void DlgPromptBox::Close(std::function<void()> callback) {
         mode_ = 0;
         Image_Scale->setScale(0);
         logDebug("DlgPromptBox:Close:");
+        const int shown = prompts_;
         if (done)
             done();
-        windows.hide_window(WindowId::PromptBox);
+        // A callback that asks a new question keeps the box open for it.
+        if (prompts_ == shown)
+            windows.hide_window(WindowId::PromptBox);
     });
 }
 

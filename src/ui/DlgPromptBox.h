@@ -2,7 +2,8 @@
 // The prompt box: one of three panels inside a container that pops in when a prompt opens and shrinks away
 // when a button closes it. "Obtained" shows what the player got, with one OK; "price" asks to buy, with OK
 // and cancel; "weapon" shows a gun with its stat bars filling. The chosen callback runs after the shrink,
-// then the box hides. A new prompt replaces the one on show; only the callbacks of the last press run.
+// then the box hides, unless the callback asked a new question. A new prompt replaces the one on show; only
+// the callbacks of the last press run.
 #include "ui/DlgEffectsbase.h"
 #include "ui/PromptData.h"
 
@@ -48,6 +49,7 @@ private:
     std::shared_ptr<Node> Image_Scale;
     std::array<std::shared_ptr<Node>, 3> panels_;
     int mode_ = 0;
+    int prompts_ = 0; ///< prompts shown so far
     std::array<std::shared_ptr<ProgressBar>, 4> ProgressBar_1, ProgressBar_2;
     std::array<std::shared_ptr<Node>, 4> emitter;
 };

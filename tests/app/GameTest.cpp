@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "engine/scene/Node.h"
+#include "engine/widget/WidgetValues.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/SaveStore.h"
@@ -44,7 +45,7 @@ TEST(GameTest, BootsInOrderAndRestsInTheSceneState) {
         if (line.text.starts_with("boot: "))
             steps.push_back(line.text.substr(6));
     EXPECT_EQ(steps, (std::vector<std::string>{"world", "tables", "managers", "windows", "profile",
-                                               "stage run", "event log", "first window 37"}));
+                                               "stage run", "battle", "event log", "first window 37"}));
     EXPECT_EQ(booted.game.bootStates().state(), "scene");
     EXPECT_EQ(booted.game.bootStates().gameRoot().get(), booted.game.engine().scene());
 }
@@ -121,6 +122,26 @@ TEST(GameTest, KeyReleasesReachTheKeySystems) {
     EXPECT_TRUE(recorder.released.empty());
     booted.game.engine().handle(release);
     EXPECT_EQ(recorder.released, std::vector<int>{static_cast<int>(Key::Back)});
+}
+
+} // namespace
+} // namespace dl
+
+namespace dl {
+namespace {
+
+TEST(GameTest, ADamagedSaveIsToldOverEveryWindowAndFadesAway) {
+    MemoryStore store;
+    FixedClock clock{1767225600};
+    Game game({.assets = DL_ASSETS_DIR, .store = store, .clock = clock, .notice = "存档文件损坏"});
+    game.boot();
+    auto notice = game.layers().ui()->childByName("save_notice");
+    ASSERT_TRUE(notice);
+    EXPECT_GT(notice->localZ(), 1000);
+    EXPECT_EQ(widgetText(*notice->findByName("Label_Notice")), "存档文件损坏");
+    for (int i = 0; i < 48 * 10; ++i)
+        game.step();
+    EXPECT_FALSE(game.layers().ui()->childByName("save_notice"));
 }
 
 } // namespace

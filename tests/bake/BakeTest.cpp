@@ -13,6 +13,7 @@
 #include <chrono>
 #include <map>
 #include <thread>
+#include <unistd.h>
 
 namespace dl::bake {
 namespace {
@@ -39,6 +40,7 @@ for i in range(2):
      R"({"title": {"face": "display", "size": 40, "fill": [[255, 230, 150], [255, 170, 60]],
                                       "outline": {"color": [29, 20, 32], "width": 3}},
                             "body": {"face": "body", "size": 22, "fill": [240, 232, 220]}})"},
+    {"fonts/CUI/font/num.fnt.json", R"({"style": "title", "characters": "12"})"},
     {"layouts/kit.json", R"({"styles": {"green": {"type": "Button", "normal": "CUI/kit/btn.png",
                                                   "scale9": [10, 10, 10, 10], "font": "title"}}})"},
     {"layouts/_bar.json", R"({"root": {"type": "Node", "name": "bar",
@@ -50,7 +52,8 @@ for i in range(2):
     {"rigs/_walker.json", R"({"sheet": "models/m1/body", "origin": [100, 280],
         "bones": [{"name": "hip", "at": [100, 220], "part": "torso"},
                   {"name": "head", "parent": "hip", "at": [100, 100], "part": "head"},
-                  {"name": "arm", "parent": "hip", "at": [100, 160], "rotation": 90, "part": "head"}],
+                  {"name": "arm", "parent": "hip", "at": [100, 160], "rotation": 90, "part": "head"},
+                  {"name": "socket", "parent": "arm", "x": 10}],
         "movements": {"Walk_action": {"duration": 24, "loop": true, "ease": "inOutSine",
                         "tracks": {"head": [{"frame": 0, "rotation": -5}, {"frame": 24, "rotation": 5}]},
                         "events": [{"frame": 0, "name": "1"}, {"frame": 12, "name": "2"}]},
@@ -61,6 +64,7 @@ for i in range(2):
         <string>CUI/kit/icon0.png</string></dict></plist>)"},
     {"particles/CUI/Armature/heal.plist",
      R"(<plist><dict><key>picture</key><string>CUI/kit/icon0.png</string></dict></plist>)"},
+    {"sounds/loop.wav.json", R"({"layers": [{"synth": [0.3, "sine", 220]}], "seconds": 0.1, "loop": true})"},
     {"sounds/hit.wav.json",
      R"({"layers": [{"synth": [0.05, "sine", 440]}, {"synth": [0.05, "pinknoise"], "gain": -12}]})"},
 };
@@ -68,9 +72,8 @@ for i in range(2):
 class BakeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() /
-                ("dl-bake-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root_ = fs::temp_directory_path() / ("dl-bake-test-" + std::to_string(::getpid()) + "-" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root_);
         for (const auto& [path, text] : kTree) {
             put(path, text);
@@ -138,12 +141,16 @@ TEST_F(BakeTest, BakesEveryKindIntoItsPlace) {
     EXPECT_EQ(armature["bones"][1]["y"], 120);
     EXPECT_EQ(armature["bones"][1]["displays"][0]["y"], 40);
     EXPECT_EQ(armature["movements"]["Walk_action"]["events"][1]["name"], "2");
+    // A key with only its frame holds the setup pose for what the track moves.
+    EXPECT_EQ(armature["movements"]["Attack_action"]["tracks"]["hip"][0], json({{"frame", 0}, {"y", 0}}));
     // A turned bone's part is turned back upright and still lands where the sheet has it.
     const json& arm = armature["bones"][2];
     EXPECT_EQ(arm["y"], 60);
     EXPECT_EQ(arm["displays"][0]["rotation"], -90);
     EXPECT_EQ(arm["displays"][0]["x"], -100);
     EXPECT_EQ(arm["displays"][0]["y"], 0);
+
+    EXPECT_EQ(armature["bones"][3]["display"], -1); // a bone that only carries others shows nothing
 
     writeSheet(options(), "CUI/kit", root_ / "kit.png");
     EXPECT_EQ(decodeImage(readFile(root_ / "kit.png")).width, 3 * 160); // btn, icon0, icon1
@@ -162,11 +169,21 @@ TEST_F(BakeTest, BakesEveryKindIntoItsPlace) {
     EXPECT_EQ(shapes["monster1_head"][1], json({{0, 220}, 45}));
     EXPECT_FALSE(fs::exists(out("CUI/Armature/_walker.ExportJson")));
 
+    // A bitmap font drawn from a style: a picture a character, all of one height, their padding taken back.
+    const json numbers = readJson(out("CUI/font/num.fnt"));
+    EXPECT_EQ(numbers["style"], "title");
+    EXPECT_LT(numbers["spacing"], 0);
+    ASSERT_EQ(numbers["glyphs"].size(), 2u);
+    const json& one = pictures["pictures"][numbers["glyphs"]["1"].get<std::string>()];
+    const json& two = pictures["pictures"][numbers["glyphs"]["2"].get<std::string>()];
+    EXPECT_EQ(one["size"][1], two["size"][1]);
+    EXPECT_GT(one["size"][1].get<int>(), numbers["lineHeight"].get<int>());
     EXPECT_TRUE(fs::exists(out("fonts/styles.json")));
     EXPECT_TRUE(fs::exists(out("fonts/wqy-microhei.ttc")));
     EXPECT_TRUE(fs::exists(out("Particles/fire.plist")));
     EXPECT_TRUE(fs::exists(out("CUI/Armature/heal.plist")));
     EXPECT_GT(fs::file_size(out("sounds/hit.wav")), 1000u);
+    EXPECT_EQ(fs::file_size(out("sounds/loop.wav")), 44u + 4410 * 2); // cut to the loop, 16-bit mono
 }
 
 TEST_F(BakeTest, SameSourcesGiveSameBytes) {
@@ -250,6 +267,9 @@ const BrokenCase kBroken[] = {
      R"(<svg xmlns="http://www.w3.org/2000/svg" width="9" height="9"><use href="../lib/a.svg#b"/></svg>)",
      "leaves the picture's folder"},
     {"failing script", "art/CUI/kit/icons.py", "import sys\nsys.exit('no ink today')\n", "no ink today"},
+    {"silent script", "art/CUI/kit/icons.py", "print('drawn elsewhere')\n", "wrote no SVG"},
+    {"bitmap font glyph in neither face", "fonts/CUI/font/num.fnt.json",
+     R"({"style": "title", "characters": "1\u2603"})", "characters: glyph"},
     {"bad particle XML", "particles/fire.plist", "<plist><dict></plist>", "not well-formed XML"},
     {"bad font style", "fonts/styles.json", R"({"body": {"face": "body", "size": 22, "fill": [240, 232]}})",
      "body.fill: a colour is"},

@@ -63,6 +63,13 @@ TEST(EffectTest, EveryShippedTableHasItsPageAndPlaysOnce) {
     EXPECT_FALSE(log.contains("", LogLevel::Error));
 }
 
+TEST(EffectTest, PreloadingPutsThePageInTheTextureCache) {
+    Stage stage;
+    auto before = stage.engine.assets().textureCount();
+    stage.engine.service<FrameTables>().preload("mercenary_fire2");
+    EXPECT_EQ(stage.engine.assets().textureCount(), before + 1);
+}
+
 TEST(EffectTest, APlayOnceLastsItsStepsAndThenDestroysItself) {
     Stage stage;
     auto effect = Effect::create(stage.engine, "effect1");

@@ -133,6 +133,17 @@ TEST(ShakeTest, TheRestoreOverridesTheCompletionAndNoDampingStopsAtOnce) {
     EXPECT_EQ(node->position(), (Vec2{10, 10}));
 }
 
+TEST(ShakeTest, OverlappingShakesEachRestoreTheirOwnBase) {
+    Frames f;
+    auto node = Node::create();
+    node->setPosition(0, 0);
+    Shake::shake(f.scheduler, f.registry, {{10, 10}, 1, 10, 3})->shakeStart(node);
+    f.run(1); // moved to -9
+    Shake::shake(f.scheduler, f.registry, {{10, 10}, 1, 10, 10})->shakeStart(node);
+    f.run(30);
+    EXPECT_NEAR(node->position().x, -9, 1e-4) << "the later shake ends last and puts back where it began";
+}
+
 TEST(ShakeTest, AShakeWhoseNodeIsGoneEndsAndSaysSo) {
     Frames f;
     LogCapture log;

@@ -78,16 +78,16 @@ TEST_F(RendererTest, DesignAreaStretchesOnEachAxis) {
 }
 
 TEST_F(RendererTest, TexturesArePremultipliedAndCountedFromTheTop) {
-    // Top row: half-transparent red, opaque blue. Bottom row: clear, opaque green.
-    std::vector<std::uint8_t> rgba{255, 0, 0, 128, 0, 0, 255, 255, 9, 9, 9, 0, 0, 255, 0, 255};
+    // Top row: half-transparent orange, opaque blue. Bottom row: clear, opaque green.
+    std::vector<std::uint8_t> rgba{200, 100, 0, 128, 0, 0, 255, 255, 9, 9, 9, 0, 0, 255, 0, 255};
     auto texture = gl.createTexture(2, 2, rgba);
-    gl.beginFrame({255, 255, 255, 255});
+    gl.beginFrame({128, 128, 128, 255});
     quad(texture.get(), {0, 0, 200, 200}, {255, 255, 255, 255});
     gl.endFrame();
     read();
-    EXPECT_PIXEL(at(50, 150), 255, 127, 127); // red over white at half
+    EXPECT_PIXEL(at(50, 150), 164, 114, 64); // half of the orange over half of the grey
     EXPECT_PIXEL(at(150, 150), 0, 0, 255);
-    EXPECT_PIXEL(at(50, 50), 255, 255, 255); // clear: no dark fringe from its colour
+    EXPECT_PIXEL(at(50, 50), 128, 128, 128); // clear: its colour adds nothing
     EXPECT_PIXEL(at(150, 50), 0, 255, 0);
 }
 
@@ -291,15 +291,15 @@ TEST_F(RendererTest, PicturesLoadPremultipliedAndBadFilesAreNamed) {
     auto dir = std::filesystem::temp_directory_path() / ("dl-renderer-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::string good = (dir / "good.png").string();
-    savePng(good, {2, 1, {255, 0, 0, 128, 0, 255, 0, 255}});
+    savePng(good, {2, 1, {200, 100, 0, 128, 0, 255, 0, 255}});
     auto texture = gl.loadTexture(good);
     EXPECT_EQ(texture->width(), 2);
     EXPECT_EQ(texture->height(), 1);
-    gl.beginFrame({255, 255, 255, 255});
+    gl.beginFrame({128, 128, 128, 255});
     quad(texture.get(), {0, 0, 200, 100}, {255, 255, 255, 255});
     gl.endFrame();
     read();
-    EXPECT_PIXEL(at(50, 50), 255, 127, 127);
+    EXPECT_PIXEL(at(50, 50), 164, 114, 64);
 
     std::ifstream in(good, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), {});

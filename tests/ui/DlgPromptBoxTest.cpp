@@ -115,3 +115,62 @@ TEST_F(DlgPromptBoxTest, WeaponBarsFillToTheStatsOfTheGunsLevel) {
 
 } // namespace
 } // namespace dl::test
+
+namespace dl::test {
+namespace {
+
+TEST_F(DlgPromptBoxTest, ButtonsZoomWhilePressedOnEveryPrompt) {
+    for (int prompt = 0; prompt < 2; ++prompt) {
+        open(price("p"));
+        Node& ok = in(PromptPanel::PromptGold, "Button_OK");
+        const Vec2 at = ok.toWorld({ok.contentSize().width / 2, ok.contentSize().height / 2});
+        engine.touches().began(1, at);
+        EXPECT_NEAR(ok.scaleX(), 1.1f, 1e-5) << "prompt " << prompt;
+        engine.touches().moved(1, {0, 0});
+        engine.touches().ended(1, {0, 0});
+        EXPECT_EQ(ok.scaleX(), 1) << "prompt " << prompt;
+    }
+    EXPECT_TRUE(calls.empty()) << "released off the button";
+}
+
+} // namespace
+} // namespace dl::test
+
+namespace dl::test {
+namespace {
+
+TEST_F(DlgPromptBoxTest, EveryPromptRowShowsItsPictures) {
+    for (const auto& [id, row] : data.PromptConfig()) {
+        open(PromptData::fromPurchase({row, {}, {}}));
+        auto& picture = dynamic_cast<ImageView&>(in(PromptPanel::PromptGold, "Image_png"));
+        EXPECT_EQ(picture.picture().name(), row.PngPath) << "prompt " << id;
+        EXPECT_EQ(widgetText(in(PromptPanel::PromptGold, "BitmapLabel_Num")), row.Label_Num)
+            << "prompt " << id;
+    }
+}
+
+} // namespace
+} // namespace dl::test
+
+namespace dl::test {
+namespace {
+
+TEST_F(DlgPromptBoxTest, ACallbackThatAsksAgainKeepsTheBoxOpen) {
+    auto first = price("first");
+    first.CallbuttonOK = [this] {
+        calls.push_back("first ok");
+        ui.show_window(WindowId::PromptBox, price("second"));
+    };
+    open(std::move(first));
+    tap(in(PromptPanel::PromptGold, "Button_OK"));
+    seconds(1);
+    EXPECT_TRUE(ui.isShown(WindowId::PromptBox));
+    EXPECT_EQ(box->mode(), 1);
+    tap(in(PromptPanel::PromptGold, "Button_Clear"));
+    seconds(0.5);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first ok", "second no"}));
+    EXPECT_FALSE(ui.isShown(WindowId::PromptBox));
+}
+
+} // namespace
+} // namespace dl::test

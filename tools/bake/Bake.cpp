@@ -61,8 +61,9 @@ void bakeAll(const BakeOptions& options) {
         context.log(std::string(name) + " stage: " + std::to_string(took.count()) + " s");
     };
     try {
+        stage("fonts", prepareFonts);
         stage("pictures", bakePictures);
-        stage("fonts", bakeFonts);
+        stage("bitmap fonts", bakeBitmapFonts);
         stage("copies", bakeCopies);
         stage("layouts", bakeLayouts);
         stage("rigs", bakeRigs);

@@ -55,6 +55,8 @@ struct Context {
     std::map<std::string, std::string> bitmapFontStyles; ///< bitmap font file to the style drawing the rest
     std::set<std::string> sounds;                        ///< baked sound names
 
+    /// Where the glyph pictures of drawn bitmap fonts are written as SVG, for the pictures stage to pick up.
+    std::filesystem::path drawnGlyphs() const { return cache / "glyphs"; }
     std::filesystem::path src(const std::string& relative) const { return options.source / relative; }
     std::filesystem::path out(const std::string& relative) const { return options.output / relative; }
     void log(const std::string& line) const;

@@ -1,6 +1,6 @@
 // Hit shapes traced from a monster's posed art: for each numbered frame event "1", "2", ... of its armature,
-// the outline of everything drawn (a body polygon of 30 points) and a circle over its head bone's picture.
-// Points are whole armature units, origin at the armature's origin (the feet), y up.
+// the outline of everything drawn (a body polygon of 30 points) and a circle with the area of its head (the
+// head bone and the bones under it). Points are whole armature units, origin at the armature's origin, y up.
 #pragma once
 
 #include "bake/Pictures.h"

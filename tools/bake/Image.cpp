@@ -12,11 +12,13 @@
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_RECT_PACK_IMPLEMENTATION
+#define STB_TRUETYPE_IMPLEMENTATION
 #define STBI_NO_STDIO
 #define STBI_WRITE_NO_STDIO
 #include <stb_image.h>
 #include <stb_image_write.h>
 #include <stb_rect_pack.h>
+#include <stb_truetype.h>
 #pragma GCC diagnostic pop
 
 namespace dl::bake {

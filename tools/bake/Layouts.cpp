@@ -253,8 +253,13 @@ private:
         if (typeFields == kTypeFields.end()) {
             widget.at("type").fail("unknown widget type \"" + type + "\"");
         }
-        if (widget.has("text") && !widget.has("font") && widget.value()["text"] != "") {
-            widget.at("text").fail("a text needs a font");
+        if (widget.has("text") && !widget.has("font")) {
+            // The game draws a label with no font in "body", a button's title in "button".
+            if (type == "BitmapLabel") {
+                widget.at("text").fail("a bitmap label needs its font");
+            }
+            checkGlyphs(context_, widget.file(), widget.at("text").path(), widget.at("text").string(),
+                        type == "Button" ? "button" : "body");
         }
         for (const auto& [key, value] : widget.value().items()) {
             const JsonPlace field = widget.at(key);

@@ -23,10 +23,9 @@ namespace {
 using nlohmann::json;
 
 // Raised whenever the cached forms change meaning, so that old caches are redrawn.
-constexpr std::string_view kPictureVersion = "pictures-1";
+constexpr std::string_view kPictureVersion = "pictures-2";
 constexpr int kLooseSide = 1024;
 constexpr double kSlowPicture = 3.0; // seconds: named so that its author can look for the cause
-constexpr int kPartMargin = 24;
 constexpr std::uint8_t kJpegBackground[3] = {29, 20, 32};
 constexpr std::string_view kPartsSuffix = ".parts.svg";
 
@@ -82,6 +81,10 @@ void runScript(const Context& context, const fs::path& script, const fs::path& g
         throw BakeError(script, "",
                         "drawing script failed (exit " + std::to_string(result.exitCode) + "):\n" + errors);
     }
+    if (listFiles(fresh, ".svg").empty()) {
+        fs::remove_all(fresh);
+        throw BakeError(script, "", "drawing script wrote no SVG into the folder it was given");
+    }
     fs::remove_all(genDir);
     fs::rename(fresh, genDir);
     context.stamps.record(job, signature, {genDir});
@@ -112,7 +115,6 @@ void drawSource(const Context& context, const SvgSource& source) {
     }
     context.log("picture " + source.name);
     const auto start = std::chrono::steady_clock::now();
-    SvgDocument document(source.file);
     json pictures = json::array();
     std::vector<fs::path> outputs{meta};
 
@@ -126,21 +128,22 @@ void drawSource(const Context& context, const SvgSource& source) {
                             "a parts sheet needs elements with an id directly under the root");
         }
         for (const auto& id : ids) {
-            const Rect area = document.layerBounds(id, kPartMargin);
-            const Image drawn = document.renderLayer(id, area);
+            // Each part drawn alone on the whole sheet, then trimmed: where it lies is where the sheet has
+            // it.
+            const Image drawn = SvgDocument(isolateTopLevel(source.file, text, id), source.file).render();
             const Rect bounds = drawn.opaqueBounds();
             const Image part = drawn.crop(bounds);
             const std::string name = folder + (endsWith(id, ".png") ? id : id + ".png");
             auto entry = pictureEntry(name, part, {0, 0, part.width, part.height}, part.width, part.height);
             entry["sheet"] = sheet;
-            entry["onSheet"] = {area.x + bounds.x, area.y + bounds.y, part.width, part.height};
+            entry["onSheet"] = {bounds.x, bounds.y, part.width, part.height};
             writeFileAtomic(cachedPicture(context, name), encodePng(part));
             outputs.push_back(cachedPicture(context, name));
             pictures.push_back(std::move(entry));
         }
     } else {
         const std::string name = pictureNameFor(source.name);
-        const Image drawn = document.render();
+        const Image drawn = SvgDocument(source.file).render();
         if (isLoose(name, drawn.width, drawn.height)) {
             const std::string bytes =
                 endsWith(name, ".jpg") ? encodeJpeg(drawn, kJpegBackground) : encodePng(drawn);
@@ -276,6 +279,9 @@ void bakePictures(Context& context) {
         for (const auto& file : listFiles(genDir, ".svg")) {
             sources.push_back({file, relativeName(file, genDir)});
         }
+    }
+    for (const auto& file : listFiles(context.drawnGlyphs(), ".svg")) {
+        sources.push_back({file, relativeName(file, context.drawnGlyphs())});
     }
     jobs.clear();
     for (const auto& source : sources) {

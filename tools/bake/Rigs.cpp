@@ -14,6 +14,8 @@
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 
@@ -61,6 +63,12 @@ public:
         }
         std::string sheet;
         glm::vec2 origin{0, 0};
+        // Sheet pixels to an armature unit: art shown enlarged is drawn at twice its size.
+        const float sheetScale =
+            rig.top.contains("sheetScale") ? static_cast<float>(top.at("sheetScale").number()) : 1.0f;
+        if (sheetScale <= 0) {
+            top.at("sheetScale").fail("sheetScale must be positive");
+        }
         if (rig.top.contains("sheet")) {
             sheet = top.at("sheet").string();
             const auto at = top.required("origin");
@@ -100,8 +108,8 @@ public:
                     at.fail("at is a sheet point [x, y] and needs the rig's sheet");
                 }
                 const glm::vec3 local =
-                    glm::inverse(parentWorld) *
-                    glm::vec3(at.at(0).number() - origin.x, origin.y - at.at(1).number(), 1);
+                    glm::inverse(parentWorld) * glm::vec3((at.at(0).number() - origin.x) / sheetScale,
+                                                          (origin.y - at.at(1).number()) / sheetScale, 1);
                 position = {local.x, local.y};
             }
             const float rotation = static_cast<float>(number(place, "rotation", 0));
@@ -118,12 +126,13 @@ public:
             baked["scaleX"] = scaleX;
             baked["scaleY"] = scaleY;
             baked["z"] = bone.contains("z") ? place.at("z").integer() : static_cast<int>(i);
-            baked["displays"] = displays(place, sheet, origin, world.back());
-            const int display = bone.contains("display") ? place.at("display").integer() : 0;
-            if (display < -1 || display >= static_cast<int>(baked["displays"].size())) {
+            baked["displays"] = displays(place, sheet, origin, sheetScale, world.back());
+            const int shown = static_cast<int>(baked["displays"].size());
+            const int display = bone.contains("display") ? place.at("display").integer() : (shown ? 0 : -1);
+            if (display < -1 || display >= shown) {
                 place.at("display").fail("no display " + std::to_string(display));
             }
-            baked["display"] = baked["displays"].empty() ? -1 : display;
+            baked["display"] = display;
             displayCounts.push_back(baked["displays"].size());
             boneIndex[boneName] = i;
             out["bones"].push_back(std::move(baked));
@@ -191,8 +200,8 @@ private:
         const std::string text = readFile(file);
         const json source = readJson(file);
         const JsonPlace top(file, source);
-        top.allowOnly({"extends", "name", "frameRate", "sheet", "origin", "bones", "replace", "movements",
-                       "hitShapes"});
+        top.allowOnly({"extends", "name", "frameRate", "sheet", "sheetScale", "origin", "bones", "replace",
+                       "movements", "numbers", "hitShapes"});
         MergedRig rig;
         if (source.contains("extends")) {
             const std::string base = top.at("extends").string();
@@ -206,7 +215,7 @@ private:
             rig.top.erase("hitShapes");
         }
         rig.file = file;
-        for (const char* key : {"name", "frameRate", "sheet", "origin", "hitShapes"}) {
+        for (const char* key : {"name", "frameRate", "sheet", "sheetScale", "origin", "hitShapes"}) {
             if (source.contains(key)) {
                 rig.top[key] = source[key];
             }
@@ -257,10 +266,56 @@ private:
                 }
             }
         }
+        if (source.contains("numbers")) {
+            renumber(top.at("numbers"), rig);
+        }
         return rig;
     }
 
-    ordered_json displays(const JsonPlace& bone, const std::string& sheet, glm::vec2 origin,
+    // Looks that share movements number their hit shape frames each their own way: a look lists, for a
+    // movement, the numbers its numbered events take in the order the movement lists them (null drops one).
+    static void renumber(const JsonPlace& numbers, MergedRig& rig) {
+        for (const auto& [name, list] : numbers.value().items()) {
+            const auto place = numbers.at(name);
+            auto it = std::find_if(rig.movements.begin(), rig.movements.end(),
+                                   [&](const auto& m) { return m.first == name; });
+            if (it == rig.movements.end()) {
+                place.fail("no movement \"" + name + "\" to number");
+            }
+            json& movement = it->second.first;
+            json events = json::array();
+            size_t used = 0;
+            for (const auto& event : movement.value("events", json::array())) {
+                const std::string eventName = event.value("name", "");
+                if (eventName.empty() || !std::all_of(eventName.begin(), eventName.end(),
+                                                      [](unsigned char c) { return std::isdigit(c) != 0; })) {
+                    events.push_back(event);
+                    continue;
+                }
+                if (!list.is_array() || used >= list.size()) {
+                    place.fail("the movement has more numbered events than the " +
+                               std::to_string(list.size()) + " numbers given");
+                }
+                const json& number = list[used++];
+                if (number.is_null()) {
+                    continue;
+                }
+                if (!number.is_number_integer() || number.get<int>() < 1) {
+                    place.at(used - 1).fail("a frame number is a whole number from 1, or null");
+                }
+                json renamed = event;
+                renamed["name"] = std::to_string(number.get<int>());
+                events.push_back(std::move(renamed));
+            }
+            if (used != list.size()) {
+                place.fail("the movement has " + std::to_string(used) + " numbered events, not " +
+                           std::to_string(list.size()));
+            }
+            movement["events"] = std::move(events);
+        }
+    }
+
+    ordered_json displays(const JsonPlace& bone, const std::string& sheet, glm::vec2 origin, float sheetScale,
                           const glm::mat3& world) {
         ordered_json list = ordered_json::array();
         std::vector<std::pair<JsonPlace, bool>> sources; // place, is a bare part name
@@ -289,7 +344,9 @@ private:
                     part.fail("no part \"" + part.string() + "\" on sheet " + sheet);
                 }
                 const Rect& r = info->second.onSheet;
-                const glm::vec2 centre{r.x + r.width / 2.0f - origin.x, origin.y - (r.y + r.height / 2.0f)};
+                const glm::vec2 centre =
+                    glm::vec2(r.x + r.width / 2.0f - origin.x, origin.y - (r.y + r.height / 2.0f)) /
+                    sheetScale;
                 const glm::vec3 local = glm::inverse(world) * glm::vec3(centre, 1);
                 // Keep the part upright as drawn whatever the bone's setup angle and scale.
                 const float rotation = std::atan2(world[1][0], world[0][0]) * 180.0f / 3.14159265f;
@@ -297,8 +354,8 @@ private:
                 display["x"] = rounded(local.x);
                 display["y"] = rounded(local.y);
                 display["rotation"] = rounded(-rotation);
-                display["scaleX"] = rounded(1.0 / glm::length(glm::vec2(world[0])));
-                display["scaleY"] = rounded(1.0 / glm::length(glm::vec2(world[1])));
+                display["scaleX"] = rounded(1.0 / (sheetScale * glm::length(glm::vec2(world[0]))));
+                display["scaleY"] = rounded(1.0 / (sheetScale * glm::length(glm::vec2(world[1]))));
             } else if (place.value().is_string()) {
                 display["picture"] = place.picture(context_);
                 display["x"] = 0;
@@ -343,6 +400,14 @@ private:
                 if (!keys.is_array() || keys.empty()) {
                     track.fail("a track is a list of keys");
                 }
+                // A key with nothing but its frame is the setup pose for every channel the track moves.
+                static const std::pair<const char*, json> kSetup[] = {
+                    {"x", 0},      {"y", 0},         {"rotation", 0},          {"scaleX", 1},
+                    {"scaleY", 1}, {"opacity", 255}, {"tint", {255, 255, 255}}};
+                const auto moved = [&keys](const char* channel) {
+                    return std::any_of(keys.begin(), keys.end(),
+                                       [channel](const json& key) { return key.contains(channel); });
+                };
                 ordered_json bakedKeys = ordered_json::array();
                 int lastFrame = -1;
                 for (size_t k = 0; k < keys.size(); ++k) {
@@ -380,6 +445,13 @@ private:
                         baked["tint"] = tint.value();
                     }
                     const std::string curve = key.has("ease") ? ease(key.at("ease")) : defaultEase;
+                    if (baked.size() == 1) {
+                        for (const auto& [channel, value] : kSetup) {
+                            if (moved(channel)) {
+                                baked[channel] = value;
+                            }
+                        }
+                    }
                     if (curve != "linear" && k + 1 < keys.size()) {
                         baked["ease"] = curve;
                     }

@@ -296,9 +296,9 @@ void rigSheet(const Context& context, const std::string& what, const fs::path& s
             if (!events.empty()) {
                 body +=
                     fmt::format(R"(<rect x="{}" y="{}" width="{}" height="{}" fill="none" stroke="#ff5040" )"
-                                R"(stroke-width="2"/><text x="{}" y="{}" font-size="11" fill="#ff8070" )"
+                                R"(stroke-width="2"/><text x="{}" y="{}" font-size="10" fill="#ff8070" )"
                                 R"(font-family="sans-serif">{}</text>)",
-                                x + 3, y + 3, kCell - 6, kCell - 6, x + 30, y + kCell + 12, escape(events));
+                                x + 3, y + 3, kCell - 6, kCell - 6, x + 8, y + kCell + 25, escape(events));
             }
             ++column;
         }

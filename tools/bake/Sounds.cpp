@@ -65,7 +65,7 @@ public:
         const json source = readJson(recipe_);
         const JsonPlace top(recipe_, source);
         top.allowOnly({"layers", "score", "effects", "peak", "seconds", "bars", "beatsPerBar", "tempo",
-                       "channels", "trimStart", "loudness"});
+                       "channels", "trimStart", "loudness", "loop"});
         std::uint64_t signature = hashBytes(source.dump(), hashBytes(kSoundVersion));
         fs::path score;
         if (source.contains("score")) {
@@ -91,6 +91,9 @@ public:
             mixLayers(top, channels, mixed);
         }
         // Even levels, no clipping, no silence at the start; music keeps its exact length to loop on the bar.
+        if (source.contains("loop") && top.at("loop").boolean()) {
+            foldTail(top, mixed, loopLength(top));
+        }
         const fs::path levelled = work_ / "levelled.wav";
         std::vector<std::string> finish = {"sox", "-R", mixed.string(), "-b", "16", levelled.string()};
         if (source.contains("effects")) {
@@ -144,6 +147,24 @@ private:
         const fs::path quieter = work_ / "even.wav";
         run(top, {"sox", "-R", levelled.string(), quieter.string(), "gain", std::to_string(target - rms)});
         return quieter;
+    }
+
+    // A loop's ringing past its end (reverb, held notes) is laid over its start, so that the seam is not
+    // heard.
+    void foldTail(const JsonPlace& top, const fs::path& mixed, double length) {
+        if (length <= 0) {
+            top.at("loop").fail("a loop needs its length: bars and tempo, or seconds");
+        }
+        const std::string at = std::to_string(length);
+        const fs::path body = work_ / "body.wav", tail = work_ / "tail.wav", folded = work_ / "folded.wav";
+        run(top, {"sox", "-R", mixed.string(), body.string(), "pad", "0", at, "trim", "0", at});
+        run(top, {"sox", "-R", mixed.string(), tail.string(), "trim", at});
+        if (fs::file_size(tail) > 1024) { // more than a header and a few samples
+            run(top, {"sox", "-R", "-m", body.string(), tail.string(), folded.string()});
+            fs::rename(folded, mixed);
+        } else {
+            fs::rename(body, mixed);
+        }
     }
 
     // Each layer is a sox synthesis (or effects chain) of its own, delayed and set to its gain, then all

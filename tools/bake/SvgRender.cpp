@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <regex>
+#include <sstream>
 
 namespace dl::bake {
 
@@ -93,24 +94,50 @@ std::vector<fs::path> checkSvgSource(const fs::path& file, const std::string& te
     return references;
 }
 
-std::vector<std::string> topLevelIds(const fs::path& file, const std::string& text) {
-    pugi::xml_document doc;
+namespace {
+
+void parseSvg(pugi::xml_document& doc, const fs::path& file, const std::string& text) {
     const auto parsed = doc.load_buffer(text.data(), text.size());
     if (!parsed) {
         throw BakeError(file, place(text, static_cast<size_t>(parsed.offset)),
                         std::string("not well-formed XML: ") + parsed.description());
     }
+}
+
+bool drawable(const pugi::xml_node& node) {
+    const std::string tag = node.name();
+    return node.type() == pugi::node_element && tag != "defs" && tag != "style" && tag != "metadata" &&
+           tag != "title" && tag != "desc";
+}
+
+} // namespace
+
+std::vector<std::string> topLevelIds(const fs::path& file, const std::string& text) {
+    pugi::xml_document doc;
+    parseSvg(doc, file, text);
     std::vector<std::string> ids;
     for (const auto& child : doc.document_element().children()) {
-        const std::string tag = child.name();
-        if (tag == "defs" || tag == "style" || tag == "metadata" || tag == "title" || tag == "desc") {
-            continue;
-        }
-        if (const char* id = child.attribute("id").value(); *id) {
+        if (const char* id = child.attribute("id").value(); drawable(child) && *id) {
             ids.emplace_back(id);
         }
     }
     return ids;
+}
+
+std::string isolateTopLevel(const fs::path& file, const std::string& text, const std::string& id) {
+    pugi::xml_document doc;
+    parseSvg(doc, file, text);
+    pugi::xml_node root = doc.document_element();
+    for (pugi::xml_node child = root.first_child(); child;) {
+        const pugi::xml_node next = child.next_sibling();
+        if (drawable(child) && id != child.attribute("id").value()) {
+            root.remove_child(child);
+        }
+        child = next;
+    }
+    std::ostringstream out;
+    doc.save(out, "", pugi::format_raw);
+    return out.str();
 }
 
 SvgDocument::SvgDocument(const fs::path& file) : file_(file) {
@@ -119,6 +146,24 @@ SvgDocument::SvgDocument(const fs::path& file) : file_(file) {
     if (!handle_) {
         throw BakeError(file, "", "cannot be drawn: " + gerror(error));
     }
+    measure();
+}
+
+SvgDocument::SvgDocument(const std::string& text, const fs::path& file) : file_(file) {
+    GInputStream* stream =
+        g_memory_input_stream_new_from_data(text.data(), static_cast<gssize>(text.size()), nullptr);
+    GFile* base = g_file_new_for_path(fs::absolute(file).c_str());
+    GError* error = nullptr;
+    handle_ = rsvg_handle_new_from_stream_sync(stream, base, RSVG_HANDLE_FLAGS_NONE, nullptr, &error);
+    g_object_unref(base);
+    g_object_unref(stream);
+    if (!handle_) {
+        throw BakeError(file, "", "cannot be drawn: " + gerror(error));
+    }
+    measure();
+}
+
+void SvgDocument::measure() {
     rsvg_handle_set_dpi(handle_, 96.0);
     double w = 0, h = 0;
     if (!rsvg_handle_get_intrinsic_size_in_pixels(handle_, &w, &h)) {
@@ -127,7 +172,7 @@ SvgDocument::SvgDocument(const fs::path& file) : file_(file) {
         rsvg_handle_get_intrinsic_dimensions(handle_, nullptr, nullptr, nullptr, nullptr, &hasViewBox,
                                              &viewBox);
         if (!hasViewBox) {
-            throw BakeError(file, "svg", "has neither a size in pixels nor a viewBox");
+            throw BakeError(file_, "svg", "has neither a size in pixels nor a viewBox");
         }
         w = viewBox.width;
         h = viewBox.height;
@@ -153,36 +198,6 @@ Image SvgDocument::render() const {
     cairo_surface_destroy(surface);
     if (!ok) {
         throw BakeError(file_, "", "cannot be drawn: " + gerror(error));
-    }
-    return image;
-}
-
-Rect SvgDocument::layerBounds(const std::string& id, int margin) const {
-    const RsvgRectangle viewport{0, 0, static_cast<double>(width_), static_cast<double>(height_)};
-    RsvgRectangle ink{}, logical{};
-    GError* error = nullptr;
-    if (!rsvg_handle_get_geometry_for_layer(handle_, ("#" + id).c_str(), &viewport, &ink, &logical, &error)) {
-        throw BakeError(file_, "#" + id, "cannot be measured: " + gerror(error));
-    }
-    const int x0 = static_cast<int>(std::floor(ink.x)) - margin;
-    const int y0 = static_cast<int>(std::floor(ink.y)) - margin;
-    const int x1 = static_cast<int>(std::ceil(ink.x + ink.width)) + margin;
-    const int y1 = static_cast<int>(std::ceil(ink.y + ink.height)) + margin;
-    return {x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
-}
-
-Image SvgDocument::renderLayer(const std::string& id, const Rect& area) const {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, area.width, area.height);
-    cairo_t* cr = cairo_create(surface);
-    cairo_translate(cr, -area.x, -area.y);
-    const RsvgRectangle viewport{0, 0, static_cast<double>(width_), static_cast<double>(height_)};
-    GError* error = nullptr;
-    const bool ok = rsvg_handle_render_layer(handle_, cr, ("#" + id).c_str(), &viewport, &error);
-    cairo_destroy(cr);
-    Image image = fromSurface(surface);
-    cairo_surface_destroy(surface);
-    if (!ok) {
-        throw BakeError(file_, "#" + id, "cannot be drawn: " + gerror(error));
     }
     return image;
 }

@@ -20,9 +20,16 @@ std::vector<std::filesystem::path> checkSvgSource(const std::filesystem::path& f
 /// The ids of the drawable elements directly under the root, in document order (a parts sheet's parts).
 std::vector<std::string> topLevelIds(const std::filesystem::path& file, const std::string& text);
 
+/// The same document with only the top-level element `id` left to draw (definitions and styles kept). Drawing
+/// that whole is far faster than asking the renderer for one layer of the full sheet.
+std::string isolateTopLevel(const std::filesystem::path& file, const std::string& text,
+                            const std::string& id);
+
 class SvgDocument {
 public:
     explicit SvgDocument(const std::filesystem::path& file);
+    /// A document held in memory; references resolve beside `file`, which names it in errors.
+    SvgDocument(const std::string& text, const std::filesystem::path& file);
     ~SvgDocument();
     SvgDocument(const SvgDocument&) = delete;
     SvgDocument& operator=(const SvgDocument&) = delete;
@@ -31,12 +38,10 @@ public:
     int height() const { return height_; }
 
     Image render() const;
-    /// The part's ink bounds in document pixels, widened to whole pixels plus `margin` on each side.
-    Rect layerBounds(const std::string& id, int margin) const;
-    /// Draws only the element `id`, as placed in the document, into the window `area` of the document.
-    Image renderLayer(const std::string& id, const Rect& area) const;
 
 private:
+    void measure();
+
     std::filesystem::path file_;
     ::_RsvgHandle* handle_ = nullptr;
     int width_ = 0;

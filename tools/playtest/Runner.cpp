@@ -1,5 +1,6 @@
 #include "Runner.h"
 
+#include "battle/Battle.h"
 #include "data/DataManager.h"
 #include "engine/Scheduler.h"
 #include "engine/input/TouchDispatcher.h"
@@ -11,6 +12,7 @@
 #include "platform/SqliteStore.h"
 #include "platform/Window.h"
 #include "player/General.h"
+#include "player/PlayManager.h"
 #include "player/PropManager.h"
 #include "player/UserManager.h"
 #include "ui/GameUIManager.h"
@@ -272,8 +274,30 @@ std::string Runner::value(const std::vector<std::string>& words, std::size_t& at
             return numberText(bar->percent());
         return "(no percent at " + path + ")";
     }
-    if (kind == "battle")
-        throw ScriptError("`battle " + arg() + "`: there is no battle in this build yet");
+    if (kind == "battle") {
+        const std::string& what = arg();
+        if (!game().hasBattle())
+            throw ScriptError("`battle " + what + "`: the game has not reached its battle yet");
+        Battle& battle = game().battle();
+        const auto& clock = battle.scene().clock();
+        if (what == "life")
+            return numberText(clock.fubenHp);
+        if (what == "kills")
+            return std::to_string(battle.controller().get_destroy_monster_num());
+        if (what == "seconds")
+            return std::to_string(clock.m_fubenTime);
+        if (what == "monsters") {
+            int alive = 0;
+            for (auto& entity : battle.registry().snapshot())
+                if ((entity->type() == EntityType::Zombie || entity->type() == EntityType::Bird) &&
+                    entity->blood() > 0)
+                    ++alive;
+            return std::to_string(alive);
+        }
+        if (what == "verdict")
+            return std::to_string(clock.verdict().value_or(0));
+        throw ScriptError("usage: battle life|kills|seconds|monsters|verdict");
+    }
     throw ScriptError("unknown value `" + kind + "`");
 }
 
@@ -406,6 +430,34 @@ bool Runner::open(const std::string& name) {
     return true;
 }
 
+void Runner::stage(int stage) {
+    if (!game().hasBattle())
+        throw ScriptError("stage: the game has not reached its battle yet");
+    // Every window goes, then the stage starts as its loading screen would start it, with no briefing.
+    const std::vector<int> shown = game().ui().shownStack();
+    for (auto it = shown.rbegin(); it != shown.rend(); ++it)
+        game().ui().hide_window(*it);
+    PlayManager& play = game().play();
+    play.setCheckpointEx(stage);
+    const auto& checkpoint = play.Temporary_Checkpoint();
+    const int config = checkpoint.size() >= 2 ? static_cast<int>(checkpoint[1]) : stage;
+    const StageKind kind = config > 9000    ? StageKind::Endless
+                           : config >= 1000 ? StageKind::Bonus
+                                            : StageKind::Normal;
+    game().battle().start(config, kind);
+}
+
+Hands Runner::hands() {
+    return {[this](InputType type, int id, Vec2 at) { touch(type, id, at); },
+            [this](InputType type, Key key) {
+                InputEvent event;
+                event.type = type;
+                event.key = key;
+                game().engine().handle(event);
+            },
+            [this] { frame(); }};
+}
+
 void Runner::shot(const std::string& file) {
     if (!window_)
         throw ScriptError("shot: no drawing in this run");
@@ -466,8 +518,17 @@ void Runner::run(const Line& line) {
         need(w, 2, "show N");
         game().windows().showWindow(static_cast<int>(numberArg(w[1], "show")));
         frame();
-    } else if (command == "stage" || command == "autoplay" || command == "monkey") {
-        throw ScriptError("`" + command + "`: there is no battle in this build yet");
+    } else if (command == "stage") {
+        need(w, 2, "stage N");
+        stage(static_cast<int>(numberArg(w[1], "stage")));
+        frame();
+    } else if (command == "autoplay") {
+        if (w.size() > 2)
+            throw ScriptError("usage: autoplay [SECONDS]");
+        Bot(game(), hands()).play(w.size() == 2 ? numberArg(w[1], "autoplay") : kUntilLimit);
+    } else if (command == "monkey") {
+        need(w, 2, "monkey SECONDS");
+        monkey(game(), hands(), options_.seed, numberArg(w[1], "monkey"));
     } else if (command == "open") {
         need(w, 2, "open NAME");
         if (!open(w[1]) && !openDemonstration(w[1], game().engine(), *game().layers().ui()))

@@ -2,6 +2,7 @@
 // Runs a playtest script against the real game: boots it on a save, steps it 48 frames a game second as fast
 // as it can, touches it through the real dispatch and checks what it shows and stores. Any uncaught error or
 // error line in the game's log fails the run at the line that caused it.
+#include "Bot.h"
 #include "Script.h"
 
 #include "app/Game.h"
@@ -67,6 +68,9 @@ private:
     void key(const std::vector<std::string>& words);
     void set(const std::string& key, const std::string& literal);
     void shot(const std::string& file);
+    /// Hides every window and starts stage N with no briefing.
+    void stage(int stage);
+    Hands hands();
     /// The prompt box's demonstrations of `open`; false for another name.
     bool open(const std::string& name);
 

@@ -118,3 +118,34 @@ def weeds(rng, x, y, w, color='#120e1c'):
 def tyre(x, y, s):
     return _at(x, y, s, contact_shadow(0, 2, 50, 10) + ellipse(0, -20, 44, 22, INK) +
                ellipse(0, -24, 40, 18, '#37303f', **K) + ellipse(0, -24, 18, 7, INK))
+
+
+def dead_tree(x, y, s, rng, color='#2a2033'):
+    """A bare tree in a square planter, standing on (x, y)."""
+    def branch(x0, y0, ang, length, width, depth):
+        import math
+        x1, y1 = x0 + math.sin(ang) * length, y0 - math.cos(ang) * length
+        d = stroke(f'M{x0:.0f},{y0:.0f}L{x1:.0f},{y1:.0f}', color, width)
+        if depth:
+            for da in (-.5, .45):
+                d += branch(x1, y1, ang + da + rng.uniform(-.2, .2), length * rng.uniform(.6, .78), width * .62,
+                            depth - 1)
+        return d
+    art = (contact_shadow(0, 4, 120, 18) + branch(0, -60, rng.uniform(-.1, .1), 130, 18, 4) +
+           path('M-70,0V-64H70V0Z', '#5c4a58', **K) + rect(-74, -70, 148, 14, '#75606a', **K) +
+           path('M-60,-56H60V-50H-60Z', '#3a2a30'))
+    return _at(x, y, s, art)
+
+
+def bench(x, y, s, color='#6a4a3a'):
+    art = (contact_shadow(0, 4, 110, 12) + stroke('M-80,-40V0M80,-40V0M-70,-40V-90M70,-40V-90', INK, 8) +
+           rect(-95, -48, 190, 12, color, **K) + rect(-95, -96, 190, 12, color, **K) +
+           rect(-95, -76, 190, 12, color, **K))
+    return _at(x, y, s, art)
+
+
+def puddle(x, y, rx, ry, tint='#e0a080'):
+    """Standing water catching the sky."""
+    return (ellipse(x, y, rx, ry, '#1a1522', opacity=.45) +
+            ellipse(x, y - ry * .15, rx * .85, ry * .7, tint, opacity=.28) +
+            stroke(f'M{x - rx * .5:.0f},{y - ry * .2:.0f}h{rx * .4:.0f}', '#ffe2b0', 2, opacity=.5))

@@ -127,7 +127,7 @@ def side_wall(p, rng, x, z0, z1, height, color, floors, bays=None, shop=True, li
     windows and a shop front of shutters at the ground. Far bays fade towards the horizon colour; the wall
     edge facing the light gets a warm line."""
     left = x < 0
-    bays = bays or max(2, int((z1 - z0) * 2.2))
+    bays = bays or max(2, round((z1 - z0) * 1.1))
     d = quad(p, x, 0, z0, x, height, z1)
     near_c, far_c = shade(color, .25), mix(color, FOG, p.fog(z1, fog_far))
     a, b = p.pt(x, 0, z0), p.pt(x, 0, z1)
@@ -171,9 +171,9 @@ def side_wall(p, rng, x, z0, z1, height, color, floors, bays=None, shop=True, li
             fogk = p.fog((za + zb) / 2, fog_far)
             sh = quad(p, x, 0, za, x, floor_h * 1.05, zb)
             out.append(path(sh, mix('#161220', FOG, fogk * .7)))
-            for k in range(7):
-                yy = floor_h * (.08 + k * .13)
-                out.append(path(quad(p, x, yy, za, x, yy + floor_h * .07, zb), mix('#6b6577', FOG, fogk)))
+            for k in range(14):
+                yy = floor_h * (.05 + k * .07)
+                out.append(path(quad(p, x, yy, za, x, yy + floor_h * .035, zb), mix('#4e4858', FOG, fogk)))
         if sign:
             za, zb = z0 + (z1 - z0) * .05, z0 + (z1 - z0) * .45
             sd = quad(p, x, floor_h * 1.08, za, x, floor_h * 1.28, zb)
@@ -201,22 +201,26 @@ def side_wall(p, rng, x, z0, z1, height, color, floors, bays=None, shop=True, li
     return g(body, filter=grime(seed=rng.randint(1, 90), amount=.45))
 
 
-def end_face(p, x, xo, z, height, color, rng, floors=5, shop=True, lit=.12, sign=None, sign_color='#2f6666'):
+def end_face(p, x, xo, z, height, color, rng, floors=5, shop=True, lit=.12, sign=None, sign_color='#2f6666',
+             fog=14.0):
     """The face of a block that looks down the street (towards the viewer) at depth z, from x to xo."""
     a, b = p.pt(min(x, xo), height, z), p.pt(max(x, xo), 0, z)
     w, h = b[0] - a[0], b[1] - a[1]
-    c = mix(color, FOG, p.fog(z))
+    c = mix(color, FOG, p.fog(z, fog))
     out = [rect(a[0], a[1], w, h, c)]
     floor_h = h / (floors + (1.3 if shop else .3))
-    cols = max(1, int(w / 110))
+    cols = max(1, int(w / (floor_h * 1.1)))
+    ww = floor_h * .5
     for f in range(floors):
         y = a[1] + f * floor_h + floor_h * .2
+        out.append(rect(a[0], a[1] + (f + 1) * floor_h - floor_h * .06, w, floor_h * .06, light(c, .2), opacity=.6))
         for k in range(cols):
-            wx = a[0] + (k + .5) * w / cols - 24
+            wx = a[0] + (k + .5) * w / cols - ww / 2
             on = rng.random() < lit
-            out.append(rect(wx - 4, y - 4, 56, floor_h * .55 + 8, deep(c, .5)))
-            out.append(rect(wx, y, 48, floor_h * .55, '#ffb75a' if on else '#191526'))
-            out.append(stroke(f'M{wx + 24:.0f},{y:.0f}v{floor_h * .55:.0f}', deep(c, .5), 3))
+            out.append(rect(wx - ww * .08, y - ww * .08, ww * 1.16, floor_h * .55 + ww * .16, deep(c, .5)))
+            out.append(rect(wx, y, ww, floor_h * .55, '#ffb75a' if on else '#191526'))
+            out.append(stroke(f'M{wx + ww / 2:.0f},{y:.0f}v{floor_h * .55:.0f}', deep(c, .5), max(1.5, ww * .06)))
+            out.append(rect(wx - ww * .15, y + floor_h * .55, ww * 1.3, ww * .1, light(c, .3)))
     if shop:
         sy = b[1] - floor_h * 1.1
         out.append(rect(a[0] + 10, sy, w - 20, floor_h * 1.1, '#161220'))
@@ -275,10 +279,10 @@ def lamp_post(x, y, h, s=1.0, lit=True, arm=1, color='#2a2033', light_color='#ff
     hx = x + arm * 60 * s
     out = []
     if lit:
-        out.append(light_pool(hx, y, 210 * s, 60 * s, light_color, .55))
-        out.append(path(f'M{hx - 14 * s:.1f},{y - h + 14 * s:.1f}L{hx - 120 * s:.1f},{y}H{hx + 120 * s:.1f}'
+        out.append(light_pool(hx, y, 150 * s, 40 * s, light_color, .4))
+        out.append(path(f'M{hx - 14 * s:.1f},{y - h + 14 * s:.1f}L{hx - 90 * s:.1f},{y}H{hx + 90 * s:.1f}'
                         f'L{hx + 14 * s:.1f},{y - h + 14 * s:.1f}Z',
-                        linear((0, light_color, .32), (1, light_color, 0)), opacity=.8))
+                        linear((0, light_color, .22), (.7, light_color, 0)), opacity=.6))
     out.append(contact_shadow(x, y, 30 * s, 7 * s, .7))
     out.append(rect(x - w / 2, y - h, w, h, color, stroke=INK, stroke_width=2 * s))
     out.append(rect(x - w, y - 22 * s, 2 * w, 22 * s, color, stroke=INK, stroke_width=2 * s))

@@ -49,22 +49,27 @@ def soft_light(cx, cy, r, color, strength=1.0):
 # ---- families: each draws one frame in a w x h box, t from 0 (first frame) to 1 (last) -------------------------
 
 def muzzle(rng, w, h, t, style):
+    """Flame tongues white-hot at the root, burning out to red at their tips."""
     cx, cy = w / 2, h / 2
-    r = min(w, h) / 2 * .94
-    heat = 1 - .55 * t
+    r = min(w, h) / 2 * .98
+    heat = 1 - .5 * t
     n = style.get('petals', 9)
-    parts = [soft_light(cx, cy, r, FIRE, .55 * heat)]
-    parts.append(path(spikes(rng, cx, cy, r * .18, r, n, .2, turn=style.get('turn', 0)), FLAME, opacity=.9 * heat,
-                      filter=blur(1.2)))
-    parts.append(path(spikes(rng, cx, cy, r * .14, r * .72, n, .16, turn=style.get('turn', 0) + .3), FIRE,
-                      opacity=.95 * heat))
-    parts.append(path(star(cx, cy, r * .5, r * .2, n=style.get('points', 6), rotation=rng.uniform(0, 60)), GOLD,
+    turn = style.get('turn', 0)
+    burn = radial((0, WHITE, 1), (.16, GLOW, 1), (.42, GOLD, .95), (.72, FIRE, .75), (1, FLAME, 0),
+                  cx=cx, cy=cy, r=r, gradientUnits='userSpaceOnUse')
+    parts = [soft_light(cx, cy, r, FIRE, .45 * heat)]
+    parts.append(path(spikes(rng, cx, cy, r * .3, r, n, .26, jitter=.3, turn=turn), burn, opacity=heat,
+                      filter=blur(1.5)))
+    parts.append(path(spikes(rng, cx, cy, r * .22, r * .75, n, .2, jitter=.3, turn=turn + math.pi / n), burn,
                       opacity=heat))
-    parts.append(soft_light(cx, cy, r * .42, GLOW, heat))
-    parts.append(circle(cx, cy, r * .15 * (1 - .4 * t), WHITE, opacity=heat))
+    parts.append(path(star(cx, cy, r * .45, r * .2, n=style.get('points', 6), rotation=rng.uniform(0, 60)), burn,
+                      opacity=heat))
+    parts.append(soft_light(cx, cy, r * .38, WHITE, heat))
+    parts.append(circle(cx, cy, r * .13 * (1 - .4 * t), WHITE, opacity=heat))
     if t > .5:  # the last frame turns to a wisp of smoke
-        parts.append(path(blob(rng, cx, cy, r * .55, 10, .35), SMOKE, opacity=.25, filter=blur(4)))
-    return g(*parts)
+        parts.append(path(blob(rng, cx, cy, r * .55, 10, .35), SMOKE, opacity=.22, filter=blur(5)))
+    stretch = max(1.0, w / h)  # a long barrel throws a long flash
+    return g(*parts, transform=f'translate({cx:.1f} {cy:.1f}) scale({stretch:.3f} 1) translate({-cx:.1f} {-cy:.1f})')
 
 
 def sparks(rng, w, h, t, color):
@@ -141,13 +146,20 @@ def splash(rng, w, h, t, color, dark):
     grow = .35 + .65 * min(1, t * 2.2)
     fade = 1 - .55 * max(0, t - .4) / .6
     parts = [soft_light(cx, cy, r * .9, color, .35 * fade)]
-    for i in range(9):  # streaks flung out
-        a = (i + rng.uniform(-.4, .4)) * 2 * math.pi / 9
-        d = r * grow * rng.uniform(.55, .95)
-        x, y = cx + math.cos(a) * d, cy + math.sin(a) * d
-        parts.append(stroke(f'M{cx + math.cos(a) * r * .2:.1f},{cy + math.sin(a) * r * .2:.1f}L{x:.1f},{y:.1f}',
-                            color, r * rng.uniform(.05, .1), opacity=fade))
-        parts.append(circle(x, y, r * rng.uniform(.05, .1), color, opacity=fade))
+    for i in range(10):  # tapered jets flung out, each with a drop flying off its tip
+        a = (i + rng.uniform(-.4, .4)) * 2 * math.pi / 10
+        reach = r * grow * rng.uniform(.45, .95)
+        base = r * rng.uniform(.07, .13)
+        ux, uy = math.cos(a), math.sin(a)
+        root = r * .15
+        jet = [(cx + ux * root - uy * base, cy + uy * root + ux * base),
+               (cx + ux * reach * .6 - uy * base * .45, cy + uy * reach * .6 + ux * base * .45),
+               (cx + ux * reach, cy + uy * reach),
+               (cx + ux * reach * .6 + uy * base * .45, cy + uy * reach * .6 - ux * base * .45),
+               (cx + ux * root + uy * base, cy + uy * root - ux * base)]
+        parts.append(path(smooth(jet, tension=.5), color, opacity=fade))
+        d = reach + r * rng.uniform(.06, .16)
+        parts.append(circle(cx + ux * d, cy + uy * d, base * rng.uniform(.4, .7), color, opacity=fade))
     parts.append(path(blob(rng, cx, cy, r * .42 * grow, 10, .35), dark, opacity=fade))
     parts.append(path(blob(rng, cx - r * .05, cy - r * .05, r * .3 * grow, 9, .3), color, opacity=fade))
     parts.append(ellipse(cx - r * .12, cy - r * .14, r * .1 * grow, r * .06 * grow, mix(color, WHITE, .6),

@@ -1,6 +1,7 @@
 #include "engine/armature/ArmatureAnimation.h"
 
 #include "engine/armature/Armature.h"
+#include "platform/Log.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,8 +16,11 @@ constexpr int kMaxLoopsPerStep = 64;
 
 bool ArmatureAnimation::play(std::string_view name) {
     const MovementData* m = owner_.data().movement(name);
-    if (!m)
+    if (!m) {
+        // A missing movement would leave the armature frozen in silence: say which.
+        logError("armature {}: no movement '{}'", owner_.data().name, name);
         return false;
+    }
     start(*m);
     return true;
 }

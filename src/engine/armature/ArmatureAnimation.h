@@ -27,7 +27,7 @@ public:
     explicit ArmatureAnimation(Armature& owner) : owner_(owner) {}
 
     /// Restarts the movement from its first frame, clears a pause and keeps the speed. False, with nothing
-    /// changed, when the armature has no such movement.
+    /// changed and an error logged, when the armature has no such movement.
     bool play(std::string_view movement);
     bool playWithIndex(int index);
     /// Holds the pose shown now; a later play starts afresh.

@@ -1,0 +1,190 @@
+"""Cover and decorations of the battlefields, shown by the scenery armature.
+
+A cover's picture is tight round what it shows, its foot on the middle of the bottom edge: the battle stops
+bullets with the picture's box, so the box is the thing. Covers stay low enough that the heads of the monsters
+standing behind them show above. Decorations hang from (or stand on) their origin: lanterns, work lamps, wall
+lamps and small fires.
+
+Run as a drawing script: python3 cjing.py OUTDIR. `PICTURES` gives each picture's size and where its origin is,
+which the rig repeats.
+"""
+
+import random
+import sys
+
+from palette import INK, WARM, mix, shade, light, deep
+from svg import document, write, g, rect, path, stroke, ellipse, circle, radial, linear, translate
+from shapes import rrect, poly
+from part import contact_shadow, light_pool
+import props
+import scenery as sc
+
+K = dict(stroke=INK, stroke_width=4, stroke_linejoin='round')
+
+
+def fountain(rng):
+    """A dry fountain: a round stone basin with a broken spout."""
+    stone = '#8a7a80'
+    basin = 'M-210,-20Q-214,-96 -196,-104H196Q214,-96 210,-20Q0,4 -210,-20Z'
+    rim = 'M-214,-100Q0,-140 214,-100Q0,-72 -214,-100Z'
+    art = (contact_shadow(0, -10, 240, 18) + path(basin, shade(stone, .2), **K) +
+           sc.clip(basin, ''.join(rect(-220 + i * 46, -110, 4, 120, deep(stone, .4), opacity=.6) for i in range(10)) +
+                   rect(-220, -44, 440, 44, INK, opacity=.35) + rect(180, -110, 40, 120, WARM, opacity=.3)) +
+           path(rim, light(stone, .25), **K) + path('M-180,-101Q0,-124 180,-101Q0,-86 -180,-101Z', '#2a2232') +
+           path('M-28,-110V-160L-18,-170 -4,-158 10,-172 28,-150V-110Z', stone, **K) +
+           stroke('M-16,-150l10,14M8,-160l-4,20', INK, 3) + rect(18, -160, 6, 50, WARM, opacity=.5))
+    return g(art, filter=sc.grime(amount=.4, seed=3))
+
+
+def lanterns(rng):
+    """A string of three red paper lanterns hanging from the origin, their tassels swinging."""
+    out = stroke('M0,0V-16', INK, 3)
+    y = -16
+    for k, r in enumerate((24, 19)):
+        body = f'M0,{y - 6}C{r * 1.6},{y - 6} {r * 1.6},{y - 2 * r - 6} 0,{y - 2 * r - 6}C{-r * 1.6},{y - 2 * r - 6} ' \
+               f'{-r * 1.6},{y - 6} 0,{y - 6}Z'
+        cy = y - r - 6
+        out += (ellipse(0, cy, r * 2.6, r * 2.2, radial((0, '#ff6a3a', .6), (1, '#ff6a3a', 0))) +
+                rect(-r * .5, y - 10, r, 8, '#e0b030', **K) + path(body, '#d8342c', **K) +
+                ellipse(-r * .3, cy, r * .5, r * .8, '#ff9060', opacity=.7) +
+                stroke(f'M{-r * .7},{cy - r * .6}q{r * .7},{r * .25} {r * 1.4},0M{-r * .7},{cy + r * .6}q{r * .7},{-r * .25} {r * 1.4},0',
+                       '#8a1a20', 2) +
+                rect(-r * .5, y - 2 * r - 8, r, 8, '#e0b030', **K) + stroke(f'M0,{y - 2 * r - 8}v-12', '#e0b030', 3))
+        y = y - 2 * r - 20
+    return out
+
+
+def work_lamp(rng):
+    """A caged work light hanging on its cable from the origin, with its pool of glow."""
+    return (ellipse(0, -80, 110, 90, radial((0, '#ffd27a', .7), (.4, '#ffb060', .25), (1, '#ffb060', 0))) +
+            stroke('M0,0V-56', INK, 4) + path('M-30,-84L-12,-56H12L30,-84Z', '#3a3040', **K) +
+            ellipse(0, -88, 16, 12, '#fff4cf') + stroke('M-26,-84q26,26 52,0M-14,-84v14M14,-84v14', INK, 3))
+
+
+def wall_lamp(rng):
+    """A bulkhead lamp on a wall, caged, with its warm halo."""
+    return (ellipse(0, -40, 100, 80, radial((0, '#ffd27a', .75), (.4, '#ffb060', .3), (1, '#ffb060', 0))) +
+            rect(-22, -62, 44, 44, '#3a3040', rx=10, **K) + ellipse(0, -40, 14, 14, '#fff4cf') +
+            stroke('M-16,-40h32M0,-56v32', INK, 3))
+
+
+def small_fire(seed):
+    def draw(rng):
+        return (light_pool(0, -6, 90, 22, '#ff9a3a', .55) + contact_shadow(0, -8, 44, 9, .8) +
+                ellipse(0, -40, 80, 90, radial((0, '#ff9a3a', .8), (.4, '#ff9a3a', .3), (1, '#ff9a3a', 0))) +
+                ''.join(path(poly([(x - 10, -8), (x, -18), (x + 12, -6)]), '#3a2a2a', **K) for x in (-24, 0, 22)) +
+                sc.flames(0, -10, .55, seed=seed, glow=False))
+    return draw
+
+
+def car(rng):
+    return props.car(0, -10, 1.2, rng, body='#8e4a3a')
+
+
+def police_line(rng):
+    return props.barricade(0, -8, .95, rng)
+
+
+def sandbag_wall(rng, rows=3, width=4):
+    def draw(rng):
+        return props.sandbags(0, -8, .95, rng, rows=rows, width=width)
+    return draw
+
+
+def sleepers(rng):
+    """A stack of old railway sleepers with a rail bent over it."""
+    out = contact_shadow(0, -6, 200, 16)
+    for r in range(4):
+        for i in range(4 - r % 2):
+            x = (i - (3 - r % 2) / 2) * 92
+            y = -10 - r * 34
+            c = rng.choice(('#5a4036', '#6a4a3a', '#4e3a34'))
+            out += rect(x - 44, y - 32, 88, 32, c, rx=3, **K) + rect(x - 40, y - 30, 80, 6, light(c, .3))
+    out += stroke('M-190,-150Q-40,-170 40,-130T190,-60', INK, 12) + stroke('M-190,-150Q-40,-170 40,-130T190,-60',
+                                                                             '#9a8a90', 6)
+    return g(out, filter=sc.grime(amount=.4))
+
+
+def crates_and_drums(rng):
+    out = contact_shadow(0, -8, 190, 18)
+    out += props.crate(-90, -8, 1.1) + props.crate(40, -8, 1.2, '#7a4a30', w=130, h=110)
+    out += props.crate(-30, -118, 1.0, '#9a6a40')
+    for x, c in ((130, '#3e5a6a'), (165, '#7a3e34')):
+        out += g(path('M-26,0h52v-90q-26,-8 -52,0Z', c, **K) + stroke('M-27,-30q27,6 54,0M-27,-60q27,6 54,0', INK, 3) +
+                 rect(16, -86, 6, 84, WARM, opacity=.4), transform=translate(x, -8))
+    return out
+
+
+def drums(rng):
+    out = contact_shadow(0, -8, 170, 18)
+    for x, y, c in ((-90, -8, '#7a3e34'), (-20, -8, '#3e5a6a'), (50, -8, '#6a6a3a'), (120, -8, '#7a3e34'),
+                    (-55, -106, '#3e5a6a'), (15, -106, '#7a3e34'), (85, -106, '#5a5066')):
+        out += g(path('M-34,0h68v-96q-34,-10 -68,0Z', c, **K) + ellipse(0, -96, 34, 8, light(c, .2), **K) +
+                 stroke('M-35,-32q35,8 70,0M-35,-64q35,8 70,0', INK, 3) + rect(22, -92, 7, 90, WARM, opacity=.35),
+                 transform=translate(x, y))
+    return g(out, filter=sc.grime(amount=.4))
+
+
+def skip(rng):
+    """A rusted skip, full of scrap."""
+    d = 'M-170,-10L-186,-150H186L170,-10Z'
+    out = (contact_shadow(0, -6, 200, 16) +
+           ''.join(path(poly([(x - 30, -150), (x, -150 - rng.uniform(20, 50)), (x + 34, -150)]),
+                        rng.choice(('#5a5066', '#6a4a3a', '#8a8494')), **K) for x in range(-150, 160, 50)) +
+           path(d, '#c07a2a', **K) + sc.clip(d, ''.join(rect(-190 + i * 46, -160, 8, 160, '#8a4e20') for i in range(9)) +
+                                              rect(-190, -60, 380, 60, INK, opacity=.3)) +
+           stroke(d, INK, 4) + rect(-190, -160, 380, 14, '#8a5a2a', **K))
+    return g(out, filter=sc.grime(amount=.55))
+
+
+def pallets(rng):
+    out = contact_shadow(0, -8, 160, 16)
+    for r in range(5):
+        y = -8 - r * 34
+        c = rng.choice(('#9a7a50', '#8a6a40'))
+        out += g(rect(-140, -12, 280, 12, c, **K) + ''.join(rect(x - 14, -30, 28, 18, shade(c, .3), **K)
+                                                         for x in (-110, 0, 110)) +
+                 rect(-140, -34, 280, 8, c, **K), transform=translate(rng.uniform(-8, 8), y))
+    out += props.crate(40, -178, .9, '#7a4a30')
+    return out
+
+
+# name: (width, height, origin x, origin y from the top, drawing)
+PICTURES = {
+    'map_1': (460, 190, 230, 182, fountain),
+    'map_2': (560, 250, 280, 242, sandbag_wall(None, rows=4, width=5)),
+    'map2_1': (420, 190, 210, 182, sleepers),
+    'map2_2': (420, 250, 210, 242, crates_and_drums),
+    'map3_1': (500, 200, 250, 192, car),
+    'map3_2': (420, 150, 210, 142, police_line),
+    'map3_3': (470, 170, 235, 162, sandbag_wall(None, rows=3, width=4)),
+    'map4_1': (340, 210, 170, 202, drums),
+    'map4_2': (400, 230, 200, 222, skip),
+    'map4_3': (320, 240, 160, 232, pallets),
+    'gu': (150, 150, 75, 0, lanterns),
+    'j_1': (240, 200, 120, 0, work_lamp),
+    'j_2': (220, 170, 110, 130, wall_lamp),
+    'j_3_1': (200, 150, 100, 140, small_fire(21)),
+    'j_3_2': (200, 150, 100, 140, small_fire(22)),
+    'j_3_3': (200, 150, 100, 140, small_fire(23)),
+}
+
+
+def flip_y_down(markup):
+    """Decorations that hang are drawn with y up from the origin (negative is down in the picture)."""
+    return g(markup, transform='scale(1 -1)')
+
+
+HANGING = ('gu', 'j_1')
+
+
+def main(outdir):
+    for name, (w, h, ox, oy, draw) in PICTURES.items():
+        art = draw(random.Random(hash(name) % 1000 if False else sum(map(ord, name))))
+        if name in HANGING:
+            art = flip_y_down(art)
+        write(outdir, f'models/cjing/{name}', document(w, h, g(art, transform=translate(ox, oy))))
+
+
+if __name__ == '__main__':
+    main(sys.argv[1])

@@ -1,0 +1,57 @@
+#include "battle/BattleTables.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace dl {
+namespace {
+
+template <typename Map> auto* findIn(const Map& map, int id) {
+    auto found = map.find(id);
+    return found == map.end() ? nullptr : &found->second;
+}
+
+} // namespace
+
+BattleTables BattleTables::load(const std::filesystem::path& dataDir) {
+    return {loadStageTables(dataDir), loadMapTables(dataDir), loadMonsterTables(dataDir),
+            loadSceneObjectTables(dataDir)};
+}
+
+const StageRecord* BattleTables::stage(int kind, int id) const {
+    switch (kind) {
+    case 2:
+        return findIn(stages.bonus, id);
+    case 3:
+        return findIn(stages.endless, id);
+    default:
+        return findIn(stages.normal, id);
+    }
+}
+
+const MapRecord& BattleTables::map(int id) const {
+    if (auto* record = findIn(maps.maps, id))
+        return *record;
+    throw std::out_of_range("map " + std::to_string(id) + " has no record");
+}
+
+StageTables BattleTables::scoring() const {
+    StageTables out;
+    for (const auto& [id, record] : stages.normal)
+        out.normal[id] = record.scoring();
+    for (const auto& [id, record] : stages.bonus)
+        out.bonus[id] = record.scoring();
+    for (const auto& [id, record] : stages.endless)
+        out.endless[id] = record.scoring();
+    return out;
+}
+
+const MonsterRecord* BattleTables::monster(int id) const {
+    return findIn(monsters.monsters, id);
+}
+
+const SceneObjectRecord* BattleTables::object(int id) const {
+    return findIn(objects.objects, id);
+}
+
+} // namespace dl

@@ -1,0 +1,89 @@
+// The baked battlefields against the map layouts: every cover and decoration a map names is a movement of the
+// scenery armature that shows a picture, and every point where monsters appear, walk or stop lies on ground
+// of its barrier map, never on sky or a wall.
+#include "data/MapTables.h"
+#include "engine/armature/ArmatureData.h"
+#include "engine/tilemap/TileMap.h"
+
+#include <cmath>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace dl {
+namespace {
+
+const std::filesystem::path kAssets = DL_ASSETS_DIR;
+
+std::string readAsset(const std::filesystem::path& path) {
+    std::ifstream in(kAssets / path);
+    EXPECT_TRUE(in) << path << " is not baked";
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+const MapTables& maps() {
+    static const MapTables t = loadMapTables(kAssets / "data");
+    return t;
+}
+
+TEST(SceneryArt, EveryCoverAndDecorationIsAMovementShowingAPicture) {
+    const ArmatureData cjing = parseArmature(readAsset("CUI/Armature/cjing.ExportJson"), "cjing");
+    for (const auto& [id, map] : maps().maps) {
+        std::vector<std::string> names;
+        for (const auto& cover : map.SceneObject) {
+            names.push_back(cover.res);
+        }
+        for (const auto& prop : map.SceneProps) {
+            names.push_back(prop.res);
+        }
+        for (const auto& name : names) {
+            const MovementData* movement = cjing.movement(name);
+            ASSERT_NE(movement, nullptr) << "map " << id << " names " << name;
+            bool shows = false;
+            for (const auto& [bone, keys] : movement->tracks) {
+                for (const auto& key : keys) {
+                    shows = shows || key.display.value_or(-1) >= 0;
+                }
+            }
+            EXPECT_TRUE(shows) << name << " shows no picture";
+        }
+    }
+}
+
+TEST(SceneryArt, MonstersAppearWalkAndStopOnTheGround) {
+    std::map<std::string, TileMapData> barriers;
+    for (const auto& [id, map] : maps().maps) {
+        if (!barriers.contains(map.mapName)) {
+            const std::string file = "CUI/sence/" + map.mapName + ".tmx";
+            barriers.emplace(map.mapName, parseTileMap(readAsset(file), file));
+        }
+        const TileMapData& barrier = barriers.at(map.mapName);
+        const TileLayer* floor = barrier.layer("floorLayer");
+        ASSERT_NE(floor, nullptr) << map.mapName;
+        auto onGround = [&](Point p, const char* what) {
+            const int column = static_cast<int>(std::floor(p.x / barrier.tileWidth));
+            const int row = static_cast<int>(
+                std::floor((barrier.height * barrier.tileHeight - p.y) / barrier.tileHeight));
+            EXPECT_EQ(barrier.property(floor->gidAt(column, row), "floor"), "TRUE")
+                << "map " << id << ": " << what << " (" << p.x << ", " << p.y << ")";
+        };
+        for (const auto* sets : {&map.monsterBorthPoint, &map.monsterBorthPoint2, &map.monsterBorthPoint3}) {
+            for (const auto& set : *sets) {
+                for (const Point& p : set.BorthPoint) {
+                    onGround(p, "spawn or walk point");
+                }
+            }
+        }
+        for (const auto* lines : {&map.firstAttackPoint, &map.firstAttackPoint2}) {
+            for (const auto& line : *lines) {
+                onGround({line.point.x - line.size, line.point.y}, "left end of an attack line");
+                onGround({line.point.x + line.size, line.point.y}, "right end of an attack line");
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace dl

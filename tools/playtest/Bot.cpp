@@ -1,0 +1,170 @@
+#include "Bot.h"
+
+#include "app/Game.h"
+#include "battle/Battle.h"
+#include "engine/scene/Node.h"
+
+#include <cmath>
+#include <limits>
+
+namespace dl::playtest {
+namespace {
+
+constexpr int kFramesPerSecond = 48;
+constexpr float kFingerSpeed = 30;   // design units a frame: a brisk human swipe
+constexpr float kOnTarget = 25;      // screen units between crosshair and target that count as aimed
+constexpr int kThinkFrames = 6;      // how often it looks again: an eighth of a second
+constexpr Vec2 kDragStart{360, 300}; // where the aiming finger goes down, clear of the display's buttons
+constexpr int kAimFinger = 1;
+constexpr int kResultWindow = 8, kEndlessResultWindow = 35, kReviveWindow = 31;
+
+bool isTarget(const BattleEntity& entity) {
+    switch (entity.type()) {
+    case EntityType::Zombie:
+    case EntityType::Bird:
+    case EntityType::FlyWeapon:
+    case EntityType::Missile:
+    case EntityType::Supplies:
+    case EntityType::SuppliesCar:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool Bot::finished() {
+    if (!game_.hasBattle())
+        return true;
+    auto& battle = game_.battle();
+    return battle.scene().clock().verdict().has_value() || !battle.controller().bGame ||
+           game_.windowShown(kResultWindow) || game_.windowShown(kEndlessResultWindow) ||
+           game_.windowShown(kReviveWindow);
+}
+
+std::optional<Vec2> Bot::aimOffset() {
+    auto& battle = game_.battle();
+    auto& scene = battle.scene();
+    const Vec2 layer = scene.sence3()->position();
+    const Vec2 size = scene.mapSize();
+    std::optional<Vec2> best;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (auto& entity : battle.registry().snapshot()) {
+        if (!isTarget(*entity) || entity->blood() <= 0)
+            continue;
+        // Aim a little above the feet, where the body is.
+        const Point p = entity->position();
+        const float scale = entity->node() ? std::abs(entity->node()->scaleY()) : 1;
+        const Vec2 onScreen{static_cast<float>(1.5 * p.x - 1.5 * size.x / 2 + layer.x),
+                            static_cast<float>(1.5 * (p.y + 80 * scale) - 1.5 * size.y / 2 + layer.y)};
+        const Vec2 offset = GameFireSence::kCrosshair - onScreen;
+        const float distance = std::hypot(offset.x, offset.y);
+        // Nearer the bottom of the screen is nearer the player: those first.
+        const float weight = distance + onScreen.y * 0.5f;
+        if (weight < bestDistance) {
+            bestDistance = weight;
+            best = offset;
+        }
+    }
+    return best;
+}
+
+void Bot::setFiring(bool on) {
+    if (on == firing_)
+        return;
+    firing_ = on;
+    hands_.key(on ? InputType::KeyPressed : InputType::KeyReleased, Key::Space);
+}
+
+void Bot::play(double seconds) {
+    const int limit = static_cast<int>(seconds * kFramesPerSecond);
+    for (int frame = 0; frame < limit && !finished();) {
+        auto& battle = game_.battle();
+        auto& controller = battle.controller();
+        auto& clock = battle.scene().clock();
+        if (grenadeCooldown_ > 0)
+            grenadeCooldown_ -= kThinkFrames;
+        Hero* weapon = controller.get_hero();
+        if (weapon && weapon->Bullets == 0 && weapon->AllBullets > 0 && !controller.weapons().reloading()) {
+            setFiring(false);
+            hands_.key(InputType::KeyPressed, Key::Down);
+            hands_.key(InputType::KeyReleased, Key::Down);
+        }
+        if (clock.fubenHp < 40 && controller.combat().medication_num > 0) {
+            hands_.key(InputType::KeyPressed, Key::Enter);
+            hands_.key(InputType::KeyReleased, Key::Enter);
+        }
+        int near = 0;
+        for (auto& entity : battle.registry().snapshot())
+            if (entity->type() == EntityType::Zombie && entity->blood() > 0 && entity->position().y <= 500)
+                ++near;
+        if (near >= 4 && controller.combat().boom_num > 0 && grenadeCooldown_ <= 0) {
+            hands_.key(InputType::KeyPressed, Key::Up);
+            hands_.key(InputType::KeyReleased, Key::Up);
+            grenadeCooldown_ = 5 * kFramesPerSecond;
+        }
+        const auto offset = aimOffset();
+        if (offset && std::hypot(offset->x, offset->y) > kOnTarget && !clock.SlowMotion_ing) {
+            // Drag so the map carries the target to the crosshair: the layer moves against the finger,
+            // `sensitivity` times as far.
+            setFiring(std::hypot(offset->x, offset->y) < 3 * kOnTarget);
+            const Vec2 finger = -*offset / static_cast<float>(battle.scene().sensitivity());
+            const float length = std::hypot(finger.x, finger.y);
+            const int steps = std::max(1, static_cast<int>(std::ceil(length / kFingerSpeed)));
+            hands_.touch(InputType::TouchBegan, kAimFinger, kDragStart);
+            for (int i = 1; i <= steps && frame < limit; ++i, ++frame) {
+                hands_.frame();
+                hands_.touch(InputType::TouchMoved, kAimFinger,
+                             kDragStart + finger * (static_cast<float>(i) / steps));
+            }
+            hands_.touch(InputType::TouchEnded, kAimFinger, kDragStart + finger);
+        } else {
+            setFiring(offset.has_value());
+        }
+        for (int i = 0; i < kThinkFrames && frame < limit && !finished(); ++i, ++frame)
+            hands_.frame();
+    }
+    setFiring(false);
+}
+
+void monkey(Game&, Hands hands, std::uint64_t seed, double seconds) {
+    Random random(seed);
+    const int limit = static_cast<int>(seconds * kFramesPerSecond);
+    static constexpr Key kKeys[] = {Key::Space, Key::Up, Key::Down, Key::Enter, Key::Left, Key::Right};
+    auto somewhere = [&random] {
+        return Vec2{static_cast<float>(random.range(0, 1135)), static_cast<float>(random.range(0, 639))};
+    };
+    for (int frame = 0; frame < limit;) {
+        const int act = static_cast<int>(random.range(0, 3));
+        const Vec2 at = somewhere();
+        auto step = [&](int n) {
+            for (int i = 0; i < n && frame < limit; ++i, ++frame)
+                hands.frame();
+        };
+        if (act <= 1) {
+            for (int taps = 0; taps <= act; ++taps) {
+                hands.touch(InputType::TouchBegan, 1, at);
+                step(2);
+                hands.touch(InputType::TouchEnded, 1, at);
+                step(3);
+            }
+        } else if (act == 2) {
+            const Vec2 to = somewhere();
+            hands.touch(InputType::TouchBegan, 1, at);
+            for (int i = 1; i <= 12; ++i) {
+                step(1);
+                hands.touch(InputType::TouchMoved, 1, at + (to - at) * (static_cast<float>(i) / 12));
+            }
+            hands.touch(InputType::TouchEnded, 1, to);
+        } else {
+            const Key key = kKeys[random.range(0, 5)];
+            hands.key(InputType::KeyPressed, key);
+            step(static_cast<int>(random.range(1, 24)));
+            hands.key(InputType::KeyReleased, key);
+        }
+        step(static_cast<int>(random.range(1, 24)));
+    }
+}
+
+} // namespace dl::playtest

@@ -1,0 +1,47 @@
+#pragma once
+// Players that drive the battle through the real input alone. The bot sees where targets are, but acts
+// only as a finger and a keyboard would: it drags the map to put a target under the crosshair at a human
+// pace, holds fire while one is there, reloads, throws grenades into crowds and takes medkits when low.
+// The monkey taps, double-taps, drags and presses keys at random from a seed.
+#include "platform/Geometry.h"
+#include "platform/Input.h"
+#include "platform/Random.h"
+
+#include <functional>
+#include <optional>
+
+namespace dl {
+class Game;
+}
+
+namespace dl::playtest {
+
+/// What a player may do: a touch or key event, and one frame of the game.
+struct Hands {
+    std::function<void(InputType, int, Vec2)> touch;
+    std::function<void(InputType, Key)> key;
+    std::function<void()> frame;
+};
+
+class Bot {
+public:
+    Bot(Game& game, Hands hands) : game_(game), hands_(std::move(hands)) {}
+    /// Plays until the battle is decided (or a result or revive window shows), at most `seconds`.
+    void play(double seconds);
+
+private:
+    /// How far the near layer must move to bring the best target under the crosshair; none without one.
+    std::optional<Vec2> aimOffset();
+    void setFiring(bool on);
+    bool finished();
+
+    Game& game_;
+    Hands hands_;
+    bool firing_ = false;
+    int grenadeCooldown_ = 0;
+};
+
+/// Random taps, double taps, drags and keys for `seconds`, from `seed`.
+void monkey(Game& game, Hands hands, std::uint64_t seed, double seconds);
+
+} // namespace dl::playtest
