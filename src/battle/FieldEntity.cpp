@@ -1,5 +1,6 @@
 #include "battle/FieldEntity.h"
 
+#include "battle/weapon/Hero.h"
 #include "engine/Engine.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureCache.h"
@@ -8,102 +9,133 @@
 #include "engine/scene/Sprite.h"
 #include "platform/Log.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace dl {
 
-int depthOrder(double y) {
-    return static_cast<int>(std::floor(1024 - y));
+namespace {
+
+EntityState stateOf(const std::string& movement) {
+    static const std::pair<const char*, EntityState> states[] = {
+        {"Walk_action", EntityState::Walk},       {"Attack_action", EntityState::Attack},
+        {"Attack_action1", EntityState::Attack1}, {"sit", EntityState::Sit},
+        {"Jump_action", EntityState::Jump},       {"Hurt_action1", EntityState::Hurt1},
+        {"Hurt_action2", EntityState::Hurt2},     {"Death_action1", EntityState::Die1},
+        {"Death_action2", EntityState::Die2},
+    };
+    for (const auto& [name, state] : states)
+        if (movement == name)
+            return state;
+    return EntityState::Walk;
 }
 
-FieldEntity::FieldEntity(EntityHost& host, TimerRegistry& timers) : host_(host), timers_(timers) {
-}
+} // namespace
 
-FieldEntity::~FieldEntity() {
-    if (armature_)
-        armature_->removeFromParent();
-}
+FieldEntity::~FieldEntity() = default;
 
 double FieldEntity::scale() const {
     // A mirrored armature has a negative x scale; sizes and local points use its magnitude.
     return armature_ ? std::abs(armature_->scaleX()) : 1;
 }
 
-void FieldEntity::setPosition(Point p) {
-    position_ = p;
+void FieldEntity::setMapPosition(Point p) {
+    const auto drawn = armature_ ? armature_->position() : Vec2{};
+    BattleEntity::setPosition(p);
     if (armature_)
-        armature_->setPosition(static_cast<float>(p.x), static_cast<float>(p.y));
+        armature_->setPosition(drawn);
+}
+
+double FieldEntity::barFraction() const {
+    const double full = maxBlood();
+    return full > 0 ? std::clamp(blood() / full, 0.0, 1.0) : 1.0;
+}
+
+HurtWeapon FieldEntity::weaponOf(const Hero& hero) {
+    HurtWeapon w;
+    w.harm = hero.harm;
+    w.Crit = hero.Crit;
+    w.headshotDamageValue = hero.headshotDamageValue;
+    w.ShootingType = hero.ShootingType;
+    w.shuting_bullets = hero.shuting_bullets;
+    w.fightSound = hero.fightSound;
+    w.name = hero.name;
+    return w;
+}
+
+void FieldEntity::hurt(const HurtInfo& info) {
+    HurtCall call;
+    switch (info.cause) {
+    case HurtInfo::Cause::Bullet:
+    case HurtInfo::Cause::Blast:
+        if (info.weapon)
+            call.weapon = weaponOf(*info.weapon);
+        break;
+    case HurtInfo::Cause::Grenade:
+        call.weapon = HurtWeapon::grenade(info.harm);
+        break;
+    case HurtInfo::Cause::Barrel:
+        call.weapon = HurtWeapon::barrelBlast(info.harm);
+        break;
+    }
+    call.point = info.point;
+    call.penetrated = info.penetrated;
+    call.areaPoint = info.blastPoint;
+    call.inVehicle = info.inVehicle;
+    Hurt(call);
+}
+
+void FieldEntity::onEnterWorld() {
+    MobileArmature::onEnterWorld();
+    enter();
+}
+
+void FieldEntity::onLeaveWorld() {
+    leave();
+    for (auto& timer : ownTimers_)
+        timer->stop();
+    if (armature_)
+        armature_->stopAllActions();
+    BattleEntity::onLeaveWorld();
+}
+
+void FieldEntity::onDestroy() {
+    MobileArmature::onDestroy();
+    ownTimers_.clear();
+    if (armature_)
+        armature_->removeFromParent();
 }
 
 void FieldEntity::setArmature(std::shared_ptr<Armature> armature, int z) {
     if (armature_)
         armature_->removeFromParent();
     armature_ = std::move(armature);
-    if (armature_ && layer_) {
-        layer_->addChild(armature_, z);
-        armature_->setPosition(static_cast<float>(position_.x), static_cast<float>(position_.y));
+    setNode(armature_);
+    if (armature_ && parent()) {
+        parent()->addChild(armature_, z);
+        armature_->setPosition(static_cast<float>(position().x), static_cast<float>(position().y));
     }
 }
 
 Timer& FieldEntity::newTimer() {
-    ownTimers_.push_back(std::make_unique<Timer>(host_.engine().scheduler(), timers_));
+    ownTimers_.push_back(std::make_unique<Timer>(host_.engine().scheduler(), context().timers));
     return *ownTimers_.back();
 }
 
-void FieldEntity::enterWorld(std::shared_ptr<Node> layer) {
-    layer_ = std::move(layer);
-    inWorld_ = true;
-    walker_ = std::make_unique<Timer>(host_.engine().scheduler(), timers_);
-    auto weak = handle();
-    walker_->start(0, [weak](double) {
-        if (auto self = weak.lock())
-            self->step();
-    });
-    enter();
+void FieldEntity::playState(const std::string& movement) {
+    const EntityState wanted = stateOf(movement);
+    if (wanted == state())
+        stateChanged(); // a repeated state still refreshes what follows it (a helmet's walk)
+    else
+        setState(wanted);
 }
 
-void FieldEntity::Destroy() {
-    if (destroyed_)
-        return;
-    destroyed_ = true;
-    if (inWorld_) {
-        inWorld_ = false;
-        leave();
-    }
-    walker_.reset();
-    ownTimers_.clear();
-    if (armature_) {
-        armature_->stopAllActions();
-        armature_->removeFromParent();
-    }
+void FieldEntity::updateAnimation() {
+    stateName_ = std::string(movementFor(state()));
+    if (armature_ && armature_->animation().movementName() != stateName_)
+        armature_->animation().play(stateName_);
+    stateChanged();
 }
-
-void FieldEntity::moveTo(Point target) {
-    target_ = target;
-}
-
-void FieldEntity::step() {
-    if (!target_ || instop)
-        return;
-    const double dx = target_->x - position_.x, dy = target_->y - position_.y;
-    const double distance = std::sqrt(dx * dx + dy * dy);
-    if (distance < 5) {
-        target_.reset();
-        return;
-    }
-    const double stride = speed_ / 60;
-    Point next = stride >= distance
-                     ? *target_
-                     : Point{position_.x + dx / distance * stride, position_.y + dy / distance * stride};
-    setPosition(next);
-    if (autoReorder && armature_)
-        armature_->setLocalZ(depthOrder(next.y));
-    walked();
-}
-
-} // namespace dl
-
-namespace dl {
 
 std::shared_ptr<Armature> makeArmature(Engine& engine, const std::string& name) {
     auto& cache = engine.service<ArmatureCache>();

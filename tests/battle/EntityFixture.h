@@ -2,8 +2,10 @@
 // A headless field for battle entities: an engine stepping a scene with one map layer, a host that records
 // what the entities ask of the battle, and small armatures made in code whose movements raise the events the
 // entities react to.
-#include "battle/FieldEntity.h"
+#include "battle/ArmatureManager.h"
+#include "battle/BattleTables.h"
 #include "battle/EntityHost.h"
+#include "battle/FieldEntity.h"
 #include "core/Timer.h"
 #include "engine/Engine.h"
 #include "engine/armature/ArmatureCache.h"
@@ -39,10 +41,23 @@ inline void addArmature(Engine& engine, std::string name, std::vector<MovementDa
 
 class RecordingHost : public EntityHost {
 public:
-    RecordingHost() : engine_("/nonexistent-assets", nullptr), random_(7) {
+    RecordingHost()
+        : engine_("/nonexistent-assets", nullptr), random_(7),
+          decoration_(8), context_{engine_, timers, random_, decoration_, nullptr, &tables, nullptr},
+          registry(context_) {
         engine_.runScene(Node::create());
         layer = Node::create();
         engine_.scene()->addChild(layer);
+    }
+    ~RecordingHost() override { registry.destroyAll(); }
+
+    /// Makes an entity of `type` through the registry, on the layer.
+    template <typename T, typename... Args>
+    std::shared_ptr<T> make(EntityType type, EntityProperties properties, Args&&... args) {
+        registry.registerType(type, [this, args...] { return std::make_shared<T>(*this, args...); });
+        properties.parent = layer;
+        auto id = registry.create(type, std::move(properties));
+        return id ? registry.find<T>(*id) : nullptr;
     }
 
     Engine& engine() override { return engine_; }
@@ -87,43 +102,33 @@ public:
         return nullptr;
     }
     void destroyEntity(FieldEntity& e) override {
-        destroyed.push_back(e.id);
-        e.Destroy();
+        destroyed.push_back(e.id());
+        registry.destroy(e.id());
     }
     void checkArea(Point c, double w, double h, const std::function<void(FieldEntity&)>& hurt) override {
         areas.push_back({c, w, h});
-        for (auto& weak : entities)
-            if (auto e = weak.lock())
-                if (std::abs(e->position().x - c.x) < w && std::abs(e->position().y - c.y) < h)
+        for (auto& entity : registry.snapshot())
+            if (auto* e = dynamic_cast<FieldEntity*>(entity.get()))
+                if (!e->destroyed() && std::abs(e->position().x - c.x) < w &&
+                    std::abs(e->position().y - c.y) < h)
                     hurt(*e);
     }
     void makeFirePatch(Point at, double) override { patches.push_back(at); }
     void freezeForRings() override {
-        for (auto& weak : entities)
-            if (auto e = weak.lock())
-                e->pause();
+        for (auto& e : registry.snapshot())
+            e->pause();
     }
     void thawAfterRings() override {
-        for (auto& weak : entities)
-            if (auto e = weak.lock())
-                e->Continue();
+        for (auto& e : registry.snapshot())
+            e->resume();
     }
     void setRingPhase(bool on) override {
         rings = on;
-        for (auto& weak : entities)
-            if (auto e = weak.lock())
-                on ? e->ringPhaseStarted() : e->ringPhaseEnded();
+        for (auto& e : registry.snapshot())
+            on ? e->QTEstartState() : e->QTEstopState();
     }
     void pauseBattle() override { ++battlePauses; }
     void resumeBattle() override { ++battleResumes; }
-
-    /// Puts an entity on the layer and keeps a weak handle for the area tests.
-    template <typename T> std::shared_ptr<T> enter(std::shared_ptr<T> entity) {
-        entity->id = static_cast<int>(entities.size()) + 1;
-        entities.push_back(entity);
-        entity->enterWorld(layer);
-        return entity;
-    }
 
     void run(double seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 48 + 0.5); ++i)
@@ -140,8 +145,8 @@ public:
     }
 
     TimerRegistry timers;
+    BattleTables tables;
     std::shared_ptr<Node> layer;
-    std::vector<std::weak_ptr<FieldEntity>> entities;
     bool rings = false, tips = false;
     double combo = 0, boost = 0;
     Point aim{1024, 512};
@@ -167,7 +172,11 @@ public:
 
 private:
     Engine engine_;
-    Random random_;
+    Random random_, decoration_;
+    BattleContext context_;
+
+public:
+    ArmatureManager registry;
 };
 
 } // namespace dl::test

@@ -21,10 +21,15 @@ struct BirdTest : ::testing::Test {
                            movement("Hurt_action1", 6, false, {{5, "Hurt_action1_end"}}),
                            movement("Death_action1", 12, false, {{11, "Death_action1_end"}}),
                            movement("Death_action2", 12, false, {{11, "Death_action2_end"}})});
+        auto& tables = host.tables.monsters;
+        ModelConfig& model = tables.models["bird"];
         model.id = "bird";
         model.model = "test_bird";
-        body = {{{-300, 0}, {-300, 400}, {300, 400}, {300, 0}}};
-        head = {{{0, 200}, 200}};
+        model.collisionPoint = "bird_body";
+        model.headshotArea = "bird_head";
+        tables.bodies["bird_body"] = {{{-300, 0}, {-300, 400}, {300, 400}, {300, 0}}};
+        tables.heads["bird_head"] = {{{0, 200}, 200}};
+        MonsterRecord& record = tables.monsters[50000];
         record.id = 50000;
         record.modelConfig = &model;
         record.monsterType = MonsterKind::Flying;
@@ -33,17 +38,14 @@ struct BirdTest : ::testing::Test {
         record.harm = 5;
     }
     std::shared_ptr<Bird> fly(Point birth, AttackLine attack) {
-        auto bird = host.enter(
-            std::make_shared<Bird>(host, host.timers, record, MonsterShapes{&body, &head, nullptr}));
+        EntityProperties p;
+        p.armatureFile = "test_bird";
+        auto bird = host.make<Bird>(EntityType::Bird, p);
         bird->setInfo({0.05, {birth}}, attack);
-        bird->setTypeID();
+        bird->setTypeID(50000);
         return bird;
     }
     test::RecordingHost host;
-    ModelConfig model;
-    MonsterRecord record;
-    std::vector<Polygon> body;
-    std::vector<HeadCircle> head;
 };
 
 TEST_F(BirdTest, ADiveStraightDownNearTheCrosshairHurtsThePlayerAndCounts) {
@@ -59,7 +61,6 @@ TEST_F(BirdTest, ADiveStraightDownNearTheCrosshairHurtsThePlayerAndCounts) {
 
 TEST_F(BirdTest, ADiveFarFromTheCrosshairMissesAndIsReported) {
     host.aim = {200, 200};
-    std::vector<int> missed;
     auto bird = fly({1100, 900}, {0.3, 0, {1000, 600}});
     ASSERT_TRUE(host.runUntil([&] { return !host.destroyed.empty(); }, 25));
     EXPECT_TRUE(host.heroHarm.empty());
@@ -79,16 +80,16 @@ TEST_F(BirdTest, ShotsHurtItAlikeAndRingsProtectIt) {
     shot.weapon.shuting_bullets = 1;
     ASSERT_TRUE(bird->isBeShoot(*shot.point));
     bird->Hurt(shot);
-    EXPECT_DOUBLE_EQ(bird->blood, 200);
-    EXPECT_EQ(bird->state(), "Hurt_action1");
+    EXPECT_DOUBLE_EQ(bird->blood(), 200);
+    EXPECT_EQ(bird->stateName(), "Hurt_action1");
     host.rings = true;
     bird->Hurt(shot);
-    EXPECT_DOUBLE_EQ(bird->blood, 200);
+    EXPECT_DOUBLE_EQ(bird->blood(), 200);
     host.rings = false;
     HurtCall grenade;
     grenade.weapon = HurtWeapon::grenade(3000);
     bird->Hurt(grenade);
-    EXPECT_EQ(bird->state(), "Death_action1");
+    EXPECT_EQ(bird->stateName(), "Death_action1");
     EXPECT_EQ(host.kills, 1);
     bird->pause();
     bird->Continue(); // a shot-down bird stays held
@@ -104,7 +105,10 @@ struct ProjectileTest : ::testing::Test {
                           {movement("Walk_action", 24, true, {}), movement("Death_action1", 12, false, {})});
     }
     std::shared_ptr<Projectile> launch(Projectile::Kind kind, Point at, int direction = 1) {
-        auto p = host.enter(std::make_shared<Projectile>(host, host.timers, kind, direction));
+        EntityProperties properties;
+        properties.direction = direction;
+        auto p = host.make<Projectile>(
+            kind == Projectile::Kind::Thrown ? EntityType::FlyWeapon : EntityType::Missile, properties, kind);
         p->setPosition(at);
         p->setInfo(at.x);
         return p;
@@ -129,8 +133,10 @@ TEST_F(ProjectileTest, AThrownObjectLandsAfterFourAndAHalfSecondsUnlessShot) {
 }
 
 TEST_F(ProjectileTest, TheTargetBarOfAProjectileStandsFullAndRingsKeepItFrozen) {
-    auto rocket = launch(Projectile::Kind::Rocket, {900, 560});
+    auto rocket = launch(Projectile::Kind::Rocket, {900, 560}, -1);
     EXPECT_DOUBLE_EQ(rocket->barFraction(), 1.0);
+    host.run(0.5);
+    EXPECT_GT(rocket->scale(), 0); // mirrored, yet sized by its magnitude
     rocket->pause();
     host.rings = true;
     rocket->Continue();

@@ -15,7 +15,7 @@ using test::movement;
 
 /// One walker look with the movements and events a drawn monster carries, and its shape tables.
 struct MonsterKit {
-    explicit MonsterKit(Engine& engine) {
+    explicit MonsterKit(test::RecordingHost& host) : engine(host.engine()), tables(host.tables.monsters) {
         test::addArmature(engine, "test_monster",
                           {movement("Walk_action", 24, true, {{0, "1"}}),
                            movement("Attack_action", 12, false,
@@ -30,12 +30,15 @@ struct MonsterKit {
         test::addArmature(engine, "xh_zhunxing",
                           {movement("zhunxing_1", 6, false, {{5, "zhunxing_1_end"}}),
                            movement("zhunxing_4", 48, false, {{47, "zhunxing_4_end"}})});
+        ModelConfig& model = tables.models["monster2"];
         model.id = "monster2";
         model.model = "test_monster";
+        model.collisionPoint = "test_body";
+        model.headshotArea = "test_head";
         model.attackEffect = "playhurt2";
         model.deathSound = "death.mp3";
-        body = {{{-50, 0}, {50, 0}, {50, 200}, {-50, 200}}};
-        head = {{{0, 170}, 30}};
+        tables.bodies["test_body"] = {{{-50, 0}, {50, 0}, {50, 200}, {-50, 200}}};
+        tables.heads["test_head"] = {{{0, 170}, 30}};
         record.id = 10001;
         record.modelConfig = &model;
         record.blood = 300;
@@ -48,12 +51,18 @@ struct MonsterKit {
         record.deathRrewardEXP = 9;
         record.headshotDollar = 5;
     }
-    MonsterShapes shapes() const { return {&body, &head, nullptr}; }
+    ModelConfig& model() { return tables.models["monster2"]; }
+    /// Puts a record in the tables under a fresh id.
+    int add(MonsterRecord r) {
+        r.id = nextId++;
+        tables.monsters[r.id] = r;
+        return r.id;
+    }
 
-    ModelConfig model;
+    Engine& engine;
+    MonsterTables& tables;
     MonsterRecord record;
-    std::vector<Polygon> body;
-    std::vector<HeadCircle> head;
+    int nextId = 20001;
 };
 
 HurtCall bullet(Point at, double harm) {
@@ -68,11 +77,19 @@ HurtCall bullet(Point at, double harm) {
 
 struct ZombieTest : ::testing::Test {
     std::shared_ptr<Zombie> spawn(const MonsterRecord& record, SpawnSet set, AttackLine line,
-                                  BirthType birth = BirthType::FadeIn) {
-        auto zombie = host.enter(std::make_shared<Zombie>(host, host.timers, record, kit.shapes(), burn));
-        zombie->setInfo(set, line, birth);
+                                  BirthType birth = BirthType::FadeIn, std::optional<double> high = {}) {
+        EntityProperties p;
+        p.armatureFile = "test_monster";
+        p.headmodelID = "monster2";
+        p.borthType = static_cast<int>(birth);
+        if (high) {
+            p.valpoint = SpawnPointEntry{};
+            p.valpoint->high = high;
+        }
+        auto zombie = host.make<Zombie>(EntityType::Zombie, p, burn);
+        zombie->setInfo(set, line);
         zombie->borthAction();
-        zombie->setTypeID();
+        zombie->setTypeID(kit.add(record));
         return zombie;
     }
     /// A point on the monster's body, `up` shape units above its feet.
@@ -81,7 +98,7 @@ struct ZombieTest : ::testing::Test {
     }
 
     test::RecordingHost host;
-    MonsterKit kit{host.engine()};
+    MonsterKit kit{host};
     BurnTuning burn{20, 1, 20};
     SpawnSet set{0.5, {{1000, 640}, {1000, 600}}};
     AttackLine line{1.0, 0, {1000, 500}};
@@ -97,21 +114,21 @@ TEST_F(ZombieTest, WalksItsPathAttacksIsShotAndDiesAndPays) {
     ASSERT_EQ(host.heroHarm.size(), 1u);
     EXPECT_DOUBLE_EQ(host.heroHarm[0], 7);
 
-    host.runUntil([&] { return z->frame().has_value() && z->state() == "Walk_action"; }, 2);
+    host.runUntil([&] { return z->frame().has_value() && z->stateName() == "Walk_action"; }, 2);
     z->Hurt(bullet(onBody(*z, 50), 30)); // body: harm x body defence
-    EXPECT_DOUBLE_EQ(z->blood, 270);
-    EXPECT_EQ(z->state(), "Hurt_action1");
+    EXPECT_DOUBLE_EQ(z->blood(), 270);
+    EXPECT_EQ(z->stateName(), "Hurt_action1");
     host.run(0.5);
 
     z->Hurt(bullet(onBody(*z, 170), 30)); // head: harm x weapon head factor x head defence
-    EXPECT_DOUBLE_EQ(z->blood, 270 - 120);
+    EXPECT_DOUBLE_EQ(z->blood(), 270 - 120);
     EXPECT_DOUBLE_EQ(host.gold, 5);
-    EXPECT_EQ(z->state(), "Hurt_action2");
+    EXPECT_EQ(z->stateName(), "Hurt_action2");
     EXPECT_FALSE(z->isBeShoot(onBody(*z, 260))); // above the body polygon
     host.run(0.5);
 
     z->Hurt(bullet(onBody(*z, 170), 100));
-    EXPECT_EQ(z->state(), "Death_action2");
+    EXPECT_EQ(z->stateName(), "Death_action2");
     EXPECT_EQ(host.kills, 1);
     EXPECT_DOUBLE_EQ(host.gold, 5 + 5 + 40);
     EXPECT_DOUBLE_EQ(host.experience, 9);
@@ -137,10 +154,7 @@ TEST_F(ZombieTest, ASpawnOnItsAttackRowTakesTheAttackScale) {
 }
 
 TEST_F(ZombieTest, ASkyDropWithHeightZeroLandsAtOnceOnItsSpawnPoint) {
-    auto zombie = host.enter(std::make_shared<Zombie>(host, host.timers, kit.record, kit.shapes(), burn));
-    zombie->setInfo(set, line, BirthType::Sky, 0.0);
-    zombie->borthAction();
-    zombie->setTypeID();
+    auto zombie = spawn(kit.record, set, line, BirthType::Sky, 0.0);
     host.run(0.2); // a fall of length 0: held on its spawn point while it fades in
     EXPECT_FALSE(zombie->isBorn());
     EXPECT_FLOAT_EQ(zombie->armature()->position().y, 640);
@@ -151,7 +165,7 @@ TEST_F(ZombieTest, ASkyDropWithHeightZeroLandsAtOnceOnItsSpawnPoint) {
 TEST_F(ZombieTest, MissilesAlternateLaunchPointsScaledByDepth) {
     MonsterRecord rocket = kit.record;
     rocket.attackType = AttackKind::Missile;
-    kit.model.attack_point = {{100, 100}, {-100, 90}};
+    kit.model().attack_point = {{100, 100}, {-100, 90}};
     auto z = spawn(rocket, set, line);
     host.runUntil([&] { return host.launches.size() >= 3; }, 12);
     ASSERT_GE(host.launches.size(), 3u);
@@ -167,18 +181,18 @@ TEST_F(ZombieTest, BlastsBurnsAndPausesFollowTheirOwnRules) {
     HurtCall grenade;
     grenade.weapon = HurtWeapon::grenade(100);
     z->Hurt(grenade); // no factor on a blast
-    EXPECT_DOUBLE_EQ(z->blood, 200);
+    EXPECT_DOUBLE_EQ(z->blood(), 200);
 
     z->OpenDebuff(); // the first tick at once: a fifth of the full blood
-    EXPECT_DOUBLE_EQ(z->blood, 140);
+    EXPECT_DOUBLE_EQ(z->blood(), 140);
     z->pause();
     host.run(3); // a paused monster skips its ticks
-    EXPECT_DOUBLE_EQ(z->blood, 140);
+    EXPECT_DOUBLE_EQ(z->blood(), 140);
     z->Continue();
     host.run(2.05);
-    EXPECT_DOUBLE_EQ(z->blood, 20);
+    EXPECT_DOUBLE_EQ(z->blood(), 20);
     host.run(1);
-    EXPECT_EQ(z->state(), "Death_action1");
+    EXPECT_EQ(z->stateName(), "Death_action1");
     EXPECT_EQ(host.kills, 1);
 }
 
@@ -191,7 +205,7 @@ TEST_F(ZombieTest, ATeleporterWithoutAPayoutRatePaysNoGoldForDamage) {
     host.runUntil([&] { return z->frame().has_value(); }, 2);
     z->Hurt(bullet(onBody(*z, 50), 100));
     EXPECT_DOUBLE_EQ(host.gold, 0);
-    EXPECT_DOUBLE_EQ(z->blood, 200);
+    EXPECT_DOUBLE_EQ(z->blood(), 200);
 }
 
 struct BossTest : ZombieTest {
@@ -203,7 +217,7 @@ struct BossTest : ZombieTest {
         RingRow row{"QTE1", 0.5, 3, {}};
         for (int i = 0; i < 5; ++i)
             row.places.push_back({{-80.0 + 40 * i, 100}, 45, 0.6});
-        kit.model.QTE_point = {row};
+        kit.model().QTE_point = {row};
     }
     /// Walks the boss to its attack position and stops its attack on the ring event.
     std::shared_ptr<Zombie> bossInRings() {
@@ -229,8 +243,8 @@ TEST_F(BossTest, ShootingEveryRingWinsThePhaseWithTheRingBlow) {
         ++hits;
     }
     EXPECT_FALSE(host.rings);
-    EXPECT_DOUBLE_EQ(z->blood, 10000 - 50 * 8);
-    EXPECT_EQ(z->state(), "Hurt_action1");
+    EXPECT_DOUBLE_EQ(z->blood(), 10000 - 50 * 8);
+    EXPECT_EQ(z->stateName(), "Hurt_action1");
     EXPECT_EQ(z->movePath().size(), 2u); // backs off and comes again
 }
 
@@ -242,7 +256,7 @@ TEST_F(BossTest, ARingThatRunsOutLosesThePhaseAndPausingHoldsTheField) {
     other->Continue(); // a resume during the rings leaves the monsters held
     EXPECT_TRUE(other->instop);
     ASSERT_TRUE(host.runUntil([&] { return !host.rings; }, 6));
-    EXPECT_DOUBLE_EQ(z->blood, 10000);
+    EXPECT_DOUBLE_EQ(z->blood(), 10000);
     EXPECT_FALSE(other->instop);
 }
 
@@ -252,7 +266,7 @@ TEST_F(BossTest, AGrenadeEndsTheRingsWithFivePerCentOfTheBlood) {
     grenade.weapon = HurtWeapon::grenade(3000);
     z->Hurt(grenade);
     EXPECT_FALSE(host.rings);
-    EXPECT_DOUBLE_EQ(z->blood, 9500);
+    EXPECT_DOUBLE_EQ(z->blood(), 9500);
 }
 
 } // namespace

@@ -8,15 +8,15 @@
 
 namespace dl {
 
-void OilBarrel::setTypeID(bool keepParts) {
-    SceneItem::setTypeID(keepParts);
+void OilBarrel::applyRecord(bool keepParts) {
+    SceneItem::applyRecord(keepParts);
     bfire_ = false;
     bend_ = false;
     if (keepParts)
         return;
     firePoints_.clear();
     if (auto* explosion = partAs<Armature>("Animation_Explode")) {
-        std::weak_ptr<FieldEntity> weak = handle();
+        std::weak_ptr<BattleEntity> weak = handle();
         explosion->animation().setMovementEventCallFunc(
             [weak](Armature&, MovementEvent type, const std::string&) {
                 auto self = std::static_pointer_cast<OilBarrel>(weak.lock());
@@ -39,9 +39,10 @@ void OilBarrel::setTypeID(bool keepParts) {
     }
 }
 
-void OilBarrel::Resurrection(const std::vector<double>& delays) {
-    if (delays.empty())
+void OilBarrel::Resurrection(const PlacedObject* entry) {
+    if (!entry || entry->time.empty())
         return;
+    const auto& delays = entry->time;
     respawns_ = true;
     delays_.assign(delays.begin(), delays.end());
 }
@@ -60,11 +61,11 @@ bool OilBarrel::is_inBody(Point local) {
 }
 
 void OilBarrel::Hurt(const HurtCall& hurt) {
-    if (binvincible || blood <= 0)
+    if (binvincible || blood() <= 0)
         return;
     const HurtWeapon& w = hurt.weapon;
     if (!w.isBlast()) {
-        blood -= w.harm * (host_.damageBoost() + 1);
+        setBlood(blood() - (w.harm * (host_.damageBoost() + 1)));
         if (w.isExplosive())
             bfire_ = true;
         else if (hurt.point)
@@ -80,11 +81,11 @@ void OilBarrel::Hurt(const HurtCall& hurt) {
             playSound("sounds/" + w.fightSoundAt(1));
         playSound("sounds/Shield_hurt.mp3");
     } else {
-        blood -= w.harm;
+        setBlood(blood() - (w.harm));
         if (!w.id)
             bfire_ = true;
     }
-    if (blood <= 0) {
+    if (blood() <= 0) {
         playSound("sounds/FightBoom1.mp3");
         Death(true);
     }
@@ -98,9 +99,10 @@ void OilBarrel::Death(bool) {
         if (!respawnTimer_)
             respawnTimer_ = &newTimer();
         explode();
-        std::weak_ptr<FieldEntity> weak = handle();
+        std::weak_ptr<BattleEntity> weak = handle();
         armature()->runAction(act::sequence(act::delay(0.3), act::call([weak] {
-                                                if (auto self = std::static_pointer_cast<OilBarrel>(weak.lock()))
+                                                if (auto self =
+                                                        std::static_pointer_cast<OilBarrel>(weak.lock()))
                                                     self->blast();
                                             })));
     } else {
@@ -111,7 +113,7 @@ void OilBarrel::Death(bool) {
             node->setVisible(false);
     if (outline_)
         outline_->setVisible(false);
-    blood = 0;
+    setBlood(0);
     instop = true;
 }
 
@@ -135,21 +137,22 @@ void OilBarrel::FrameEvent(const std::string& name) {
 }
 
 void OilBarrel::blast() {
-    if (!record_.Attack)
+    if (!record_->Attack)
         return; // a barrel without blast values only shows its explosion
     const double k = scale();
-    const HurtWeapon weapon = HurtWeapon::barrelBlast(record_.Attack->damage);
-    host_.checkArea(position(), record_.Attack->w * k, record_.Attack->h * k, [&weapon](FieldEntity& entity) {
-        HurtCall hurt;
-        hurt.weapon = weapon;
-        entity.Hurt(hurt);
-    });
+    const HurtWeapon weapon = HurtWeapon::barrelBlast(record_->Attack->damage);
+    host_.checkArea(position(), record_->Attack->w * k, record_->Attack->h * k,
+                    [&weapon](FieldEntity& entity) {
+                        HurtCall hurt;
+                        hurt.weapon = weapon;
+                        entity.Hurt(hurt);
+                    });
 }
 
 void OilBarrel::explosionEnded() {
     if (!bend_)
         return;
-    std::weak_ptr<FieldEntity> weak = handle();
+    std::weak_ptr<BattleEntity> weak = handle();
     armature()->runAction(act::sequence(act::fadeOut(1), act::call([weak] {
                                             auto self = std::static_pointer_cast<OilBarrel>(weak.lock());
                                             if (!self)
@@ -187,14 +190,14 @@ void OilBarrel::comeBack() {
     if (auto* shadow = part("Sprite_Shadow"))
         shadow->setVisible(false);
     instop = true;
-    std::weak_ptr<FieldEntity> weak = handle();
+    std::weak_ptr<BattleEntity> weak = handle();
     body->runAction(act::sequence(act::fadeIn(1), act::call([weak] {
                                       auto self = std::static_pointer_cast<OilBarrel>(weak.lock());
                                       if (!self)
                                           return;
                                       if (auto* shadow = self->part("Sprite_Shadow"))
                                           shadow->setVisible(true);
-                                      self->setTypeID(true);
+                                      self->applyRecord(true);
                                       self->instop = false;
                                   })));
 }
@@ -205,8 +208,9 @@ void OilBarrel::leave() {
     SceneItem::leave();
 }
 
-FirePatchEntity::FirePatchEntity(EntityHost& host, TimerRegistry& timers, Node& layer, double lifetime, Point at,
-                                 std::optional<double> scale, std::function<void(FirePatchEntity&)> burntOut)
+FirePatchEntity::FirePatchEntity(EntityHost& host, TimerRegistry& timers, Node& layer, double lifetime,
+                                 Point at, std::optional<double> scale,
+                                 std::function<void(FirePatchEntity&)> burntOut)
     : host_(host), at_(at), scale_(scale.value_or(1)), lifetime_(lifetime), burntOut_(std::move(burntOut)) {
     armature_ = makeArmature(host.engine(), "xh_zhunxing");
     layer.addChild(armature_);

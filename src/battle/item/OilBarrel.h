@@ -13,10 +13,10 @@ class OilBarrel : public SceneItem {
 public:
     using SceneItem::SceneItem;
 
-    void setTypeID(bool keepParts = false) override;
-    void CallfirePoint(std::vector<FirePatch> points) { firePoints_ = std::move(points); }
+    void applyRecord(bool keepParts) override;
+    void CallfirePoint(const std::vector<FirePatch>& points) override { firePoints_ = points; }
     /// The map's respawn delays, copied: the map record stays whole for the next play.
-    void Resurrection(const std::vector<double>& delays);
+    void Resurrection(const PlacedObject* entry) override;
 
     void Hurt(const HurtCall& hurt) override;
     void Death(bool cause) override;

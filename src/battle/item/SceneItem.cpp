@@ -1,5 +1,6 @@
 #include "battle/item/SceneItem.h"
 
+#include "battle/BattleTables.h"
 #include "battle/monster/MonsterRules.h"
 #include "core/Audio.h"
 #include "data/StageTables.h"
@@ -38,26 +39,25 @@ bool isGroundPickup(ObjectKind kind) {
     }
 }
 
-SceneItem::SceneItem(EntityHost& host, TimerRegistry& timers, const SceneObjectRecord& record)
-    : FieldEntity(host, timers), record_(record) {}
-
 SceneItem::~SceneItem() {
     Destroy();
 }
 
 void SceneItem::enter() {
-    const std::string name = record_.model ? record_.model->body().armature : std::string("dropItem");
+    setBlood(100);
+    const std::string name =
+        properties().animation.empty() ? std::string("dropItem") : properties().animation;
     auto body = makeArmature(host_.engine(), name);
     body->animation().setSpeedScale(0.8);
     body->setScale(0);
     body->setCascadesOpacity(true);
-    std::weak_ptr<FieldEntity> weak = handle();
+    std::weak_ptr<BattleEntity> weak = handle();
     body->animation().setFrameEventCallFunc([weak](Bone*, const std::string& event, int, int) {
         if (auto self = std::static_pointer_cast<SceneItem>(weak.lock()))
             self->FrameEvent(event);
     });
     setArmature(body);
-    body->animation().play(record_.model ? record_.model->body().movement : std::string("Walk_action"));
+    body->animation().play("Walk_action");
     body->setGlobalZ(1.28f);
     body->setOpacity(0);
     body->runAction(act::fadeIn(0.3));
@@ -70,17 +70,24 @@ void SceneItem::leave() {
         armature()->animation().setFrameEventCallFunc({});
 }
 
-void SceneItem::setTypeID(bool keepParts) {
-    blood = record_.blood;
+void SceneItem::setTypeID(int id) {
+    BattleEntity::setTypeID(id);
+    record_ = context().tables ? context().tables->object(id) : nullptr;
+    if (record_)
+        applyRecord(false);
+}
+
+void SceneItem::applyRecord(bool keepParts) {
+    setBlood(record_->blood);
     if (!keepParts)
         CreateParts();
-    binvincible = record_.monsterType > 0;
+    binvincible = record_->monsterType > 0;
 }
 
 void SceneItem::CreateParts() {
-    if (!record_.model)
+    if (!record_->model)
         return;
-    for (const auto& [name, entry] : record_.model->parts) {
+    for (const auto& [name, entry] : record_->model->parts) {
         if (parts_.count(name))
             continue;
         std::shared_ptr<Node> node;
@@ -119,7 +126,7 @@ void SceneItem::Time_Live(ObjectKind kind) {
     timeLive_ = 2;
     if (!lifeTimer_) {
         lifeTimer_ = &newTimer();
-        std::weak_ptr<FieldEntity> weak = handle();
+        std::weak_ptr<BattleEntity> weak = handle();
         lifeTimer_->start(1, [weak](double) {
             if (auto self = std::static_pointer_cast<SceneItem>(weak.lock()))
                 self->ageOneTick();
@@ -153,15 +160,15 @@ Point SceneItem::localPoint(Point mapPoint) const {
 }
 
 bool SceneItem::isBeShoot(Point mapPoint) {
-    if (blood <= 0)
+    if (blood() <= 0)
         return false;
     return is_inBody(localPoint(mapPoint));
 }
 
 bool SceneItem::is_inBody(Point local) {
-    if (!record_.collisionPoint)
+    if (!record_->collisionPoint)
         return false;
-    const Polygon* polygon = frameEntry(*record_.collisionPoint, frame_);
+    const Polygon* polygon = frameEntry(*record_->collisionPoint, frame_);
     return polygon && polygonContains(*polygon, local);
 }
 
@@ -177,48 +184,49 @@ void SceneItem::FrameEvent(const std::string& name) {
 }
 
 void SceneItem::removeAfterFade() {
-    std::weak_ptr<FieldEntity> weak = handle();
+    std::weak_ptr<BattleEntity> weak = handle();
     armature()->runAction(act::sequence(act::fadeOut(1), act::call([weak] {
-                                            if (auto self = weak.lock())
+                                            if (auto self =
+                                                    std::static_pointer_cast<FieldEntity>(weak.lock()))
                                                 self->host().destroyEntity(*self);
                                         })));
 }
 
 void SceneItem::Hurt(const HurtCall& hurt) {
-    if (binvincible || blood <= 0)
+    if (binvincible || blood() <= 0)
         return;
     if (hurt.weapon.isBlast())
         return;
-    blood -= hurt.weapon.harm;
+    setBlood(blood() - (hurt.weapon.harm));
     playSound(hurt.weapon.fightSoundAt(1).empty() ? "" : "sounds/" + hurt.weapon.fightSoundAt(1));
-    if (blood <= 0) {
+    if (blood() <= 0) {
         bopenprompt = false;
         Death(true);
     }
 }
 
 void SceneItem::playDeath() {
-    const std::string death = record_.model ? record_.model->body().death : std::string("Death_action1");
+    const std::string death = record_->model ? record_->model->body().death : std::string("Death_action1");
     if (armature()->animation().movementName() != death)
         armature()->animation().play(death);
 }
 
 void SceneItem::Death(bool cause) {
-    blood = 0;
+    setBlood(0);
     instop = true;
     stopLife();
     if (!cause) {
         playDeath();
         return;
     }
-    if (record_.dropItemType > 0) {
+    if (record_->dropItemType > 0) {
         CreateProp();
         playDeath();
         return;
     }
-    std::weak_ptr<FieldEntity> weak = handle();
-    getProp(static_cast<int>(record_.kind), record_.deathRrewardDollar,
-            record_.deathRrewardMonsters, {2, 4}, [weak] {
+    std::weak_ptr<BattleEntity> weak = handle();
+    getProp(static_cast<int>(record_->kind), record_->deathRrewardDollar, record_->deathRrewardMonsters,
+            {2, 4}, [weak] {
                 if (auto self = std::static_pointer_cast<SceneItem>(weak.lock()))
                     self->playDeath();
             });
@@ -231,7 +239,7 @@ void SceneItem::pause() {
 
 void SceneItem::Continue() {
     armature()->animation().resume();
-    if (blood > 0)
+    if (blood() > 0)
         instop = false;
 }
 
@@ -248,9 +256,9 @@ std::shared_ptr<FieldEntity> SceneItem::throwPickup(int id, Point at, double s) 
 }
 
 void SceneItem::landPickup(FieldEntity& item, std::vector<ActionPtr> flight, Point settle) {
-    std::weak_ptr<FieldEntity> weak = item.weak_from_this();
+    std::weak_ptr<BattleEntity> weak = item.weak_from_this();
     flight.push_back(act::call([weak, settle] {
-        if (auto it = weak.lock()) {
+        if (auto it = std::static_pointer_cast<FieldEntity>(weak.lock())) {
             it->setPosition(settle);
             it->setInvincible(false);
         }
@@ -261,7 +269,7 @@ void SceneItem::landPickup(FieldEntity& item, std::vector<ActionPtr> flight, Poi
 void SceneItem::CreateProp() {
     const Point at = position();
     const double s = scale();
-    auto item = throwPickup(record_.dropItemType, at, s);
+    auto item = throwPickup(record_->dropItemType, at, s);
     if (!item)
         return;
     item->armature()->setLocalZ(depthOrder(at.y));
@@ -284,13 +292,12 @@ void SceneItem::flySprites(const std::string& picture, int count, FlyKind kind, 
                        at.y + static_cast<double>(rollBetween(random, -10, 0)) * s};
         const auto height = static_cast<float>(static_cast<double>(rollBetween(random, 30, 50)) * s);
         std::weak_ptr<Node> weakSprite = sprite;
-        sprite->runAction(
-            act::sequence(act::jumpTo(0.5, vec(to), height, 2), act::delay(0.5), act::call([=] {
-                              if (each)
-                                  each();
-                              if (auto node = weakSprite.lock())
-                                  host->flyToCounter(node, kind);
-                          })));
+        sprite->runAction(act::sequence(act::jumpTo(0.5, vec(to), height, 2), act::delay(0.5), act::call([=] {
+                                            if (each)
+                                                each();
+                                            if (auto node = weakSprite.lock())
+                                                host->flyToCounter(node, kind);
+                                        })));
     }
 }
 
@@ -302,7 +309,7 @@ void SceneItem::getProp(int kind, int amount, const std::vector<int>& monsters, 
             then();
         then = nullptr;
     };
-    const int parameter = record_.parameter;
+    const int parameter = record_->parameter;
     const double s = scale();
     switch (static_cast<YieldKind>(kind)) {
     case YieldKind::Gold:
@@ -329,14 +336,14 @@ void SceneItem::getProp(int kind, int amount, const std::vector<int>& monsters, 
             FlyKind fly;
         };
         const YieldKind k = static_cast<YieldKind>(kind);
-        const Rule rule = k == YieldKind::Grenades ? Rule{"Sprite_Grenades", "bool_FirstGrenadesPrompt", "手雷",
-                                                          FlyKind::Grenades}
+        const Rule rule = k == YieldKind::Grenades
+                              ? Rule{"Sprite_Grenades", "bool_FirstGrenadesPrompt", "手雷", FlyKind::Grenades}
                           : k == YieldKind::MedKits
                               ? Rule{"Sprite_Charge", "bool_FirstChargePrompt", "医疗包", FlyKind::MedKit}
                               : Rule{"Sprite_Bullet", "bool_FirstButtlePrompt", "子弹", FlyKind::Bullets};
         auto found = parts_.find(rule.part);
         if (found == parts_.end()) {
-            logInfo("scene object {} has no part {}: nothing given", record_.id, rule.part);
+            logInfo("scene object {} has no part {}: nothing given", record_->id, rule.part);
             break;
         }
         std::shared_ptr<Node> node = found->second;
@@ -361,7 +368,7 @@ void SceneItem::getProp(int kind, int amount, const std::vector<int>& monsters, 
         ObtainedPrompt prompt;
         prompt.title = 2;
         prompt.name = rule.name;
-        if (const PartEntry* entry = record_.model ? record_.model->find(rule.part) : nullptr)
+        if (const PartEntry* entry = record_->model ? record_->model->find(rule.part) : nullptr)
             prompt.picture = pictureOf(*entry);
         auto confirmed = [host, node, fly = rule.fly, grant, then] {
             host->flyToCounter(node, fly, grant);
@@ -376,12 +383,12 @@ void SceneItem::getProp(int kind, int amount, const std::vector<int>& monsters, 
     case YieldKind::Gun: {
         auto found = parts_.find("Animation_gun");
         if (found == parts_.end()) {
-            logInfo("scene object {} has no gun part: nothing given", record_.id);
+            logInfo("scene object {} has no gun part: nothing given", record_->id);
             break;
         }
         std::shared_ptr<Node> node = found->second;
         EntityHost* host = &host_;
-        std::weak_ptr<FieldEntity> weak = handle();
+        std::weak_ptr<BattleEntity> weak = handle();
         auto arrived = [weak, host, parameter, amount] {
             if (auto self = std::static_pointer_cast<SceneItem>(weak.lock()))
                 self->parts_.erase("Animation_gun");
@@ -395,7 +402,7 @@ void SceneItem::getProp(int kind, int amount, const std::vector<int>& monsters, 
         ObtainedPrompt prompt;
         prompt.title = 3;
         prompt.weaponId = parameter;
-        if (const PartEntry* entry = record_.model ? record_.model->find("Animation_gun") : nullptr) {
+        if (const PartEntry* entry = record_->model ? record_->model->find("Animation_gun") : nullptr) {
             prompt.armature = entry->armature;
             prompt.movement = entry->movement;
         }
@@ -412,10 +419,10 @@ void SceneItem::getProp(int kind, int amount, const std::vector<int>& monsters, 
         ObtainedPrompt prompt;
         prompt.title = 1;
         prompt.weaponId = parameter;
-        if (const PartEntry* entry = record_.model ? record_.model->find("Sprite_Tank") : nullptr)
+        if (const PartEntry* entry = record_->model ? record_->model->find("Sprite_Tank") : nullptr)
             prompt.picture = pictureOf(*entry);
         EntityHost* host = &host_;
-        const int bullets = record_.bulletValue;
+        const int bullets = record_->bulletValue;
         runThen();
         host_.showObtained(prompt, [host, parameter, bullets] { host->pickUpVehicle(parameter, bullets); });
         break;

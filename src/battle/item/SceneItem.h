@@ -16,14 +16,16 @@ namespace dl {
 
 class SceneItem : public FieldEntity {
 public:
-    SceneItem(EntityHost& host, TimerRegistry& timers, const SceneObjectRecord& record);
+    explicit SceneItem(EntityHost& host) : FieldEntity(host) {}
     ~SceneItem() override;
 
-    /// Copies the record and builds the parts (unless `keepParts`); a record with `monsterType` above 0 is
-    /// invincible until it lands.
-    virtual void setTypeID(bool keepParts = false);
+    /// Takes the record and builds the parts; a record with `monsterType` above 0 is invincible until it
+    /// lands.
+    void setTypeID(int id) override;
+    /// Copies the record's values again, building the parts too unless `keepParts`.
+    virtual void applyRecord(bool keepParts);
     /// Arms the life counter of ground pickups.
-    void Time_Live(ObjectKind kind);
+    void Time_Live(ObjectKind kind) override;
 
     bool isBeShoot(Point mapPoint) override;
     void Hurt(const HurtCall& hurt) override;
@@ -34,7 +36,7 @@ public:
     virtual void Death(bool cause);
     virtual void FrameEvent(const std::string& name);
 
-    const SceneObjectRecord& record() const { return record_; }
+    const SceneObjectRecord& record() const { return *record_; }
     std::optional<int> frame() const { return frame_; }
     bool invincible() const { return binvincible; }
     bool openPrompt() const { return bopenprompt; }
@@ -63,7 +65,7 @@ protected:
     void flySprites(const std::string& picture, int count, FlyKind kind, std::function<void()> each);
     void playSound(const std::string& file);
 
-    const SceneObjectRecord& record_;
+    const SceneObjectRecord* record_ = nullptr;
     bool binvincible = false;
     bool bopenprompt = true;
     std::optional<int> frame_;

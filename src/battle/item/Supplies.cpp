@@ -17,7 +17,7 @@ Vec2 vec(Point p) {
     return {static_cast<float>(p.x), static_cast<float>(p.y)};
 }
 
-template <typename Self> std::shared_ptr<Self> lockAs(const std::weak_ptr<FieldEntity>& weak) {
+template <typename Self> std::shared_ptr<Self> lockAs(const std::weak_ptr<BattleEntity>& weak) {
     return std::static_pointer_cast<Self>(weak.lock());
 }
 
@@ -29,7 +29,7 @@ std::int64_t whole(double x) {
 
 // ---- The air-dropped box ----
 
-void SupplyBox::setInfo(const std::vector<FlightWaypoint>& path, const SupplyDepth& depth) {
+void SupplyBox::setSupplyPath(const std::vector<FlightWaypoint>& path, const SupplyDepth& depth) {
     if (path.empty())
         return;
     setPosition(path.front().AttackPoint);
@@ -39,8 +39,8 @@ void SupplyBox::setInfo(const std::vector<FlightWaypoint>& path, const SupplyDep
         const std::int64_t k = n - 1 - i;
         const auto& w = path[static_cast<std::size_t>(i)];
         vector_.push_back({w.AttackPoint.x + static_cast<double>(rollBetween(random, -10 * k, 10 * k)),
-                           w.AttackPoint.y, w.z, w.h + static_cast<double>(rollBetween(random, -10 * k, 10 * k)),
-                           w.s});
+                           w.AttackPoint.y, w.z,
+                           w.h + static_cast<double>(rollBetween(random, -10 * k, 10 * k)), w.s});
     }
     droppoint_ = depth.Droppoint;
     centre_ = depth.far.AttackPoint;
@@ -49,15 +49,15 @@ void SupplyBox::setInfo(const std::vector<FlightWaypoint>& path, const SupplyDep
 void SupplyBox::enter() {
     SceneItem::enter();
     timer_ = &newTimer();
-    std::weak_ptr<FieldEntity> weak = handle();
+    std::weak_ptr<BattleEntity> weak = handle();
     timer_->start(0, [weak](double) {
         if (auto self = lockAs<SupplyBox>(weak))
             self->update();
     });
 }
 
-void SupplyBox::setTypeID(bool keepParts) {
-    SceneItem::setTypeID(keepParts);
+void SupplyBox::applyRecord(bool keepParts) {
+    SceneItem::applyRecord(keepParts);
     bFall_ = false;
     if (auto* boom = part("Animation_Boxboom"))
         boom->setVisible(false);
@@ -78,25 +78,26 @@ void SupplyBox::setTypeID(bool keepParts) {
         if (openguang_) {
             halo2->setVisible(false);
             halo1->animation().play("zhunxing_1");
-            std::weak_ptr<FieldEntity> weak = handle();
-            halo1->animation().setMovementEventCallFunc([weak](Armature&, MovementEvent type, const std::string&) {
-                auto self = lockAs<SupplyBox>(weak);
-                if (!self || type != MovementEvent::Complete)
-                    return;
-                if (auto* first = self->part("Animation_zhunxing_1"))
-                    first->setVisible(false);
-                if (auto* second = self->partAs<Armature>("Animation_zhunxing_2")) {
-                    second->setVisible(true);
-                    second->animation().play("zhunxing_2");
-                }
-            });
+            std::weak_ptr<BattleEntity> weak = handle();
+            halo1->animation().setMovementEventCallFunc(
+                [weak](Armature&, MovementEvent type, const std::string&) {
+                    auto self = lockAs<SupplyBox>(weak);
+                    if (!self || type != MovementEvent::Complete)
+                        return;
+                    if (auto* first = self->part("Animation_zhunxing_1"))
+                        first->setVisible(false);
+                    if (auto* second = self->partAs<Armature>("Animation_zhunxing_2")) {
+                        second->setVisible(true);
+                        second->animation().play("zhunxing_2");
+                    }
+                });
         } else {
             halo1->setVisible(false);
             halo2->setVisible(false);
         }
     }
     if (vector_.size() > 1)
-        step_ = legStep(vector_[0], vector_[1], record_.Speed);
+        step_ = legStep(vector_[0], vector_[1], record_->Speed);
 }
 
 void SupplyBox::updateShadow() {
@@ -146,7 +147,7 @@ void SupplyBox::update() {
         if (advanceLeg(vector_[0], step_, vector_[1])) {
             vector_.pop_front();
             if (vector_.size() > 1)
-                step_ = legStep(vector_[0], vector_[1], record_.Speed);
+                step_ = legStep(vector_[0], vector_[1], record_->Speed);
         }
     } else {
         Death(false);
@@ -154,13 +155,14 @@ void SupplyBox::update() {
 }
 
 bool SupplyBox::is_inBody(Point local) {
-    if (blood <= 0 || !frame_)
+    if (blood() <= 0 || !frame_)
         return false;
     auto* box = part("Sprite_Box");
     auto* parachute = part("Sprite_Parachute");
-    const Polygon* crate = box && record_.collisionPoint ? frameEntry(*record_.collisionPoint, frame_) : nullptr;
-    const Polygon* canopy = !bFall_ && parachute && parachute->visible() && record_.headshotArea
-                                ? frameEntry(*record_.headshotArea, frame_)
+    const Polygon* crate =
+        box && record_->collisionPoint ? frameEntry(*record_->collisionPoint, frame_) : nullptr;
+    const Polygon* canopy = !bFall_ && parachute && parachute->visible() && record_->headshotArea
+                                ? frameEntry(*record_->headshotArea, frame_)
                                 : nullptr;
     auto offset = [&](Node* node) {
         return node ? Point{local.x - node->position().x, local.y - node->position().y} : local;
@@ -175,14 +177,14 @@ bool SupplyBox::is_inBody(Point local) {
 }
 
 void SupplyBox::Hurt(const HurtCall& hurt) {
-    if (blood <= 0)
+    if (blood() <= 0)
         return;
     const HurtWeapon& w = hurt.weapon;
     if (lastHit_ == BoxHit::Crate || w.isBlast()) {
         if (binvincible)
             return;
         if (!w.isBlast()) {
-            blood -= w.harm * (host_.damageBoost() + 1);
+            setBlood(blood() - (w.harm * (host_.damageBoost() + 1)));
             if (auto* box = part("Sprite_Box"); box && hurt.point) {
                 const double k = scale();
                 const Size size = box->contentSize();
@@ -194,11 +196,12 @@ void SupplyBox::Hurt(const HurtCall& hurt) {
                 playSound("sounds/" + w.fightSoundAt(1));
             playSound("sounds/Shield_hurt.mp3");
         } else {
-            blood -= w.harm;
+            setBlood(blood() - (w.harm));
         }
-        if (blood > 0)
+        if (blood() > 0)
             return;
-        for (const char* name : {"Sprite_Parachute", "Animation_zhunxing_1", "Animation_zhunxing_2", "Sprite_Box2"})
+        for (const char* name :
+             {"Sprite_Parachute", "Animation_zhunxing_1", "Animation_zhunxing_2", "Sprite_Box2"})
             if (auto* node = part(name))
                 node->setVisible(false);
         playSound("sounds/FightBoom2.mp3");
@@ -228,8 +231,9 @@ void SupplyBox::dropCrate() {
         parachute->setVisible(false);
     auto& random = host_.random();
     const auto height = static_cast<float>(rollBetween(random, 30, 50));
-    const double dx = droppoint_ ? static_cast<double>(rollBetween(random, 0, whole(*droppoint_ - position().x)))
-                                 : static_cast<double>(rollBetween(random, -80, 80));
+    const double dx = droppoint_
+                          ? static_cast<double>(rollBetween(random, 0, whole(*droppoint_ - position().x)))
+                          : static_cast<double>(rollBetween(random, -80, 80));
     auto* box = part("Sprite_Box");
     if (!box)
         return;
@@ -243,17 +247,17 @@ void SupplyBox::dropCrate() {
 
 void SupplyBox::Death(bool cause) {
     playDeath();
-    blood = 0;
+    setBlood(0);
     instop = true;
     bFall_ = false;
     if (!cause)
         return;
-    if (record_.dropItemType > 0) {
+    if (record_->dropItemType > 0) {
         const Point at = position();
         const double k = scale();
         const Node* box = part("Sprite_Box");
         const Point c = box ? Point{at.x + box->position().x * k, at.y + box->position().y * k} : at;
-        auto item = throwPickup(record_.dropItemType, c, k);
+        auto item = throwPickup(record_->dropItemType, c, k);
         if (item) {
             auto& random = host_.random();
             const Point p1{at.x + static_cast<double>(rollBetween(random, -80, 80)) * k,
@@ -261,7 +265,8 @@ void SupplyBox::Death(bool cause) {
             const auto j = static_cast<float>(rollBetween(random, 30, 50));
             const Point p2{p1.x + static_cast<double>(rollBetween(random, -80, 80)) * k, p1.y};
             item->armature()->setLocalZ(depthOrder(p1.y));
-            landPickup(*item, {act::jumpTo(0.5, vec(p1), j, 1), act::jumpTo(0.5, vec(p2), j, 2), act::delay(0.5)},
+            landPickup(*item,
+                       {act::jumpTo(0.5, vec(p1), j, 1), act::jumpTo(0.5, vec(p2), j, 2), act::delay(0.5)},
                        p2);
         }
     } else {
@@ -272,36 +277,38 @@ void SupplyBox::Death(bool cause) {
 }
 
 void SupplyBox::giveYield() {
-    const auto kind = static_cast<YieldKind>(record_.parameter);
+    const auto kind = static_cast<YieldKind>(record_->parameter);
     if (kind == YieldKind::Monsters) {
         const Node* box = part("Sprite_Box");
         const double height = box ? box->position().y : 0;
-        for (int id : record_.deathRrewardMonsters) {
+        for (int id : record_->deathRrewardMonsters) {
             SpawnPointEntry entry;
             entry.high = height;
-            const Point p{position().x + static_cast<double>(rollBetween(host_.random(), -80, 80)), position().y};
+            const Point p{position().x + static_cast<double>(rollBetween(host_.random(), -80, 80)),
+                          position().y};
             entry.borth_info = {scale(), {p, p}};
             host_.createMonster(id, 3, &entry);
         }
         return;
     }
     if (kind == YieldKind::Gold || kind == YieldKind::Diamonds)
-        getProp(record_.parameter, record_.deathRrewardDollar, {}, {5, 8}, {});
+        getProp(record_->parameter, record_->deathRrewardDollar, {}, {5, 8}, {});
 }
 
 // ---- The supply truck ----
 
-void SupplyTruck::setInfo(const std::vector<Point>& path, const SupplyDepth& depth) {
+void SupplyTruck::setTruckPath(const std::vector<Point>& path, const SupplyDepth& depth) {
     path_.assign(path.begin(), path.end());
     if (!path.empty())
         setPosition(path.front());
     line_ = SupplyLine::of(depth);
+    DropZombieScope(depth.SuppliesCarDropZombie);
 }
 
-void SupplyTruck::DropZombieScope(std::optional<std::array<Point, 2>> range) {
+void SupplyTruck::DropZombieScope(const std::optional<std::array<Point, 2>>& range) {
     scope_ = range;
     if (!range)
-        logInfo("supply truck {} has no drop range: it releases no monsters", record_.id);
+        logInfo("supply truck {} has no drop range: it releases no monsters", record_->id);
 }
 
 bool SupplyTruck::CallScope() const {
@@ -309,41 +316,43 @@ bool SupplyTruck::CallScope() const {
 }
 
 std::string SupplyTruck::carMovement(int n) const {
-    const PartEntry* car = record_.model ? record_.model->find("INT_CarID") : nullptr;
+    const PartEntry* car = record_->model ? record_->model->find("INT_CarID") : nullptr;
     return "che" + (car ? car->value : std::string("1")) + "_" + std::to_string(n);
 }
 
 void SupplyTruck::enter() {
     SceneItem::enter();
     timer_ = &newTimer();
-    std::weak_ptr<FieldEntity> weak = handle();
+    std::weak_ptr<BattleEntity> weak = handle();
     timer_->start(0, [weak](double) {
         if (auto self = lockAs<SupplyTruck>(weak))
             self->update();
     });
 }
 
-void SupplyTruck::setTypeID(bool keepParts) {
-    SceneItem::setTypeID(keepParts);
-    std::weak_ptr<FieldEntity> weak = handle();
+void SupplyTruck::applyRecord(bool keepParts) {
+    SceneItem::applyRecord(keepParts);
+    std::weak_ptr<BattleEntity> weak = handle();
     if (auto* close = partAs<Armature>("Animation_Close")) {
         close->setVisible(false);
-        close->animation().setMovementEventCallFunc([weak](Armature&, MovementEvent type, const std::string&) {
-            if (auto self = lockAs<SupplyTruck>(weak); self && type == MovementEvent::Complete)
-                self->removeAfterFade();
-        });
+        close->animation().setMovementEventCallFunc(
+            [weak](Armature&, MovementEvent type, const std::string&) {
+                if (auto self = lockAs<SupplyTruck>(weak); self && type == MovementEvent::Complete)
+                    self->removeAfterFade();
+            });
     }
     auto* car = partAs<Armature>("Animation_ACar");
     auto* frame = partAs<Armature>("T_Animation_k_3");
     if (car)
-        car->animation().setMovementEventCallFunc([weak](Armature& a, MovementEvent type, const std::string&) {
-            auto self = lockAs<SupplyTruck>(weak);
-            if (!self || type != MovementEvent::Complete)
-                return;
-            a.animation().play(self->carMovement(1));
-            if (auto* k = self->partAs<Armature>("T_Animation_k_3"))
-                k->animation().play("c1");
-        });
+        car->animation().setMovementEventCallFunc(
+            [weak](Armature& a, MovementEvent type, const std::string&) {
+                auto self = lockAs<SupplyTruck>(weak);
+                if (!self || type != MovementEvent::Complete)
+                    return;
+                a.animation().play(self->carMovement(1));
+                if (auto* k = self->partAs<Armature>("T_Animation_k_3"))
+                    k->animation().play("c1");
+            });
     if (frame) {
         frame->setScale(1.5f, 1.6f);
         frame->animation().play("c1");
@@ -358,7 +367,7 @@ void SupplyTruck::update() {
     bfree_ = false;
     const double s = depthScale(line_.far, line_.near, position().y);
     armature()->setScale(static_cast<float>(s));
-    setSpeed(speedBase * s + record_.Speed);
+    setSpeed(speedBase * s + record_->Speed);
     if (moving())
         return;
     if (path_.empty()) {
@@ -401,32 +410,32 @@ void SupplyTruck::give(int kind, int amount, const std::vector<int>& monsters, s
 }
 
 void SupplyTruck::Hurt(const HurtCall& hurt) {
-    if (blood <= 0 || binvincible)
+    if (blood() <= 0 || binvincible)
         return;
     const HurtWeapon& w = hurt.weapon;
     if (!w.isBlast()) {
-        blood -= w.harm * (host_.damageBoost() + 1);
+        setBlood(blood() - (w.harm * (host_.damageBoost() + 1)));
         if (hurt.point) {
             const double k = scale();
-            host_.impactEffect({(hurt.point->x - position().x) / k, (hurt.point->y - position().y) / k}, *armature(),
-                               1);
+            host_.impactEffect({(hurt.point->x - position().x) / k, (hurt.point->y - position().y) / k},
+                               *armature(), 1);
         }
         if (!w.fightSoundAt(1).empty())
             playSound("sounds/" + w.fightSoundAt(1));
         playSound("sounds/Shield_hurt.mp3");
     } else {
-        blood -= w.harm;
+        setBlood(blood() - (w.harm));
     }
     if (auto* car = partAs<Armature>("Animation_ACar"))
         car->animation().play(carMovement(2));
     if (auto* frame = partAs<Armature>("T_Animation_k_3"))
         frame->animation().play("c2");
-    if (record_.dropItemProbability > 0 && !record_.dropItemId.empty()) {
+    if (record_->dropItemProbability > 0 && !record_->dropItemId.empty()) {
         const int roll = static_cast<int>(host_.random().range(0, 100));
-        if (const YieldRow* row = yieldRowFor(record_.dropItemId, roll))
+        if (const YieldRow* row = yieldRowFor(record_->dropItemId, roll))
             give(static_cast<int>(row->kind), row->amount, row->monsters, {});
     }
-    if (blood <= 0) {
+    if (blood() <= 0) {
         playSound("sounds/FightBoom1.mp3");
         bfree_ = true;
         Death(true);
@@ -435,23 +444,23 @@ void SupplyTruck::Hurt(const HurtCall& hurt) {
 }
 
 void SupplyTruck::Death(bool cause) {
-    blood = 0;
+    setBlood(0);
     instop = true;
     stopMoving();
     if (auto* frame = part("T_Animation_k_3"))
         frame->setVisible(false);
-    std::weak_ptr<FieldEntity> weak = handle();
+    std::weak_ptr<BattleEntity> weak = handle();
     auto death = [weak] {
         if (auto self = lockAs<SupplyTruck>(weak))
             self->playDeath();
     };
     if (!cause) {
         playDeath();
-    } else if (record_.dropItemType > 0) {
+    } else if (record_->dropItemType > 0) {
         CreateProp();
         playDeath();
     } else {
-        give(record_.parameter, record_.deathRrewardDollar, record_.deathRrewardMonsters, death);
+        give(record_->parameter, record_->deathRrewardDollar, record_->deathRrewardMonsters, death);
     }
     stopLife();
 }
@@ -475,7 +484,8 @@ void SupplyTruck::FrameEvent(const std::string& name) {
 // ---- The supply train ----
 
 void SupplyTrain::enter() {
-    const std::string name = record_.model ? record_.model->body().armature : std::string("dorvanex_train");
+    const std::string name =
+        properties().animation.empty() ? std::string("dorvanex_train") : properties().animation;
     auto body = makeArmature(host_.engine(), name);
     body->animation().setSpeedScale(0.8);
     setArmature(body);
@@ -492,24 +502,24 @@ void SupplyTrain::leave() {
     bloodlist_.clear();
 }
 
-void SupplyTrain::setInfo(Point start, Point stop, Point end, double scale) {
-    start_ = start;
-    stop_ = stop;
-    end_ = end;
-    trainScale_ = scale;
-    armature()->setPosition(vec(start));
-    setMapPosition(stop);
-    armature()->setScale(static_cast<float>(scale));
+void SupplyTrain::setTrainTrack(const TrainTrack& track) {
+    start_ = track.BorthPoint;
+    stop_ = track.StopPoint;
+    end_ = track.EndPoint;
+    trainScale_ = track.scale;
+    setMapPosition(stop_);
+    armature()->setPosition(vec(start_));
+    armature()->setScale(static_cast<float>(trainScale_));
 }
 
 double SupplyTrain::bodyX() const {
     return armature() ? armature()->position().x : 0;
 }
 
-void SupplyTrain::setTypeID(bool) {
-    blood = record_.blood;
-    binvincible = record_.monsterType > 0;
-    const int cars = record_.num.value_or(0);
+void SupplyTrain::applyRecord(bool) {
+    setBlood(record_->blood);
+    binvincible = record_->monsterType > 0;
+    const int cars = record_->num.value_or(0);
     const std::string name = armature()->data().name;
     for (int i = 1; i <= cars; ++i) {
         auto car = makeArmature(host_.engine(), name);
@@ -517,9 +527,9 @@ void SupplyTrain::setTypeID(bool) {
         car->setPosition(static_cast<float>((i - 1) * -80), 0);
         armature()->addChild(car);
         boxlist_.push_back(car);
-        bloodlist_.push_back(record_.blood);
+        bloodlist_.push_back(record_->blood);
     }
-    std::weak_ptr<FieldEntity> weak = handle();
+    std::weak_ptr<BattleEntity> weak = handle();
     timer_->start(0, [weak](double) {
         if (auto self = lockAs<SupplyTrain>(weak))
             self->update();
@@ -531,7 +541,7 @@ void SupplyTrain::update() {
     if (instop)
         return;
     auto body = armature();
-    const double step = record_.Speed * speedX_;
+    const double step = record_->Speed * speedX_;
     const double x = body->position().x + step;
     body->setPosition(static_cast<float>(x), static_cast<float>(start_.y));
     const int cars = static_cast<int>(boxlist_.size());
@@ -540,7 +550,7 @@ void SupplyTrain::update() {
         if (count_ >= 80 * trainScale_) {
             count_ = 0;
             if (bloodlist_[static_cast<std::size_t>(boxindex_ - 1)] > 0)
-                for (int id : record_.deathRrewardMonsters) {
+                for (int id : record_->deathRrewardMonsters) {
                     SpawnPointEntry entry;
                     entry.high = 40;
                     const Point p{stop_.x + static_cast<double>(host_.random().range(-40, 40)), stop_.y - 10};
@@ -561,7 +571,7 @@ bool SupplyTrain::carUnder(Point local) {
         if (local.x >= c.x - 80 && local.x <= c.x && local.y >= c.y && local.y <= c.y + 55) {
             any = true;
             bloodindex_ = static_cast<int>(i) + 1;
-            blood = bloodlist_[i];
+            setBlood(bloodlist_[i]);
         }
     }
     return any;
@@ -589,12 +599,14 @@ void SupplyTrain::Hurt(const HurtCall& hurt) {
     if (hurt.point) {
         if (w.shuting_bullets && *w.shuting_bullets != 0) {
             bloodlist_[index()] -= w.harm;
-            host_.impactEffect({(hurt.point->x - body->position().x) / k, (hurt.point->y - body->position().y) / k},
-                               *body, 0.2);
+            host_.impactEffect(
+                {(hurt.point->x - body->position().x) / k, (hurt.point->y - body->position().y) / k}, *body,
+                0.2);
         }
         playSound("sounds/Shield_hurt.mp3");
     } else if (hurt.areaPoint && w.isExplosive() && isBeShoot(*hurt.areaPoint)) {
-        const Point local{(hurt.areaPoint->x - body->position().x) / k, (hurt.areaPoint->y - body->position().y) / k};
+        const Point local{(hurt.areaPoint->x - body->position().x) / k,
+                          (hurt.areaPoint->y - body->position().y) / k};
         tank = w.name == "TANK1" || w.name == "TANK2";
         if (tank) {
             for (auto& b : bloodlist_)
@@ -620,7 +632,7 @@ void SupplyTrain::Hurt(const HurtCall& hurt) {
         playSound("sounds/FightBoom1.mp3");
         speedX_ = slowedTrainSpeed(speedX_, cars);
     }
-    blood = bloodlist_[index()];
+    setBlood(bloodlist_[index()]);
 }
 
 void SupplyTrain::pause() {

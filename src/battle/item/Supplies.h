@@ -25,10 +25,10 @@ class SupplyBox : public SceneItem {
 public:
     using SceneItem::SceneItem;
 
-    void setInfo(const std::vector<FlightWaypoint>& path, const SupplyDepth& depth);
+    void setSupplyPath(const std::vector<FlightWaypoint>& path, const SupplyDepth& depth) override;
     /// Gives the box its halo (a stage that marks its boxes); before typing.
-    void guangquan() { openguang_ = true; }
-    void setTypeID(bool keepParts = false) override;
+    void guangquan() override { openguang_ = true; }
+    void applyRecord(bool keepParts) override;
 
     void Hurt(const HurtCall& hurt) override;
     void Death(bool cause) override;
@@ -62,10 +62,11 @@ class SupplyTruck : public SceneItem {
 public:
     using SceneItem::SceneItem;
 
-    void setInfo(const std::vector<Point>& path, const SupplyDepth& depth);
+    /// The path, the depth line and the stretch where it may release monsters.
+    void setTruckPath(const std::vector<Point>& path, const SupplyDepth& depth) override;
     /// The stretch of road where the truck may release monsters; none on some maps.
-    void DropZombieScope(std::optional<std::array<Point, 2>> range);
-    void setTypeID(bool keepParts = false) override;
+    void DropZombieScope(const std::optional<std::array<Point, 2>>& range);
+    void applyRecord(bool keepParts) override;
 
     void Hurt(const HurtCall& hurt) override;
     void Death(bool cause) override;
@@ -96,8 +97,8 @@ class SupplyTrain : public SceneItem {
 public:
     using SceneItem::SceneItem;
 
-    void setInfo(Point start, Point stop, Point end, double scale);
-    void setTypeID(bool keepParts = false) override;
+    void setTrainTrack(const TrainTrack& track) override;
+    void applyRecord(bool keepParts) override;
 
     bool isBeShoot(Point mapPoint) override;
     void Hurt(const HurtCall& hurt) override;

@@ -1,5 +1,6 @@
 #include "battle/monster/Bird.h"
 
+#include "battle/BattleTables.h"
 #include "core/Audio.h"
 #include "core/Effect.h"
 #include "engine/action/Actions.h"
@@ -22,27 +23,22 @@ Vec2 vec(Point p) {
 
 } // namespace
 
-Bird::Bird(EntityHost& host, TimerRegistry& timers, const MonsterRecord& record, MonsterShapes shapes)
-    : FieldEntity(host, timers), record_(record), shapes_(shapes) {
-    blood = record.blood;
-    autoReorder = false;
-}
-
 Bird::~Bird() {
     Destroy();
 }
 
 void Bird::enter() {
-    auto body = makeArmature(host_.engine(), record_.modelConfig ? record_.modelConfig->model : "bird");
+    autoReorder = false;
+    auto body = makeArmature(host_.engine(), properties().armatureFile);
     body->setScale(0);
     body->setCascadesOpacity(true);
-    std::weak_ptr<FieldEntity> weak = handle();
+    std::weak_ptr<BattleEntity> weak = handle();
     body->animation().setFrameEventCallFunc([weak](Bone*, const std::string& name, int, int) {
         if (auto self = std::static_pointer_cast<Bird>(weak.lock()))
             self->FrameEvent(name);
     });
     setArmature(body);
-    body->animation().play(state_);
+    body->animation().play(stateName());
     timer_ = &newTimer();
     body->setOpacity(0);
     body->runAction(act::fadeIn(0.3));
@@ -60,35 +56,43 @@ void Bird::setInfo(const SpawnSet& birth, const AttackLine& attack) {
     armature()->setGlobalZ(static_cast<float>(std::floor((640 - (birthPoint_.y - kHigh)) / 20) * 0.04));
 }
 
-void Bird::setTypeID() {
+void Bird::setTypeID(int id) {
+    BattleEntity::setTypeID(id);
+    const BattleTables* tables = context().tables;
+    record_ = tables ? tables->monster(id) : nullptr;
+    if (!record_)
+        return;
+    setBlood(record_->blood);
+    if (const ModelConfig* model = record_->modelConfig) {
+        const auto& monsters = tables->monsters;
+        auto body = monsters.bodies.find(model->collisionPoint);
+        auto head = monsters.heads.find(model->headshotArea);
+        shapes_ = {body == monsters.bodies.end() ? nullptr : &body->second,
+                   head == monsters.heads.end() ? nullptr : &head->second, nullptr};
+    }
     movePath_.push_back(attackPosition_);
-    std::weak_ptr<FieldEntity> weak = handle();
+    std::weak_ptr<BattleEntity> weak = handle();
     timer_->start(0, [weak](double) {
         if (auto self = std::static_pointer_cast<Bird>(weak.lock()))
             self->update();
     });
 }
 
-void Bird::setState(const std::string& state) {
-    if (state == state_)
-        return;
-    state_ = state;
-    armature()->animation().play(state);
-}
-
 void Bird::update() {
     auto body = armature();
+    if (!record_)
+        return;
     body->setLocalZ(attackOver_ ? 1024 : depthOrder(position().y - kHigh));
     if (instop) {
         const Vec2 drawn = body->position();
         setMapPosition({drawn.x, drawn.y});
         return;
     }
-    if (state_ != "Walk_action")
+    if (stateName() != "Walk_action")
         return;
     const double s = depthScale(borthScale_, attackScale_, position().y);
     body->setScale(static_cast<float>(s));
-    setSpeed(record_.speed * s + 10);
+    setSpeed(record_->speed * s + 10);
     if (moving())
         return;
     if (movePath_.empty()) {
@@ -102,27 +106,27 @@ void Bird::update() {
 
 void Bird::readyAttack() {
     attacking_ = true;
-    setState("Attack_action");
+    playState("Attack_action");
 }
 
 void Bird::FrameEvent(const std::string& name) {
     if (name == "Attack_end") {
         const Point to =
             diveTarget(birthPoint_, attackPosition_, static_cast<int>(host_.random().range(1, 3)));
-        std::weak_ptr<FieldEntity> weak = handle();
+        std::weak_ptr<BattleEntity> weak = handle();
         armature()->runAction(
             act::sequence(act::spawn(act::moveTo(0.2, vec(to)), act::scaleTo(0.2, 1)), act::call([weak] {
                               if (auto self = std::static_pointer_cast<Bird>(weak.lock()))
                                   self->Attack();
                           })));
     } else if (name == "Hurt_action1_end") {
-        setState("Walk_action");
+        playState("Walk_action");
         instop = false;
     } else if (name == "Death_action1_end" || name == "Death_action2_end") {
-        std::weak_ptr<FieldEntity> weak = handle();
+        std::weak_ptr<BattleEntity> weak = handle();
         armature()->runAction(
             act::sequence(act::spawn(act::moveBy(0.3, {0, -200}), act::fadeOut(0.3)), act::call([weak] {
-                              if (auto self = weak.lock())
+                              if (auto self = std::static_pointer_cast<FieldEntity>(weak.lock()))
                                   self->host().destroyEntity(*self);
                           })));
     } else {
@@ -139,13 +143,13 @@ void Bird::Attack() {
     instop = true;
     attackOver_ = true;
     if (inZone) {
-        host_.attackHero(record_.harm, record_.modelConfig ? record_.modelConfig->attackEffect : "");
-        if (auto* audio = host_.audio(); audio && record_.modelConfig)
-            audio->playSound("sounds/" + record_.modelConfig->attackSound);
+        host_.attackHero(record_->harm, record_->modelConfig ? record_->modelConfig->attackEffect : "");
+        if (auto* audio = host_.audio(); audio && record_->modelConfig)
+            audio->playSound("sounds/" + record_->modelConfig->attackSound);
         Death(2);
         return;
     }
-    std::weak_ptr<FieldEntity> weak = handle();
+    std::weak_ptr<BattleEntity> weak = handle();
     body->runAction(act::sequence(act::fadeOut(1), act::call([weak] {
                                       auto self = std::static_pointer_cast<Bird>(weak.lock());
                                       if (!self)
@@ -163,42 +167,42 @@ Point Bird::localPoint(Point mapPoint) const {
 }
 
 bool Bird::isBeShoot(Point mapPoint) {
-    if (blood <= 0 || !shapes_.body)
+    if (blood() <= 0 || !shapes_.body)
         return false;
     const Polygon* body = frameEntry(*shapes_.body, frame_);
     return body && polygonContains(*body, localPoint(mapPoint));
 }
 
 bool Bird::isBeShootHead(Point mapPoint) {
-    if (blood <= 0 || !shapes_.head)
+    if (blood() <= 0 || !shapes_.head)
         return false;
     const HeadCircle* head = frameEntry(*shapes_.head, frame_);
     return head && circleContains(*head, localPoint(mapPoint));
 }
 
 void Bird::Hurt(const HurtCall& hurt) {
-    if (host_.ringPhase() || state_ == "Death_action1" || state_ == "Death_action2" || blood <= 0 ||
-        attackOver_)
+    if (host_.ringPhase() || stateName() == "Death_action1" || stateName() == "Death_action2" ||
+        blood() <= 0 || attackOver_)
         return;
     instop = true;
     if (!attacking_)
-        setState("Hurt_action1");
+        playState("Hurt_action1");
     const HurtWeapon& w = hurt.weapon;
     const double combo = 1 + host_.comboBonus() / 100;
     const double boost = host_.damageBoost() + 1;
     const double crit = rollCritical(host_.random(), w.Crit) ? 1.5 : 1;
     const double part = w.headshotDamageValue.value_or(1);
     const double k = scale();
-    if (hurt.point && record_.modelConfig) {
+    if (hurt.point && record_->modelConfig) {
         const Point local = localPoint(*hurt.point);
-        auto effect = Effect::create(host_.engine(), record_.modelConfig->headshotEffect1);
+        auto effect = Effect::create(host_.engine(), record_->modelConfig->headshotEffect1);
         effect->set_parent(armature().get(), 100);
         effect->setPosition(static_cast<float>(local.x), static_cast<float>(local.y));
         effect->set_scale(3);
         effect->play("playeffect", true);
     }
-    blood -= w.harm * part * crit * combo * boost;
-    if (blood > 0)
+    setBlood(blood() - (w.harm * part * crit * combo * boost));
+    if (blood() > 0)
         return;
     if (hurt.penetrated && hurt.point) {
         auto sprite = makeSprite(host_.engine(), "CUI/NewUI/Fight/zhujichuant.png");
@@ -211,15 +215,15 @@ void Bird::Hurt(const HurtCall& hurt) {
             audio->playSound("sounds/medal.mp3");
     }
     Death(1);
-    if (auto* audio = host_.audio(); audio && record_.modelConfig)
-        audio->playSound("sounds/" + record_.modelConfig->deathSound);
+    if (auto* audio = host_.audio(); audio && record_->modelConfig)
+        audio->playSound("sounds/" + record_->modelConfig->deathSound);
 }
 
 void Bird::Death(int kind) {
     armature()->stopAllActions();
-    setState(kind == 2 ? "Death_action2" : "Death_action1");
+    stopMoving(); // before the death state: a stopping walker stands the entity
+    playState(kind == 2 ? "Death_action2" : "Death_action1");
     instop = true;
-    stopMoving();
     host_.addKill();
 }
 
@@ -232,7 +236,7 @@ void Bird::pause() {
 void Bird::Continue() {
     armature()->animation().resume();
     armature()->resumeActions();
-    if (blood > 0 && !attackOver_)
+    if (blood() > 0 && !attackOver_)
         instop = false;
 }
 

@@ -15,14 +15,14 @@ namespace dl {
 
 class Bird : public FieldEntity {
 public:
-    Bird(EntityHost& host, TimerRegistry& timers, const MonsterRecord& record, MonsterShapes shapes);
+    explicit Bird(EntityHost& host) : FieldEntity(host) {}
     ~Bird() override;
 
-    void setInfo(const SpawnSet& birth, const AttackLine& attack);
-    /// Starts the flight.
-    void setTypeID();
+    void setInfo(const SpawnSet& birth, const AttackLine& attack) override;
+    /// Takes the record and starts the flight.
+    void setTypeID(int id) override;
 
-    double maxBlood() const override { return record_.blood; }
+    double fullBlood() const override { return record_ ? record_->blood : 0; }
     bool isBeShoot(Point mapPoint) override;
     bool isBeShootHead(Point mapPoint) override;
     void Hurt(const HurtCall& hurt) override;
@@ -31,8 +31,8 @@ public:
     void Death(int kind);
     void FrameEvent(const std::string& name);
 
-    const MonsterRecord& record() const { return record_; }
-    const std::string& state() const { return state_; }
+    const MonsterRecord& record() const { return *record_; }
+    const std::string& stateName() const { return FieldEntity::stateName(); }
     bool attackOver() const { return attackOver_; }
     Point attackPosition() const { return attackPosition_; }
 
@@ -43,15 +43,13 @@ private:
     void update();
     void readyAttack();
     void Attack();
-    void setState(const std::string& state);
     Point localPoint(Point mapPoint) const;
 
-    const MonsterRecord& record_;
+    const MonsterRecord* record_ = nullptr;
     MonsterShapes shapes_;
     Point birthPoint_, attackPosition_;
     ScaleRow borthScale_, attackScale_;
     std::deque<Point> movePath_;
-    std::string state_ = "Walk_action";
     std::optional<int> frame_ = 1;
     bool attacking_ = false;
     bool attackOver_ = false;

@@ -16,9 +16,9 @@ constexpr double kRadius = 40; // a projectile is hit within this many map units
 
 } // namespace
 
-Projectile::Projectile(EntityHost& host, TimerRegistry& timers, Kind kind, int direction)
-    : FieldEntity(host, timers), kind_(kind), direction_(direction < 0 ? -1 : 1) {
-    autoReorder = false;
+void Projectile::setThrower(std::weak_ptr<BattleEntity> thrower) {
+    auto monster = thrower.lock();
+    setInfo(monster ? monster->position().x : position().x);
 }
 
 Projectile::~Projectile() {
@@ -26,6 +26,9 @@ Projectile::~Projectile() {
 }
 
 void Projectile::enter() {
+    autoReorder = false;
+    setBlood(100); // any hit destroys a projectile: its blood is never lowered
+    direction_ = properties().direction.value_or(1) < 0 ? -1 : 1;
     const bool thrown = kind_ == Kind::Thrown;
     auto body = makeArmature(host_.engine(), thrown ? "dorvanex_monster16" : "dorvanex_monster15");
     body->setCascadesOpacity(true);
@@ -54,7 +57,7 @@ void Projectile::leave() {
 void Projectile::setInfo(double throwerX) {
     auto body = armature();
     const Point start = position();
-    std::weak_ptr<FieldEntity> weak = handle();
+    std::weak_ptr<BattleEntity> weak = handle();
     auto arrive = act::call([weak] {
         if (auto self = std::static_pointer_cast<Projectile>(weak.lock()))
             self->Attack();
@@ -116,7 +119,7 @@ void Projectile::Attack() {
 }
 
 bool Projectile::isBeShoot(Point p) {
-    if (blood <= 0)
+    if (blood() <= 0)
         return false;
     const double dx = position().x - p.x, dy = position().y - p.y;
     return dx * dx + dy * dy <= kRadius * kRadius;
@@ -145,9 +148,9 @@ void Projectile::Death() {
     body->animation().play("Death_action1");
     instop = true;
     dying_ = true;
-    std::weak_ptr<FieldEntity> weak = handle();
+    std::weak_ptr<BattleEntity> weak = handle();
     body->runAction(act::sequence(act::fadeOut(1), act::call([weak] {
-                                      if (auto self = weak.lock())
+                                      if (auto self = std::static_pointer_cast<FieldEntity>(weak.lock()))
                                           self->host().destroyEntity(*self);
                                   })));
 }

@@ -9,11 +9,12 @@ namespace dl {
 class Projectile : public FieldEntity {
 public:
     enum class Kind { Thrown, Rocket };
-    /// `direction` is a rocket's facing, 1 or -1.
-    Projectile(EntityHost& host, TimerRegistry& timers, Kind kind, int direction = 1);
+    /// A rocket's facing, 1 or -1, comes with the creation properties.
+    Projectile(EntityHost& host, Kind kind) : FieldEntity(host), kind_(kind) {}
     ~Projectile() override;
 
-    /// Starts the flight from the launch point; `throwerX` is the x of the monster that launched it.
+    /// Starts the flight from the launch point, away from the monster that launched it.
+    void setThrower(std::weak_ptr<BattleEntity> thrower) override;
     void setInfo(double throwerX);
 
     bool isBeShoot(Point mapPoint) override;
@@ -36,7 +37,7 @@ private:
     void Attack();
 
     Kind kind_;
-    int direction_;
+    int direction_ = 1;
     std::shared_ptr<Armature> flame_, tip_;
     double upHigh_ = 200;
     bool uping_ = true;

@@ -1,5 +1,6 @@
 #include "battle/monster/Zombie.h"
 
+#include "battle/BattleTables.h"
 #include "battle/monster/RingTarget.h"
 #include "core/Audio.h"
 #include "engine/Engine.h"
@@ -33,31 +34,27 @@ void play(Audio* audio, const std::string& file) {
 
 } // namespace
 
-Zombie::Zombie(EntityHost& host, TimerRegistry& timers, const MonsterRecord& record, MonsterShapes shapes,
-               BurnTuning burn)
-    : FieldEntity(host, timers), record_(record), shapes_(shapes), burn_(burn) {
-    blood = record.blood;
-    helmetLevel_ = record.helmetLevel();
-    helmetBlood_ = record.helmetBlood();
-}
-
 Zombie::~Zombie() {
     Destroy();
 }
 
 void Zombie::enter() {
-    const ModelConfig* model = record_.modelConfig;
-    auto body = makeArmature(host_.engine(), model ? model->model : std::string("monster"));
+    const EntityProperties& p = properties();
+    helmetLevel_ = p.headMaskLV.value_or(0);
+    helmetBlood_ = p.headMaskblood.value_or(0);
+    birth_ = static_cast<BirthType>(p.borthType);
+    dropHeight_ = p.valpoint ? p.valpoint->dropHeight() : 640;
+    auto body = makeArmature(host_.engine(), p.armatureFile);
     body->animation().setSpeedScale(kAnimationSpeed);
     body->setScale(0);
     body->setCascadesOpacity(true);
-    std::weak_ptr<FieldEntity> weak = handle();
+    std::weak_ptr<BattleEntity> weak = handle();
     body->animation().setFrameEventCallFunc([weak](Bone*, const std::string& name, int, int) {
         if (auto self = std::static_pointer_cast<Zombie>(weak.lock()))
             self->FrameEvent(name);
     });
     setArmature(body);
-    body->animation().play(state_);
+    body->animation().play(stateName());
 
     updateTimer_ = &newTimer();
     tintTimer_ = &newTimer();
@@ -78,7 +75,7 @@ void Zombie::enter() {
     shadow_ = makeSprite(host_.engine(), "CUI/NewUI/Fight/Shadow.png");
     body->addChild(shadow_, -1);
 
-    if (helmetLevel_ != 0 && model) {
+    if (helmetLevel_ != 0) {
         helmet_ = makeArmature(host_.engine(), "dorvanex_helmet1");
         helmet_->animation().setSpeedScale(kAnimationSpeed);
         helmet_->animation().setFrameEventCallFunc([weak](Bone*, const std::string& name, int, int) {
@@ -86,7 +83,7 @@ void Zombie::enter() {
                 self->FrameEvent2(name);
         });
         body->addChild(helmet_, 200);
-        helmet_->animation().play(model->id + "_t" + std::to_string(helmetLevel_) + "_Walk_action");
+        helmet_->animation().play(helmetMovement("Walk_action"));
         helmet_->animation().stop();
     }
 }
@@ -104,11 +101,9 @@ void Zombie::leave() {
         armature()->animation().setFrameEventCallFunc({});
 }
 
-void Zombie::setInfo(const SpawnSet& spawn, const AttackLine& line, BirthType birth,
-                     std::optional<double> dropHeight) {
+void Zombie::setInfo(const SpawnSet& spawn, const AttackLine& line) {
     spawn_ = spawn;
-    birth_ = birth;
-    dropHeight_ = dropHeight.value_or(640);
+    const BirthType birth = birth_;
     const Point born = spawn.BorthPoint.empty() ? Point{} : spawn.BorthPoint.front();
     setPosition(born);
     const double x =
@@ -122,9 +117,12 @@ void Zombie::setInfo(const SpawnSet& spawn, const AttackLine& line, BirthType bi
     attackScale_ = {attackPosition_.y, line.scale};
 }
 
-void Zombie::setInfo2(const SpawnSet& patrol) {
+void Zombie::setInfo2(const std::vector<SpawnSet>& patrols) {
+    if (patrols.empty())
+        return;
+    const SpawnSet& patrol = patrols.front();
     patrol_ = patrol;
-    if (record_.monsterType != MonsterKind::Patroller || patrol.BorthPoint.size() < 3)
+    if (properties().monsterType != static_cast<int>(MonsterKind::Patroller) || patrol.BorthPoint.size() < 3)
         return;
     setPosition(patrol.BorthPoint[0]);
     movePath_.push_back(patrol.BorthPoint[1]);
@@ -141,8 +139,8 @@ void Zombie::borthAction() {
         auto self = std::static_pointer_cast<Zombie>(weak.lock());
         if (!self)
             return;
-        const bool patrols = self->record_.monsterType == MonsterKind::Patroller && self->patrol_ &&
-                             !self->patrol_->BorthPoint.empty();
+        const bool patrols = self->record_ && self->record_->monsterType == MonsterKind::Patroller &&
+                             self->patrol_ && !self->patrol_->BorthPoint.empty();
         self->setPosition(patrols ? self->patrol_->BorthPoint[0] : born);
         self->armature()->setGlobalZ(globalOrder(self->position().y));
         self->borthing_ = false;
@@ -194,19 +192,32 @@ void Zombie::borthAction() {
     }
 }
 
-void Zombie::setTypeID() {
-    if (record_.monsterType != MonsterKind::Patroller) {
+void Zombie::setTypeID(int id) {
+    BattleEntity::setTypeID(id);
+    const BattleTables* tables = context().tables;
+    record_ = tables ? tables->monster(id) : nullptr;
+    if (!record_)
+        return;
+    setBlood(record_->blood);
+    if (const ModelConfig* model = record_->modelConfig) {
+        const auto& monsters = tables->monsters;
+        auto body = monsters.bodies.find(model->collisionPoint);
+        auto head = monsters.heads.find(model->headshotArea);
+        shapes_ = {body == monsters.bodies.end() ? nullptr : &body->second,
+                   head == monsters.heads.end() ? nullptr : &head->second, record_->headHea};
+    }
+    if (record_->monsterType != MonsterKind::Patroller) {
         const Point start = spawn_.BorthPoint.size() > 1 ? spawn_.BorthPoint[1] : position();
-        if (record_.boss == BossKind::Cannon) {
+        if (record_->boss == BossKind::Cannon) {
             movePath_.push_back(attackPosition_);
             cannonSit();
         } else {
-            auto path = walkPath(start, attackPosition_, record_.moveRule[0],
-                                 record_.monsterType == MonsterKind::Teleporter, host_.random());
+            auto path = walkPath(start, attackPosition_, record_->moveRule[0],
+                                 record_->monsterType == MonsterKind::Teleporter, host_.random());
             movePath_.assign(path.begin(), path.end());
         }
     }
-    if (!record_.isBoss())
+    if (!record_->isBoss())
         return;
     bossMarker_ = makeSprite(host_.engine(), "CUI/NewUI/Fight/Boss.png");
     bossMarker_->setScale(0.5);
@@ -226,7 +237,7 @@ void Zombie::setTypeID() {
 
 void Zombie::update() {
     auto body = armature();
-    if (!body)
+    if (!body || !record_)
         return;
     if (borthing_) {
         body->setScale(static_cast<float>(depthScaleAt(borthScale_.y)));
@@ -244,18 +255,18 @@ void Zombie::update() {
     }
     const double s = depthScaleAt(position().y);
     body->setScale(static_cast<float>(s));
-    setSpeed(record_.speed * s + 10);
+    setSpeed(record_->speed * s + 10);
     if (instop)
         return;
-    if (record_.monsterType == MonsterKind::Patroller)
+    if (record_->monsterType == MonsterKind::Patroller)
         startAttackTimer();
-    const bool ranged = record_.attackType != AttackKind::Melee;
+    const bool ranged = record_->attackType != AttackKind::Melee;
     if (ranged && spawn_.BorthPoint.size() > 1 && spawn_.BorthPoint[1].y > position().y)
         startAttackTimer();
     if (moving())
         return;
     if (movePath_.empty()) {
-        if (record_.monsterType == MonsterKind::Patroller) {
+        if (record_->monsterType == MonsterKind::Patroller) {
             if (patrol_ && patrol_->BorthPoint.size() >= 3) {
                 movePath_.push_back(patrol_->BorthPoint[1]);
                 movePath_.push_back(patrol_->BorthPoint[2]);
@@ -265,10 +276,10 @@ void Zombie::update() {
         }
         return;
     }
-    if (record_.monsterType == MonsterKind::Teleporter) {
+    if (record_->monsterType == MonsterKind::Teleporter) {
         if (teleportTimer_->isIdle()) {
             auto weak = handle();
-            teleportTimer_->start(record_.speed, [weak](double) {
+            teleportTimer_->start(record_->speed, [weak](double) {
                 auto self = std::static_pointer_cast<Zombie>(weak.lock());
                 if (!self || self->isPause_)
                     return;
@@ -283,15 +294,11 @@ void Zombie::update() {
     moveTo(next);
 }
 
-void Zombie::walked() {
-    setState("Walk_action");
-}
-
 void Zombie::startAttackTimer() {
     if (!attackTimer_ || !attackTimer_->isIdle())
         return;
     auto weak = handle();
-    attackTimer_->start(record_.attackTime, [weak](double) {
+    attackTimer_->start(record_->attackTime, [weak](double) {
         auto self = std::static_pointer_cast<Zombie>(weak.lock());
         if (self && !self->isPause_)
             self->Attack();
@@ -323,37 +330,37 @@ void Zombie::flashMove() {
     teleportEffect_->setLocalZ(depthOrder(position().y));
 }
 
-void Zombie::setState(const std::string& state) {
-    auto body = armature();
-    if (state != state_) {
-        state_ = state;
-        if (body)
-            body->animation().play(state);
-    }
-    if (!helmet_ || helmetBlood_ <= 0 || !record_.modelConfig)
+std::string Zombie::helmetMovement(const std::string& movement) const {
+    return properties().headmodelID + "_t" + std::to_string(helmetLevel_) + "_" + movement;
+}
+
+void Zombie::stateChanged() {
+    if (!helmet_ || helmetBlood_ <= 0)
         return;
-    const std::string prefix = record_.modelConfig->id + "_t" + std::to_string(helmetLevel_) + "_";
+    const std::string& state = stateName();
     if (state == "Death_action2" || state == "Hurt_action2") {
         if (helmetLevel_ == 4 && state == "Death_action2")
-            helmet_->animation().play(prefix + "Death_action1");
+            helmet_->animation().play(helmetMovement("Death_action1"));
         return;
     }
-    helmet_->animation().play(prefix + state);
+    helmet_->animation().play(helmetMovement(state));
 }
 
 void Zombie::FrameEvent(const std::string& name) {
+    if (!record_)
+        return;
     if (name == "Attack_action_callback") {
-        if (record_.boss == BossKind::Cannon) {
+        if (record_->boss == BossKind::Cannon) {
             cannonFire();
             return;
         }
-        const ModelConfig* model = record_.modelConfig;
+        const ModelConfig* model = record_->modelConfig;
         const double sx = scale();
         auto launchFrom = [&](std::size_t k) {
             Point offset = model && k < model->attack_point.size() ? model->attack_point[k] : Point{};
             return Point{position().x + offset.x * sx, position().y + offset.y * sx};
         };
-        switch (record_.attackType) {
+        switch (record_->attackType) {
         case AttackKind::Thrown:
             host_.launchProjectile(false, launchFrom(0), 0, *this);
             break;
@@ -364,36 +371,37 @@ void Zombie::FrameEvent(const std::string& name) {
             break;
         }
         case AttackKind::Melee:
-            host_.attackHero(record_.harm, model ? model->attackEffect : std::string());
+            host_.attackHero(record_->harm, model ? model->attackEffect : std::string());
             break;
         }
     } else if (name == "Attack_end") {
-        if (record_.boss == BossKind::Cannon) {
+        if (record_->boss == BossKind::Cannon) {
             movePath_.push_back(attackPosition_);
             cannonLeapHome();
             return;
         }
-        setState("Walk_action");
-        if (record_.boss == BossKind::Retreating) {
+        playState("Walk_action");
+        if (record_->boss == BossKind::Retreating) {
             stopAttackTimer();
             backOff();
         }
         if (helmetLevel_ == 4 && helmet_ && helmetBlood_ > 0)
             removeHelmet();
     } else if (name == "Hurt_action1_end") {
-        if (record_.boss == BossKind::Cannon && bortBackhing_ && blood > 0) {
+        if (record_->boss == BossKind::Cannon && bortBackhing_ && blood() > 0) {
             cannonLeapHome();
             return;
         }
-        setState("Walk_action");
+        playState("Walk_action");
         instop = false;
     } else if (name == "Hurt_action2_end") {
-        setState("Walk_action");
+        playState("Walk_action");
         instop = false;
     } else if (name == "Death_action1_end" || name == "Death_action2_end") {
         auto weak = handle();
         armature()->runAction(act::sequence(act::fadeOut(1), act::call([weak] {
-                                                if (auto self = weak.lock())
+                                                if (auto self =
+                                                        std::static_pointer_cast<FieldEntity>(weak.lock()))
                                                     self->host().destroyEntity(*self);
                                             })));
     } else if (name == "Attack_action1_callback") {
@@ -401,12 +409,12 @@ void Zombie::FrameEvent(const std::string& name) {
         host_.createBird(50000, {s.x + static_cast<double>(rollBetween(host_.random(), -50, 50)), s.y + 100});
     } else if (name == "Walk_action_end" || name == "Attack1_end") {
     } else {
-        if (record_.isBoss() && checkQTE(name))
+        if (record_->isBoss() && checkQTE(name))
             return;
         eventID_ = name;
         frame_ = frameOfEvent(name);
         const auto& gait =
-            record_.modelConfig ? record_.modelConfig->foot_indest : std::vector<std::string>{};
+            record_->modelConfig ? record_->modelConfig->foot_indest : std::vector<std::string>{};
         if (gait.size() >= 4) {
             if (name == gait[0] || name == gait[2])
                 instop = false;
@@ -446,8 +454,8 @@ void Zombie::FrameEvent2(const std::string& name) {
 }
 
 void Zombie::Attack() {
-    setState("Attack_action");
-    if (record_.boss == BossKind::Cannon)
+    playState("Attack_action");
+    if (record_->boss == BossKind::Cannon)
         bortBackhing_ = true;
 }
 
@@ -488,8 +496,8 @@ void Zombie::updateTint() {
     auto body = armature();
     if (!body)
         return;
-    if (record_.monsterColor) {
-        const auto& c = *record_.monsterColor;
+    if (record_ && record_->monsterColor) {
+        const auto& c = *record_->monsterColor;
         body->setColor(Color3{static_cast<std::uint8_t>(c[0]), static_cast<std::uint8_t>(c[1]),
                               static_cast<std::uint8_t>(c[2])});
         return;
@@ -519,7 +527,7 @@ void Zombie::Continue() {
             ring->resume();
         return;
     }
-    instop = blood <= 0;
+    instop = blood() <= 0;
     if (auto body = armature()) {
         body->animation().resume();
         body->resumeActions();
@@ -529,7 +537,7 @@ void Zombie::Continue() {
 }
 
 void Zombie::ringPhaseStarted() {
-    if (record_.isBoss())
+    if (record_->isBoss())
         return;
     if (auto body = armature())
         body->setOpacity(50);
@@ -538,7 +546,7 @@ void Zombie::ringPhaseStarted() {
 }
 
 void Zombie::ringPhaseEnded() {
-    if (record_.isBoss())
+    if (record_->isBoss())
         return;
     if (auto body = armature())
         body->setOpacity(255);

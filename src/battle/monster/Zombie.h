@@ -25,26 +25,30 @@ enum class BirthType { FadeIn = 0, Ground = 1, Manhole = 2, Sky = 3 };
 
 class Zombie : public FieldEntity {
 public:
-    Zombie(EntityHost& host, TimerRegistry& timers, const MonsterRecord& record, MonsterShapes shapes,
-           BurnTuning burn);
+    Zombie(EntityHost& host, BurnTuning burn) : FieldEntity(host), burn_(burn) {}
     ~Zombie() override;
 
-    /// Places the monster at its spawn point and picks its attack position on `line`.
-    void setInfo(const SpawnSet& spawn, const AttackLine& line, BirthType birth,
-                 std::optional<double> dropHeight = std::nullopt);
-    /// The map's patrol path; a patroller starts at its first point.
-    void setInfo2(const SpawnSet& patrol);
-    void borthAction();
-    /// Builds the walking path (or starts the cannon boss's cycle) and marks a boss.
-    void setTypeID();
+    /// Places the monster at its spawn point and picks its attack position on `line`; the birth type and
+    /// drop height come with the creation properties.
+    void setInfo(const SpawnSet& spawn, const AttackLine& line) override;
+    /// The map's patrol paths; a patroller starts at the first one's first point.
+    void setInfo2(const std::vector<SpawnSet>& patrols) override;
+    void borthAction() override;
+    /// Takes the record, builds the walking path (or starts the cannon boss's cycle) and marks a boss.
+    void setTypeID(int id) override;
 
-    double maxBlood() const override { return record_.blood; }
+    double fullBlood() const override { return record_ ? record_->blood : 0; }
+    double fullHelmetBlood() const override { return record_ ? record_->helmetBlood() : 0; }
+    std::optional<double> helmetBlood() const override {
+        return helmet_ ? std::optional<double>(helmetBlood_) : std::nullopt;
+    }
+    bool haveDeBuff() const override { return haveDeBuff_; }
     bool isBeShoot(Point mapPoint) override;
+    void pause() override;
     bool isBeShootHead(Point mapPoint) override;
     void Hurt(const HurtCall& hurt) override;
-    void pause() override;
     void Continue() override;
-    bool canCatchFire() const override { return blood > 0 && !haveDeBuff; }
+    bool canCatchFire() const override { return blood() > 0 && !haveDeBuff_; }
     void OpenDebuff() override;
     bool isZombie() const override { return true; }
     void ringPhaseStarted() override;
@@ -57,14 +61,13 @@ public:
     void boomBackBorth();
 
     // Read by the battle and by tests.
-    const MonsterRecord& record() const { return record_; }
-    const std::string& state() const { return state_; }
+    const MonsterRecord& record() const { return *record_; }
+    const std::string& stateName() const { return FieldEntity::stateName(); }
     std::optional<int> frame() const { return frame_; }
     const std::deque<Point>& movePath() const { return movePath_; }
     Point attackPosition() const { return attackPosition_; }
-    double helmetBlood() const { return helmetBlood_; }
     bool helmetOn() const { return helmet_ != nullptr; }
-    bool burning() const { return haveDeBuff; }
+    bool burning() const { return haveDeBuff_; }
     bool attackTimerRunning() const { return attackTimer_ && !attackTimer_->isIdle(); }
     bool isBorn() const { return !borthing_; }
     bool holding() const { return bortBackhing_; }
@@ -74,11 +77,11 @@ public:
 protected:
     void enter() override;
     void leave() override;
-    void walked() override;
+    void stateChanged() override;
+    std::string helmetMovement(const std::string& movement) const;
 
 private:
     void update();
-    void setState(const std::string& state);
     void startAttackTimer();
     void stopAttackTimer();
     void flashMove();
@@ -117,7 +120,7 @@ private:
     void cannonFire();
     void after(double seconds, void (Zombie::*step)());
 
-    const MonsterRecord& record_;
+    const MonsterRecord* record_ = nullptr;
     MonsterShapes shapes_;
     BurnTuning burn_;
     BirthType birth_ = BirthType::FadeIn;
@@ -127,7 +130,6 @@ private:
     Point attackPosition_;
     ScaleRow borthScale_, attackScale_;
     std::deque<Point> movePath_;
-    std::string state_ = "Walk_action";
     std::optional<std::string> eventID_;
     std::optional<int> frame_;
     double helmetBlood_ = 0;
@@ -138,7 +140,7 @@ private:
     bool bortBackhing_ = false;
     bool flashing_ = false;
     bool isPause_ = false;
-    bool haveDeBuff = false;
+    bool haveDeBuff_ = false;
     int deBuffTime_ = 0;
     int burnCounter_ = 0;
     DamagePayout payout_;

@@ -18,9 +18,9 @@ Vec2 vec(Point p) {
 } // namespace
 
 bool Zombie::checkQTE(const std::string& name) {
-    if (!record_.modelConfig)
+    if (!record_->modelConfig)
         return false;
-    const auto& rows = record_.modelConfig->QTE_point;
+    const auto& rows = record_->modelConfig->QTE_point;
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (rows[i].name == name) {
             callQTE(i);
@@ -30,7 +30,7 @@ bool Zombie::checkQTE(const std::string& name) {
 }
 
 void Zombie::callQTE(std::size_t row) {
-    const RingRow& ringRow = record_.modelConfig->QTE_point[row];
+    const RingRow& ringRow = record_->modelConfig->QTE_point[row];
     ringsRunOut_ = 0;
     ringsShot_ = 0;
     for (auto& ring : rings_)
@@ -39,7 +39,7 @@ void Zombie::callQTE(std::size_t row) {
     auto places = drawRingPlaces(ringRow.places.size(), ringRow.count, host_.random());
     if (places.empty())
         return;
-    std::weak_ptr<FieldEntity> weak = handle();
+    std::weak_ptr<BattleEntity> weak = handle();
     for (std::size_t k : places) {
         const auto& place = ringRow.places[k];
         auto ring = std::make_shared<RingTarget>(host_.engine(), *armature(), ringRow.speed, [weak] {
@@ -54,7 +54,7 @@ void Zombie::callQTE(std::size_t row) {
     host_.setRingPhase(true);
     if (bossEffect_) {
         bossEffect_->setVisible(true);
-        bossEffect_->animation().play("boss" + std::to_string(static_cast<int>(record_.boss)) + "_" +
+        bossEffect_->animation().play("boss" + std::to_string(static_cast<int>(record_->boss)) + "_" +
                                       std::to_string(row + 1));
     }
     if (auto* audio = host_.audio())
@@ -116,7 +116,7 @@ void Zombie::ringHurt(const HurtCall& hurt) {
             audio->playSound("sounds/" + w.fightSoundAt(4));
     };
     if (hurt.point || (hurt.areaPoint && hurt.inVehicle == false)) {
-        if (hurt.point && state_ != "Attack_action")
+        if (hurt.point && stateName() != "Attack_action")
             return;
         const Point local = localPoint(hurt.point ? *hurt.point : *hurt.areaPoint);
         const int shot = hurt.point ? shootQTE(local) : shootQTE2(local);
@@ -124,8 +124,8 @@ void Zombie::ringHurt(const HurtCall& hurt) {
             ringWon(hurt, local);
         } else if (shot > 0) {
             hitSound();
-            if (record_.modelConfig)
-                showEffect(record_.modelConfig->headshotEffect1, local, 1, 0.1, 100);
+            if (record_->modelConfig)
+                showEffect(record_->modelConfig->headshotEffect1, local, 1, 0.1, 100);
         }
         return;
     }
@@ -136,29 +136,29 @@ void Zombie::ringHurt(const HurtCall& hurt) {
         if (auto* audio = host_.audio())
             audio->playSound("sounds/" + w.fightSoundAt(4));
         endRingPhase();
-        blood -= w.harm * record_.ringBlowFactor();
-        if (record_.boss == BossKind::Retreating) {
+        setBlood(blood() - (w.harm * record_->ringBlowFactor()));
+        if (record_->boss == BossKind::Retreating) {
             enterHurt("Hurt_action2");
             boomBackBorth();
         } else {
             movePath_.push_back(attackPosition_);
             bortBackhing_ = true;
-            if (blood > 0)
+            if (blood() > 0)
                 cannonLeapHome();
         }
     } else {
         endRingPhase();
-        blood -= record_.blood * 0.05;
+        setBlood(blood() - (record_->blood * 0.05));
         enterHurt("Hurt_action1");
         stopAttackTimer();
-        if (record_.boss == BossKind::Retreating) {
+        if (record_->boss == BossKind::Retreating) {
             backOff();
         } else {
             movePath_.push_back(attackPosition_);
             bortBackhing_ = true;
         }
     }
-    if (blood <= 0)
+    if (blood() <= 0)
         Death(1);
 }
 
@@ -167,25 +167,25 @@ void Zombie::ringWon(const HurtCall& hurt, Point local) {
     if (auto* audio = host_.audio(); audio && !(w.isBlast() && w.isPenetrating()))
         audio->playSound("sounds/" + w.fightSoundAt(4));
     nudge();
-    if (record_.modelConfig)
-        showEffect(record_.modelConfig->headshotEffect1, local, 1, 0.1, 100);
+    if (record_->modelConfig)
+        showEffect(record_->modelConfig->headshotEffect1, local, 1, 0.1, 100);
     endRingPhase();
     const double crit = rollCritical(host_.random(), w.Crit) ? 1.5 : 1;
-    blood -= w.harm * record_.ringBlowFactor() * crit * (host_.damageBoost() + 1);
+    setBlood(blood() - (w.harm * record_->ringBlowFactor() * crit * (host_.damageBoost() + 1)));
     enterHurt("Hurt_action1");
     stopAttackTimer();
-    if (record_.boss == BossKind::Retreating) {
+    if (record_->boss == BossKind::Retreating) {
         backOff();
     } else {
         movePath_.push_back(attackPosition_);
         bortBackhing_ = true;
     }
-    if (blood <= 0)
+    if (blood() <= 0)
         Death(1);
 }
 
 void Zombie::after(double seconds, void (Zombie::*step)()) {
-    std::weak_ptr<FieldEntity> weak = handle();
+    std::weak_ptr<BattleEntity> weak = handle();
     armature()->runAction(act::sequence(act::delay(seconds), act::call([weak, step] {
                                             if (auto self = std::static_pointer_cast<Zombie>(weak.lock()))
                                                 (self.get()->*step)();
@@ -193,27 +193,27 @@ void Zombie::after(double seconds, void (Zombie::*step)()) {
 }
 
 void Zombie::cannonSit() {
-    if (blood <= 0)
+    if (blood() <= 0)
         return;
-    setState("sit");
+    playState("sit");
     shadow_->setVisible(false);
     bortBackhing_ = true;
     after(3, &Zombie::cannonSummon);
 }
 
 void Zombie::cannonSummon() {
-    if (blood <= 0)
+    if (blood() <= 0)
         return;
-    setState("Attack_action1");
+    playState("Attack_action1");
     after(5, &Zombie::cannonLeapIn);
 }
 
 void Zombie::cannonLeapIn() {
-    if (blood <= 0)
+    if (blood() <= 0)
         return;
-    setState("Jump_action");
+    playState("Jump_action");
     const Point w = spawn_.BorthPoint.size() > 1 ? spawn_.BorthPoint[1] : position();
-    std::weak_ptr<FieldEntity> weak = handle();
+    std::weak_ptr<BattleEntity> weak = handle();
     armature()->runAction(act::sequence(
         act::spawn(act::jumpTo(1, vec(w), 400, 1), act::scaleTo(1, static_cast<float>(depthScaleAt(w.y)))),
         act::call([weak] {
@@ -223,7 +223,7 @@ void Zombie::cannonLeapIn() {
 }
 
 void Zombie::cannonLand() {
-    setState("Walk_action");
+    playState("Walk_action");
     host_.shakeField();
     bortBackhing_ = false;
     shadow_->setVisible(true);
@@ -231,13 +231,13 @@ void Zombie::cannonLand() {
 }
 
 void Zombie::cannonLeapHome() {
-    if (blood <= 0)
+    if (blood() <= 0)
         return;
     bortBackhing_ = true;
     stopAttackTimer();
-    setState("Jump_action");
+    playState("Jump_action");
     const Point s = spawn_.BorthPoint.empty() ? position() : spawn_.BorthPoint.front();
-    std::weak_ptr<FieldEntity> weak = handle();
+    std::weak_ptr<BattleEntity> weak = handle();
     armature()->runAction(act::sequence(
         act::spawn(act::jumpTo(1, vec(s), 400, 1), act::scaleTo(1, static_cast<float>(depthScaleAt(s.y)))),
         act::call([weak, s] {
@@ -256,7 +256,7 @@ void Zombie::cannonFire() {
     auto effect = [&](std::shared_ptr<Armature>& slot) {
         if (!slot) {
             slot = makeArmature(host_.engine(), "boss_kaopao");
-            std::weak_ptr<FieldEntity> weak = handle();
+            std::weak_ptr<BattleEntity> weak = handle();
             slot->animation().setFrameEventCallFunc([weak](Bone*, const std::string& name, int, int) {
                 if (auto self = std::static_pointer_cast<Zombie>(weak.lock()))
                     self->FrameEvent2(name);
@@ -272,7 +272,7 @@ void Zombie::cannonFire() {
         fire->setPosition(at.x, at.y + 70 * sx);
         fire->animation().play("boss_huo_02");
         hitCount_ = 1;
-        host_.bossFireHero(record_.harm);
+        host_.bossFireHero(record_->harm);
     } else {
         auto ice = effect(iceCannon_);
         ice->setPosition(at.x - 80 * sx, at.y + 80 * sx);

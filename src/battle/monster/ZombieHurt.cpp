@@ -33,13 +33,13 @@ Point Zombie::localPoint(Point mapPoint) const {
 }
 
 bool Zombie::isBeShoot(Point mapPoint) {
-    if (blood <= 0)
+    if (blood() <= 0)
         return false;
     return monsterBodyHit(shapes_, frame_, helmetOn(), localPoint(mapPoint));
 }
 
 bool Zombie::isBeShootHead(Point mapPoint) {
-    if (blood <= 0 || !shapes_.helmet)
+    if (blood() <= 0 || !shapes_.helmet)
         return false;
     return monsterHelmetHit(shapes_, frame_, localPoint(mapPoint));
 }
@@ -51,7 +51,7 @@ void Zombie::nudge() {
 
 void Zombie::enterHurt(const char* state) {
     instop = true;
-    setState(state);
+    playState(state);
 }
 
 void Zombie::showEffect(const std::string& name, Point local, double scale, double frameTime, int z) {
@@ -102,25 +102,25 @@ void Zombie::removeHelmet() {
 }
 
 void Zombie::helmetDeath() {
-    if (helmet_ && record_.modelConfig)
-        helmet_->animation().play(record_.modelConfig->id + "_t" + std::to_string(helmetLevel_) +
+    if (helmet_ && record_->modelConfig)
+        helmet_->animation().play(record_->modelConfig->id + "_t" + std::to_string(helmetLevel_) +
                                   "_Death_action1");
 }
 
 void Zombie::dieWithSound(int kind) {
     Death(kind);
-    play(host_.audio(), record_.modelConfig ? "sounds/" + record_.modelConfig->deathSound : std::string());
+    play(host_.audio(), record_->modelConfig ? "sounds/" + record_->modelConfig->deathSound : std::string());
 }
 
 void Zombie::Hurt(const HurtCall& hurt) {
-    const bool boss = record_.isBoss();
+    const bool boss = record_->isBoss();
     if (host_.ringPhase() && !boss)
         return;
-    if (record_.boss == BossKind::Cannon && state_ == "Jump_action")
+    if (record_->boss == BossKind::Cannon && stateName() == "Jump_action")
         return;
-    if (blood <= 0)
+    if (blood() <= 0)
         return;
-    if (boss && host_.ringPhase() && !(hurt.point && state_ != "Attack_action" && ownsRingPhase_)) {
+    if (boss && host_.ringPhase() && !(hurt.point && stateName() != "Attack_action" && ownsRingPhase_)) {
         ringHurt(hurt);
         return;
     }
@@ -132,12 +132,12 @@ void Zombie::Hurt(const HurtCall& hurt) {
     if (hurt.point) {
         const Point p = *hurt.point;
         const Point local = localPoint(p);
-        if (boss && state_ == "Attack_action")
+        if (boss && stateName() == "Attack_action")
             return;
         const double crit = rollCritical(host_.random(), w.Crit) ? 1.5 : 1;
         const double headFactor = w.headshotDamageValue.value_or(1);
         if (helmetBlood_ > 0 && helmet_ && isBeShootHead(p)) {
-            helmetBlood_ -= w.harm * headFactor * record_.headDefenseValue * crit * combo * boost;
+            helmetBlood_ -= w.harm * headFactor * record_->headDefenseValue * crit * combo * boost;
             enterHurt("Hurt_action1");
             if (helmetBlood_ <= 0)
                 helmetDeath();
@@ -154,21 +154,21 @@ void Zombie::Hurt(const HurtCall& hurt) {
             }
         }
         const HeadCircle* head = shapes_.head ? frameEntry(*shapes_.head, frame_) : nullptr;
-        const ModelConfig* model = record_.modelConfig;
+        const ModelConfig* model = record_->modelConfig;
         int kind = 1;
         if (head && circleContains(*head, local)) {
             if (w.isPenetrating() && helmet_) {
                 helmetBlood_ = 0;
                 helmetDeath();
             }
-            host_.reward(record_.headshotDollar, 0, 0, 0);
+            host_.reward(record_->headshotDollar, 0, 0, 0);
             host_.comboStep();
             if (!hurt.penetrated)
                 floatPicture("CUI/NewUI/Fight/Headshot.png", p);
             flyCoins(static_cast<int>(rollBetween(host_.random(), 2, 4)), true);
             if (!w.isExplosive() && model)
                 showEffect(model->headshotEffect2, local, 1, 0.1, 100);
-            blood -= w.harm * headFactor * record_.headDefenseValue * crit * combo * boost;
+            setBlood(blood() - (w.harm * headFactor * record_->headDefenseValue * crit * combo * boost));
             if (!w.isPenetrating())
                 play(audio, "sounds/" + w.fightSoundAt(4));
             if (!bortBackhing_) {
@@ -183,7 +183,7 @@ void Zombie::Hurt(const HurtCall& hurt) {
                 else
                     showEffect(model->headshotEffect1, local, 1, 0.05, 100);
             }
-            blood -= w.harm * record_.bodyDefenseValue * crit * combo * boost;
+            setBlood(blood() - (w.harm * record_->bodyDefenseValue * crit * combo * boost));
             if (!w.isPenetrating())
                 play(audio, "sounds/" + w.fightSoundAt(3));
             if (!bortBackhing_) {
@@ -191,7 +191,7 @@ void Zombie::Hurt(const HurtCall& hurt) {
                 enterHurt("Hurt_action1");
             }
         }
-        if (blood <= 0) {
+        if (blood() <= 0) {
             if (hurt.penetrated) {
                 floatPicture("CUI/NewUI/Fight/zhujichuant.png", p);
                 play(audio, "sounds/medal.mp3");
@@ -201,37 +201,37 @@ void Zombie::Hurt(const HurtCall& hurt) {
         }
     } else {
         if (boss) {
-            if (record_.boss == BossKind::Retreating)
+            if (record_->boss == BossKind::Retreating)
                 enterHurt("Hurt_action1");
-            blood -= record_.blood * 0.05;
+            setBlood(blood() - (record_->blood * 0.05));
         } else {
             enterHurt("Hurt_action1");
-            blood -= w.harm;
+            setBlood(blood() - (w.harm));
         }
         if (helmetBlood_ > 0) {
             helmetBlood_ -= w.harm;
             if (helmetBlood_ <= 0 && helmet_)
                 helmetDeath();
         }
-        if (blood <= 0)
+        if (blood() <= 0)
             Death(1);
     }
-    if (record_.monsterType == MonsterKind::Teleporter)
+    if (record_->monsterType == MonsterKind::Teleporter)
         payTeleporterGold();
 }
 
 void Zombie::payTeleporterGold() {
-    const int due = payout_.payoutsDue(record_.blood, blood, record_.goldMonsterblood);
+    const int due = payout_.payoutsDue(record_->blood, blood(), record_->goldMonsterblood);
     for (int i = 0; i < due; ++i) {
-        host_.reward(record_.goldMonsterDollar, 0, 0, 0);
+        host_.reward(record_->goldMonsterDollar, 0, 0, 0);
         flyCoins(static_cast<int>(rollBetween(host_.random(), 1, 3)), true);
     }
 }
 
 void Zombie::OpenDebuff() {
-    if (blood <= 0)
+    if (blood() <= 0)
         return;
-    haveDeBuff = true;
+    haveDeBuff_ = true;
     deBuffTime_ = static_cast<int>(burn_.fireLifeTime);
     burnCounter_ = 0;
     if (!flame_) {
@@ -254,11 +254,11 @@ void Zombie::burnTick() {
         return;
     if (++burnCounter_ >= burn_.debuffHurtInterval) {
         burnCounter_ = 0;
-        blood -= record_.blood * burn_.debuffHurt / 100;
+        setBlood(blood() - (record_->blood * burn_.debuffHurt / 100));
         play(host_.audio(), "sounds/monster_deat1.mp3");
         if (!bortBackhing_)
             enterHurt("Hurt_action1");
-        if (blood <= 0) {
+        if (blood() <= 0) {
             Death(1);
             return;
         }
@@ -268,7 +268,7 @@ void Zombie::burnTick() {
 }
 
 void Zombie::endBurning() {
-    haveDeBuff = false;
+    haveDeBuff_ = false;
     burnTimer_->stop();
     if (flame_) {
         flame_->removeFromParent();
@@ -277,23 +277,24 @@ void Zombie::endBurning() {
 }
 
 void Zombie::Death(int kind) {
-    setState(kind == 2 ? "Death_action2" : "Death_action1");
+    stopMoving(); // before the death state: a stopping walker stands the entity
+    playState(kind == 2 ? "Death_action2" : "Death_action1");
     instop = true;
     stopAttackTimer();
-    haveDeBuff = false;
+    haveDeBuff_ = false;
     burnTimer_->stop();
     host_.addKill();
-    host_.reward(record_.deathRrewardDollar, record_.deathRrewardEXP, 0, 0);
+    host_.reward(record_->deathRrewardDollar, record_->deathRrewardEXP, 0, 0);
     flyCoins(1, false);
     if (bossMarker_) {
         bossMarker_->removeFromParent();
         bossMarker_.reset();
     }
-    if (record_.dropItemProbability > 0)
+    if (record_->dropItemProbability > 0)
         dropItem();
-    if (record_.isBoss())
+    if (record_->isBoss())
         host_.addBossKill();
-    if (record_.monsterType == MonsterKind::Teleporter) {
+    if (record_->monsterType == MonsterKind::Teleporter) {
         if (teleportEffect_) {
             teleportEffect_->animation().stop();
             teleportEffect_->setVisible(false);
@@ -301,13 +302,12 @@ void Zombie::Death(int kind) {
         armature()->setOpacity(255);
     }
     armature()->stopAllActions();
-    stopMoving();
 }
 
 void Zombie::dropItem() {
     const int roll = static_cast<int>(host_.random().range(0, 100));
     int id = 0;
-    for (const auto& row : record_.dropItemId)
+    for (const auto& row : record_->dropItemId)
         if (row.threshold >= roll) {
             id = row.sceneObject;
             break;
@@ -317,11 +317,11 @@ void Zombie::dropItem() {
     if (!item || !item->armature())
         return;
     const Point at = position();
-    std::weak_ptr<FieldEntity> weak = item;
+    std::weak_ptr<BattleEntity> weak = item;
     Random* random = &host_.random();
     item->armature()->runAction(act::sequence(
         act::jumpTo(0.5, vec({at.x + 60 * s, at.y}), 50, 2), act::call([weak, at, s, random] {
-            auto it = weak.lock();
+            auto it = std::static_pointer_cast<FieldEntity>(weak.lock());
             if (!it)
                 return;
             it->setPosition({at.x + static_cast<double>(rollBetween(*random, -60, 60)) * s, at.y});
