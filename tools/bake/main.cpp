@@ -12,9 +12,17 @@
 #include <string>
 #include <thread>
 
+#if defined(__SANITIZE_ADDRESS__)
+// The font library the renderer uses keeps its caches for the life of the process: not our leak, and the
+// bake runs under the build, before any test environment is set.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+#endif
+
 namespace {
 
-// Colleagues share the machine while building: use at most four cores unless told otherwise.
+// The machine is shared while building: use at most four cores unless told otherwise.
 constexpr int kDefaultJobCap = 4;
 
 int usage() {

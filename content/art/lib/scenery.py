@@ -129,7 +129,7 @@ def side_wall(p, rng, x, z0, z1, height, color, floors, bays=None, shop=True, li
     left = x < 0
     bays = bays or max(2, round((z1 - z0) * 1.1))
     d = quad(p, x, 0, z0, x, height, z1)
-    near_c, far_c = shade(color, .25), mix(color, FOG, p.fog(z1, fog_far))
+    near_c, far_c = shade(color, .35), mix(color, FOG, p.fog(z1, fog_far))
     a, b = p.pt(x, 0, z0), p.pt(x, 0, z1)
     paint = linear_at(a[0], 0, b[0], 0, (0, near_c), (1, far_c))
     out = [path(d, paint)]

@@ -45,7 +45,7 @@ def street_middle(rng):
 
 def street_front(rng):
     p = Persp(1024, HORIZON_Y, ground=600)
-    out = [sc.ground(HORIZON_Y - 4, H + 20, '#241f30', '#7d5c5c', seed=3)]
+    out = [sc.ground(HORIZON_Y - 4, H + 20, '#1e1a28', '#5e4652', seed=3)]
     # pavements either side, a little lighter than the road, with joints
     for side in (-1, 1):
         pave = poly([p.pt(side * 2300, 0, 1), p.pt(side * 4200, 0, 1), p.pt(side * 4200, 0, 40),
@@ -73,7 +73,7 @@ def street_front(rng):
         xs = side * x
         out.append(sc.end_face(p, xs, side * (x + 2400), z0, h, color, rng, floors=floors, sign=signs[i],
                                sign_color=['#8e3438', '#2f6666', '#9a5a2c', '#7c3046', '#3d5a8a', '#5a7a32'][i]))
-        out.append(sc.side_wall(p, rng, xs, z0, z1, h, color, floors, sign=signs[i]))
+        out.append(sc.side_wall(p, rng, xs, z0, z1, h, color, floors, sign=signs[i], fog_far=24))
     # street lamps along both kerbs, lit; wires between them
     tops = []
     for z, side in ((7.5, -1), (6.2, 1), (4.0, -1), (3.1, 1), (2.0, -1), (1.6, 1)):
@@ -223,6 +223,19 @@ def square_front(rng):
                               (a[0] + 6 / z, a[1] + 14 / z)]), '#d8ccb0', opacity=.55))
     a = p.pt(-1500, 0, 1.35)
     out.append(props.tyre(a[0], a[1], 1.3))
+    # bollards mark out the square and run down the avenue
+    for side in (-1, 1):
+        z = 2.4
+        while z < 26:
+            a = p.pt(side * 2250, 0, z)
+            out.append(props.bollard(a[0], a[1], 2.6 / z))
+            z *= 1.22
+    for z, x in ((9.5, -2000), (11, 1900)):
+        a = p.pt(x, 0, z)
+        out.append(contact_shadow(a[0], a[1] + 3, 900 / z, 100 / z, .6))
+        out.append(rubble(rng, a[0], a[1], 700 / z, count=24, sizes=(40 / z, 120 / z)))
+    a = p.pt(-4200, 0, 4.2)
+    out.append(props.car(a[0], a[1], 4.0 / 4.2, rng, body='#4a4d68'))
     out.append(sc.foreground_shade(780, H, opacity=.55))
     out.append(g(props.weeds(rng, 2000, H, 260), filter=blur(3)))
     # the front picture starts 168 px in: fade its left edge into the middle picture's ground
