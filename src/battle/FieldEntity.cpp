@@ -1,6 +1,7 @@
 #include "battle/FieldEntity.h"
 
 #include "battle/weapon/Hero.h"
+#include "core/Audio.h"
 #include "engine/Engine.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureCache.h"
@@ -44,6 +45,11 @@ void FieldEntity::setMapPosition(Point p) {
     BattleEntity::setPosition(p);
     if (armature_)
         armature_->setPosition(drawn);
+}
+
+void FieldEntity::playSound(const std::string& file) {
+    if (auto* audio = host_.audio(); audio && !file.empty())
+        audio->playSound(file);
 }
 
 double FieldEntity::barFraction() const {

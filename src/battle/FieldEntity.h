@@ -5,6 +5,8 @@
 #include "battle/EntityHost.h"
 #include "battle/MobileArmature.h"
 #include "core/Timer.h"
+#include "engine/armature/Armature.h"
+#include "platform/Geometry.h"
 
 #include <memory>
 #include <optional>
@@ -63,6 +65,9 @@ public:
             driver()->stop();
     }
 
+    /// Plays a sound file (with its folder) once; nothing for an empty name or without audio.
+    void playSound(const std::string& file);
+
     /// The weapon values a hurt of the player's weapon carries.
     static HurtWeapon weaponOf(const Hero& hero);
 
@@ -72,6 +77,14 @@ protected:
     void onDestroy() override;
     void setArmature(std::shared_ptr<Armature> armature, int z = 10);
     Timer& newTimer();
+    /// Sends an armature's frame events to a handler of this entity, for as long as the entity lives.
+    template <typename T> void routeEvents(Armature& armature, void (T::*handler)(const std::string&)) {
+        std::weak_ptr<BattleEntity> weak = handle();
+        armature.animation().setFrameEventCallFunc([weak, handler](Bone*, const std::string& name, int, int) {
+            if (auto self = std::static_pointer_cast<T>(weak.lock()))
+                (self.get()->*handler)(name);
+        });
+    }
     /// A weak handle for delayed callbacks.
     std::weak_ptr<BattleEntity> handle() { return weak_from_this(); }
     /// Plays a state by its movement name.
@@ -89,6 +102,10 @@ private:
     std::vector<std::unique_ptr<Timer>> ownTimers_;
     std::string stateName_ = "Walk_action";
 };
+
+inline Vec2 toVec2(Point p) {
+    return {static_cast<float>(p.x), static_cast<float>(p.y)};
+}
 
 /// The depth order of an entity standing at map height y.
 inline int depthOrder(double y) {

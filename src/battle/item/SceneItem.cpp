@@ -16,10 +16,6 @@ namespace dl {
 
 namespace {
 
-Vec2 vec(Point p) {
-    return {static_cast<float>(p.x), static_cast<float>(p.y)};
-}
-
 std::string pictureOf(const PartEntry& entry) {
     return "CUI/" + entry.image + ".png";
 }
@@ -52,10 +48,7 @@ void SceneItem::enter() {
     body->setScale(0);
     body->setCascadesOpacity(true);
     std::weak_ptr<BattleEntity> weak = handle();
-    body->animation().setFrameEventCallFunc([weak](Bone*, const std::string& event, int, int) {
-        if (auto self = std::static_pointer_cast<SceneItem>(weak.lock()))
-            self->FrameEvent(event);
-    });
+    routeEvents<SceneItem>(*body, &SceneItem::FrameEvent);
     setArmature(body);
     body->animation().play("Walk_action");
     body->setGlobalZ(1.28f);
@@ -108,7 +101,7 @@ void SceneItem::CreateParts() {
             break;
         }
         node->setScale(static_cast<float>(entry.scale));
-        node->setPosition(vec(entry.point));
+        node->setPosition(toVec2(entry.point));
         node->setName(name);
         armature()->addChild(node, entry.z.value_or(10));
         parts_[name] = node;
@@ -243,11 +236,6 @@ void SceneItem::Continue() {
         instop = false;
 }
 
-void SceneItem::playSound(const std::string& file) {
-    if (auto* audio = host_.audio(); audio && !file.empty())
-        audio->playSound(file);
-}
-
 std::shared_ptr<FieldEntity> SceneItem::throwPickup(int id, Point at, double s) {
     auto item = host_.createSceneItem(id, at, s);
     if (!item || !item->armature())
@@ -274,7 +262,8 @@ void SceneItem::CreateProp() {
         return;
     item->armature()->setLocalZ(depthOrder(at.y));
     const double r = static_cast<double>(rollBetween(host_.random(), -10, 0));
-    landPickup(*item, {act::jumpTo(0.5, vec({at.x + 60 * s, at.y + r * s}), static_cast<float>(50 * s), 2)},
+    landPickup(*item,
+               {act::jumpTo(0.5, toVec2({at.x + 60 * s, at.y + r * s}), static_cast<float>(50 * s), 2)},
                {at.x + 60 * s, at.y});
 }
 
@@ -285,19 +274,20 @@ void SceneItem::flySprites(const std::string& picture, int count, FlyKind kind, 
     EntityHost* host = &host_;
     for (int i = 0; i < count; ++i) {
         auto sprite = makeSprite(host_.engine(), picture);
-        sprite->setPosition(vec({at.x, at.y + 80 * s}));
+        sprite->setPosition(toVec2({at.x, at.y + 80 * s}));
         sprite->setScale(static_cast<float>(s));
         layer()->addChild(sprite, 1000);
         const Point to{at.x + static_cast<double>(rollBetween(random, -80, 80)) * s,
                        at.y + static_cast<double>(rollBetween(random, -10, 0)) * s};
         const auto height = static_cast<float>(static_cast<double>(rollBetween(random, 30, 50)) * s);
         std::weak_ptr<Node> weakSprite = sprite;
-        sprite->runAction(act::sequence(act::jumpTo(0.5, vec(to), height, 2), act::delay(0.5), act::call([=] {
-                                            if (each)
-                                                each();
-                                            if (auto node = weakSprite.lock())
-                                                host->flyToCounter(node, kind);
-                                        })));
+        sprite->runAction(
+            act::sequence(act::jumpTo(0.5, toVec2(to), height, 2), act::delay(0.5), act::call([=] {
+                              if (each)
+                                  each();
+                              if (auto node = weakSprite.lock())
+                                  host->flyToCounter(node, kind);
+                          })));
     }
 }
 

@@ -63,7 +63,6 @@ protected:
     void getProp(int kind, int amount, const std::vector<int>& monsters, std::pair<int, int> sprites,
                  std::function<void()> then);
     void flySprites(const std::string& picture, int count, FlyKind kind, std::function<void()> each);
-    void playSound(const std::string& file);
 
     const SceneObjectRecord* record_ = nullptr;
     bool binvincible = false;

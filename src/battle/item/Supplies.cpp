@@ -13,10 +13,6 @@ namespace dl {
 
 namespace {
 
-Vec2 vec(Point p) {
-    return {static_cast<float>(p.x), static_cast<float>(p.y)};
-}
-
 template <typename Self> std::shared_ptr<Self> lockAs(const std::weak_ptr<BattleEntity>& weak) {
     return std::static_pointer_cast<Self>(weak.lock());
 }
@@ -265,9 +261,10 @@ void SupplyBox::Death(bool cause) {
             const auto j = static_cast<float>(rollBetween(random, 30, 50));
             const Point p2{p1.x + static_cast<double>(rollBetween(random, -80, 80)) * k, p1.y};
             item->armature()->setLocalZ(depthOrder(p1.y));
-            landPickup(*item,
-                       {act::jumpTo(0.5, vec(p1), j, 1), act::jumpTo(0.5, vec(p2), j, 2), act::delay(0.5)},
-                       p2);
+            landPickup(
+                *item,
+                {act::jumpTo(0.5, toVec2(p1), j, 1), act::jumpTo(0.5, toVec2(p2), j, 2), act::delay(0.5)},
+                p2);
         }
     } else {
         giveYield();
@@ -508,7 +505,7 @@ void SupplyTrain::setTrainTrack(const TrainTrack& track) {
     end_ = track.EndPoint;
     trainScale_ = track.scale;
     setMapPosition(stop_);
-    armature()->setPosition(vec(start_));
+    armature()->setPosition(toVec2(start_));
     armature()->setScale(static_cast<float>(trainScale_));
 }
 

@@ -17,10 +17,6 @@ namespace {
 constexpr double kHigh = 200; // how far below a flying bird its ground point lies
 constexpr double kZone = 640; // the player's zone around the crosshair
 
-Vec2 vec(Point p) {
-    return {static_cast<float>(p.x), static_cast<float>(p.y)};
-}
-
 } // namespace
 
 Bird::~Bird() {
@@ -33,10 +29,7 @@ void Bird::enter() {
     body->setScale(0);
     body->setCascadesOpacity(true);
     std::weak_ptr<BattleEntity> weak = handle();
-    body->animation().setFrameEventCallFunc([weak](Bone*, const std::string& name, int, int) {
-        if (auto self = std::static_pointer_cast<Bird>(weak.lock()))
-            self->FrameEvent(name);
-    });
+    routeEvents<Bird>(*body, &Bird::FrameEvent);
     setArmature(body);
     body->animation().play(stateName());
     timer_ = &newTimer();
@@ -63,13 +56,7 @@ void Bird::setTypeID(int id) {
     if (!record_)
         return;
     setBlood(record_->blood);
-    if (const ModelConfig* model = record_->modelConfig) {
-        const auto& monsters = tables->monsters;
-        auto body = monsters.bodies.find(model->collisionPoint);
-        auto head = monsters.heads.find(model->headshotArea);
-        shapes_ = {body == monsters.bodies.end() ? nullptr : &body->second,
-                   head == monsters.heads.end() ? nullptr : &head->second, nullptr};
-    }
+    shapes_ = shapesOf(tables->monsters, *record_);
     movePath_.push_back(attackPosition_);
     std::weak_ptr<BattleEntity> weak = handle();
     timer_->start(0, [weak](double) {
@@ -115,7 +102,7 @@ void Bird::FrameEvent(const std::string& name) {
             diveTarget(birthPoint_, attackPosition_, static_cast<int>(host_.random().range(1, 3)));
         std::weak_ptr<BattleEntity> weak = handle();
         armature()->runAction(
-            act::sequence(act::spawn(act::moveTo(0.2, vec(to)), act::scaleTo(0.2, 1)), act::call([weak] {
+            act::sequence(act::spawn(act::moveTo(0.2, toVec2(to)), act::scaleTo(0.2, 1)), act::call([weak] {
                               if (auto self = std::static_pointer_cast<Bird>(weak.lock()))
                                   self->Attack();
                           })));
@@ -207,9 +194,9 @@ void Bird::Hurt(const HurtCall& hurt) {
     if (hurt.penetrated && hurt.point) {
         auto sprite = makeSprite(host_.engine(), "CUI/NewUI/Fight/zhujichuant.png");
         sprite->setScale(static_cast<float>(k));
-        sprite->setPosition(vec({hurt.point->x, hurt.point->y + 40 * k}));
+        sprite->setPosition(toVec2({hurt.point->x, hurt.point->y + 40 * k}));
         layer()->addChild(sprite, 1000);
-        sprite->runAction(act::sequence(act::moveTo(0.5, vec({hurt.point->x, hurt.point->y + 100 * k})),
+        sprite->runAction(act::sequence(act::moveTo(0.5, toVec2({hurt.point->x, hurt.point->y + 100 * k})),
                                         act::removeSelf()));
         if (auto* audio = host_.audio())
             audio->playSound("sounds/medal.mp3");

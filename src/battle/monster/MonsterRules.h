@@ -2,6 +2,7 @@
 // The arithmetic of the ground and flying monsters, apart from any node: the depth line, the walking path,
 // the critical roll, the teleporter's damage payouts, the ring draw and the bird's dive. Random draws are
 // whole numbers with both ends included; a range may come reversed.
+#include "data/MonsterTables.h"
 #include "data/Types.h"
 
 #include <cstdint>
@@ -11,6 +12,9 @@
 namespace dl {
 
 class Random;
+
+/// The traced body and head tables of a record's look, and its helmet quads.
+MonsterShapes shapesOf(const MonsterTables& tables, const MonsterRecord& record);
 
 /// A whole number between `a` and `b`, both included, whichever is the smaller.
 std::int64_t rollBetween(Random& random, std::int64_t a, std::int64_t b);

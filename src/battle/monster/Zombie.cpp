@@ -23,15 +23,6 @@ float globalOrder(double y) {
     return static_cast<float>(std::floor((kDesignHeight - y) / 20) * 0.04);
 }
 
-Vec2 vec(Point p) {
-    return {static_cast<float>(p.x), static_cast<float>(p.y)};
-}
-
-void play(Audio* audio, const std::string& file) {
-    if (audio && !file.empty())
-        audio->playSound(file);
-}
-
 } // namespace
 
 Zombie::~Zombie() {
@@ -49,10 +40,7 @@ void Zombie::enter() {
     body->setScale(0);
     body->setCascadesOpacity(true);
     std::weak_ptr<BattleEntity> weak = handle();
-    body->animation().setFrameEventCallFunc([weak](Bone*, const std::string& name, int, int) {
-        if (auto self = std::static_pointer_cast<Zombie>(weak.lock()))
-            self->FrameEvent(name);
-    });
+    routeEvents<Zombie>(*body, &Zombie::FrameEvent);
     setArmature(body);
     body->animation().play(stateName());
 
@@ -78,10 +66,7 @@ void Zombie::enter() {
     if (helmetLevel_ != 0) {
         helmet_ = makeArmature(host_.engine(), "dorvanex_helmet1");
         helmet_->animation().setSpeedScale(kAnimationSpeed);
-        helmet_->animation().setFrameEventCallFunc([weak](Bone*, const std::string& name, int, int) {
-            if (auto self = std::static_pointer_cast<Zombie>(weak.lock()))
-                self->FrameEvent2(name);
-        });
+        routeEvents<Zombie>(*helmet_, &Zombie::FrameEvent2);
         body->addChild(helmet_, 200);
         helmet_->animation().play(helmetMovement("Walk_action"));
         helmet_->animation().stop();
@@ -149,13 +134,13 @@ void Zombie::borthAction() {
             self->birthEffect_.reset();
         }
         if (self->birth_ == BirthType::Sky)
-            play(self->host_.audio(), "sounds/boxDown.mp3");
+            self->playSound("sounds/boxDown.mp3");
     });
     body->setGlobalZ(globalOrder(born.y));
     auto riseFromBelow = [&](const char* movement, double effectScale, double fade, double jump,
                              const char* sound) {
         birthEffect_ = makeArmature(host_.engine(), "xh_zhunxing");
-        birthEffect_->setPosition(vec(born));
+        birthEffect_->setPosition(toVec2(born));
         birthEffect_->setScale(static_cast<float>(effectScale * spawn_.scale));
         layer()->addChild(birthEffect_, depthOrder(born.y));
         birthEffect_->animation().play(movement);
@@ -165,7 +150,7 @@ void Zombie::borthAction() {
         shadow_->setVisible(false);
         shadow_->setOpacity(0);
         shadow_->runAction(act::sequence(act::delay(0.6), act::show(), act::fadeIn(0.5)));
-        play(host_.audio(), sound);
+        playSound(sound);
     };
     switch (birth_) {
     case BirthType::Ground:
@@ -177,8 +162,8 @@ void Zombie::borthAction() {
     case BirthType::Sky: {
         const double h = dropHeight_;
         body->setLocalZ(depthOrder(born.y));
-        body->setPosition(vec({born.x, born.y + h}));
-        body->runAction(act::sequence(act::fadeIn(0.1), act::moveTo(0.3, vec(born)), complete));
+        body->setPosition(toVec2({born.x, born.y + h}));
+        body->runAction(act::sequence(act::fadeIn(0.1), act::moveTo(0.3, toVec2(born)), complete));
         shadow_->setScale(0.5);
         shadow_->setPosition(0, static_cast<float>(-h));
         shadow_->runAction(
@@ -199,13 +184,7 @@ void Zombie::setTypeID(int id) {
     if (!record_)
         return;
     setBlood(record_->blood);
-    if (const ModelConfig* model = record_->modelConfig) {
-        const auto& monsters = tables->monsters;
-        auto body = monsters.bodies.find(model->collisionPoint);
-        auto head = monsters.heads.find(model->headshotArea);
-        shapes_ = {body == monsters.bodies.end() ? nullptr : &body->second,
-                   head == monsters.heads.end() ? nullptr : &head->second, record_->headHea};
-    }
+    shapes_ = shapesOf(tables->monsters, *record_);
     if (record_->monsterType != MonsterKind::Patroller) {
         const Point start = spawn_.BorthPoint.size() > 1 ? spawn_.BorthPoint[1] : position();
         if (record_->boss == BossKind::Cannon) {
@@ -316,16 +295,13 @@ void Zombie::flashMove() {
     if (!teleportEffect_) {
         teleportEffect_ = makeArmature(host_.engine(), "xh_zhunxing");
         auto weak = handle();
-        teleportEffect_->animation().setFrameEventCallFunc([weak](Bone*, const std::string& name, int, int) {
-            if (auto self = std::static_pointer_cast<Zombie>(weak.lock()))
-                self->FrameEvent2(name);
-        });
+        routeEvents<Zombie>(*teleportEffect_, &Zombie::FrameEvent2);
         layer()->addChild(teleportEffect_, depthOrder(position().y));
     }
     const double s = scale();
     teleportEffect_->setVisible(true);
     teleportEffect_->setScale(static_cast<float>(s));
-    teleportEffect_->setPosition(vec({position().x, position().y + 100 * s}));
+    teleportEffect_->setPosition(toVec2({position().x, position().y + 100 * s}));
     teleportEffect_->animation().play("jshi_1");
     teleportEffect_->setLocalZ(depthOrder(position().y));
 }
@@ -438,7 +414,7 @@ void Zombie::FrameEvent2(const std::string& name) {
         const double s = depthScaleAt(position().y);
         teleportEffect_->setScale(static_cast<float>(s));
         armature()->setScale(static_cast<float>(s));
-        teleportEffect_->setPosition(vec({position().x, position().y + 100 * s}));
+        teleportEffect_->setPosition(toVec2({position().x, position().y + 100 * s}));
         armature()->runAction(act::fadeIn(0.3));
         teleportEffect_->setVisible(true);
         teleportEffect_->setLocalZ(depthOrder(position().y));
@@ -474,7 +450,7 @@ void Zombie::boomBackBorth() {
     const Point born = spawn_.BorthPoint.empty() ? position() : spawn_.BorthPoint.front();
     auto weak = handle();
     armature()->runAction(act::sequence(
-        act::spawn(act::jumpTo(1, vec(born), 400, 1),
+        act::spawn(act::jumpTo(1, toVec2(born), 400, 1),
                    act::scaleTo(1, static_cast<float>(depthScaleAt(born.y)))),
         act::call([weak, born] {
             auto self = std::static_pointer_cast<Zombie>(weak.lock());

@@ -110,6 +110,8 @@ private:
     void endRingPhase();
     void ringHurt(const HurtCall& hurt);
     void ringWon(const HurtCall& hurt, Point local);
+    /// A boss hurt out of its attack: the retreating boss backs off, the cannon boss goes home.
+    void breakOffAttack();
 
     // The cannon boss's cycle.
     void cannonSit();

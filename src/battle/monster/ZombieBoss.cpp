@@ -9,13 +9,7 @@
 
 namespace dl {
 
-namespace {
-
-Vec2 vec(Point p) {
-    return {static_cast<float>(p.x), static_cast<float>(p.y)};
-}
-
-} // namespace
+namespace {} // namespace
 
 bool Zombie::checkQTE(const std::string& name) {
     if (!record_->modelConfig)
@@ -149,14 +143,7 @@ void Zombie::ringHurt(const HurtCall& hurt) {
     } else {
         endRingPhase();
         setBlood(blood() - (record_->blood * 0.05));
-        enterHurt("Hurt_action1");
-        stopAttackTimer();
-        if (record_->boss == BossKind::Retreating) {
-            backOff();
-        } else {
-            movePath_.push_back(attackPosition_);
-            bortBackhing_ = true;
-        }
+        breakOffAttack();
     }
     if (blood() <= 0)
         Death(1);
@@ -172,6 +159,12 @@ void Zombie::ringWon(const HurtCall& hurt, Point local) {
     endRingPhase();
     const double crit = rollCritical(host_.random(), w.Crit) ? 1.5 : 1;
     setBlood(blood() - (w.harm * record_->ringBlowFactor() * crit * (host_.damageBoost() + 1)));
+    breakOffAttack();
+    if (blood() <= 0)
+        Death(1);
+}
+
+void Zombie::breakOffAttack() {
     enterHurt("Hurt_action1");
     stopAttackTimer();
     if (record_->boss == BossKind::Retreating) {
@@ -180,8 +173,6 @@ void Zombie::ringWon(const HurtCall& hurt, Point local) {
         movePath_.push_back(attackPosition_);
         bortBackhing_ = true;
     }
-    if (blood() <= 0)
-        Death(1);
 }
 
 void Zombie::after(double seconds, void (Zombie::*step)()) {
@@ -215,7 +206,7 @@ void Zombie::cannonLeapIn() {
     const Point w = spawn_.BorthPoint.size() > 1 ? spawn_.BorthPoint[1] : position();
     std::weak_ptr<BattleEntity> weak = handle();
     armature()->runAction(act::sequence(
-        act::spawn(act::jumpTo(1, vec(w), 400, 1), act::scaleTo(1, static_cast<float>(depthScaleAt(w.y)))),
+        act::spawn(act::jumpTo(1, toVec2(w), 400, 1), act::scaleTo(1, static_cast<float>(depthScaleAt(w.y)))),
         act::call([weak] {
             if (auto self = std::static_pointer_cast<Zombie>(weak.lock()))
                 self->cannonLand();
@@ -239,7 +230,7 @@ void Zombie::cannonLeapHome() {
     const Point s = spawn_.BorthPoint.empty() ? position() : spawn_.BorthPoint.front();
     std::weak_ptr<BattleEntity> weak = handle();
     armature()->runAction(act::sequence(
-        act::spawn(act::jumpTo(1, vec(s), 400, 1), act::scaleTo(1, static_cast<float>(depthScaleAt(s.y)))),
+        act::spawn(act::jumpTo(1, toVec2(s), 400, 1), act::scaleTo(1, static_cast<float>(depthScaleAt(s.y)))),
         act::call([weak, s] {
             auto self = std::static_pointer_cast<Zombie>(weak.lock());
             if (!self)
@@ -257,10 +248,7 @@ void Zombie::cannonFire() {
         if (!slot) {
             slot = makeArmature(host_.engine(), "boss_kaopao");
             std::weak_ptr<BattleEntity> weak = handle();
-            slot->animation().setFrameEventCallFunc([weak](Bone*, const std::string& name, int, int) {
-                if (auto self = std::static_pointer_cast<Zombie>(weak.lock()))
-                    self->FrameEvent2(name);
-            });
+            routeEvents<Zombie>(*slot, &Zombie::FrameEvent2);
             layer()->addChild(slot, 1024);
         }
         slot->setVisible(true);

@@ -12,18 +12,7 @@
 
 namespace dl {
 
-namespace {
-
-Vec2 vec(Point p) {
-    return {static_cast<float>(p.x), static_cast<float>(p.y)};
-}
-
-void play(Audio* audio, const std::string& file) {
-    if (audio && !file.empty())
-        audio->playSound(file);
-}
-
-} // namespace
+namespace {} // namespace
 
 Point Zombie::localPoint(Point mapPoint) const {
     const double sx = scale();
@@ -67,9 +56,9 @@ void Zombie::floatPicture(const std::string& picture, Point at) {
     const double sx = scale();
     auto sprite = makeSprite(host_.engine(), picture);
     sprite->setScale(static_cast<float>(sx));
-    sprite->setPosition(vec({at.x, at.y + 40 * sx}));
+    sprite->setPosition(toVec2({at.x, at.y + 40 * sx}));
     layer()->addChild(sprite, 1000);
-    sprite->runAction(act::sequence(act::moveTo(0.5, vec({at.x, at.y + 100 * sx})), act::removeSelf()));
+    sprite->runAction(act::sequence(act::moveTo(0.5, toVec2({at.x, at.y + 100 * sx})), act::removeSelf()));
 }
 
 void Zombie::flyCoins(int count, bool scatterY) {
@@ -78,17 +67,18 @@ void Zombie::flyCoins(int count, bool scatterY) {
     EntityHost* host = &host_;
     for (int i = 0; i < count; ++i) {
         auto coin = makeSprite(host_.engine(), "CUI/NewUI/Task/Gold.png");
-        coin->setPosition(vec({position().x, position().y + 80 * sx}));
+        coin->setPosition(toVec2({position().x, position().y + 80 * sx}));
         coin->setScale(static_cast<float>(sx));
         layer()->addChild(coin, 1000);
         const Point to{position().x + static_cast<double>(rollBetween(r, -80, 80)) * sx,
                        position().y + (scatterY ? static_cast<double>(rollBetween(r, -10, 10)) * sx : 0)};
         const auto height = static_cast<float>(rollBetween(r, 30, 50));
         std::weak_ptr<Node> weakCoin = coin;
-        coin->runAction(act::sequence(act::jumpTo(0.5, vec(to), height, 2), act::delay(0.5), act::call([=] {
-                                          if (auto c = weakCoin.lock())
-                                              host->flyToCounter(c, FlyKind::Gold);
-                                      })));
+        coin->runAction(
+            act::sequence(act::jumpTo(0.5, toVec2(to), height, 2), act::delay(0.5), act::call([=] {
+                              if (auto c = weakCoin.lock())
+                                  host->flyToCounter(c, FlyKind::Gold);
+                          })));
     }
 }
 
@@ -109,7 +99,7 @@ void Zombie::helmetDeath() {
 
 void Zombie::dieWithSound(int kind) {
     Death(kind);
-    play(host_.audio(), record_->modelConfig ? "sounds/" + record_->modelConfig->deathSound : std::string());
+    playSound(record_->modelConfig ? "sounds/" + record_->modelConfig->deathSound : std::string());
 }
 
 void Zombie::Hurt(const HurtCall& hurt) {
@@ -127,7 +117,6 @@ void Zombie::Hurt(const HurtCall& hurt) {
     const HurtWeapon& w = hurt.weapon;
     const double combo = 1 + host_.comboBonus() / 100;
     const double boost = host_.damageBoost() + 1;
-    Audio* audio = host_.audio();
 
     if (hurt.point) {
         const Point p = *hurt.point;
@@ -143,11 +132,11 @@ void Zombie::Hurt(const HurtCall& hurt) {
                 helmetDeath();
             if (!w.isPenetrating()) {
                 if (helmetLevel_ == 4) {
-                    play(audio, "sounds/Shield_hurt1.mp3");
+                    playSound("sounds/Shield_hurt1.mp3");
                     if (helmetBlood_ > 0)
                         showEffect("effect_dunhurt", local, 1.3, 0.05, 200);
                 } else {
-                    play(audio, "sounds/hurt_1.mp3");
+                    playSound("sounds/hurt_1.mp3");
                     showEffect("helmet_hurt" + std::to_string(helmetLevel_), local, 2, 0.1, 200);
                 }
                 return;
@@ -170,7 +159,7 @@ void Zombie::Hurt(const HurtCall& hurt) {
                 showEffect(model->headshotEffect2, local, 1, 0.1, 100);
             setBlood(blood() - (w.harm * headFactor * record_->headDefenseValue * crit * combo * boost));
             if (!w.isPenetrating())
-                play(audio, "sounds/" + w.fightSoundAt(4));
+                playSound("sounds/" + w.fightSoundAt(4));
             if (!bortBackhing_) {
                 nudge();
                 enterHurt("Hurt_action2");
@@ -185,7 +174,7 @@ void Zombie::Hurt(const HurtCall& hurt) {
             }
             setBlood(blood() - (w.harm * record_->bodyDefenseValue * crit * combo * boost));
             if (!w.isPenetrating())
-                play(audio, "sounds/" + w.fightSoundAt(3));
+                playSound("sounds/" + w.fightSoundAt(3));
             if (!bortBackhing_) {
                 nudge();
                 enterHurt("Hurt_action1");
@@ -194,7 +183,7 @@ void Zombie::Hurt(const HurtCall& hurt) {
         if (blood() <= 0) {
             if (hurt.penetrated) {
                 floatPicture("CUI/NewUI/Fight/zhujichuant.png", p);
-                play(audio, "sounds/medal.mp3");
+                playSound("sounds/medal.mp3");
                 host_.addPenetrationKill();
             }
             dieWithSound(kind);
@@ -255,7 +244,7 @@ void Zombie::burnTick() {
     if (++burnCounter_ >= burn_.debuffHurtInterval) {
         burnCounter_ = 0;
         setBlood(blood() - (record_->blood * burn_.debuffHurt / 100));
-        play(host_.audio(), "sounds/monster_deat1.mp3");
+        playSound("sounds/monster_deat1.mp3");
         if (!bortBackhing_)
             enterHurt("Hurt_action1");
         if (blood() <= 0) {
@@ -320,7 +309,7 @@ void Zombie::dropItem() {
     std::weak_ptr<BattleEntity> weak = item;
     Random* random = &host_.random();
     item->armature()->runAction(act::sequence(
-        act::jumpTo(0.5, vec({at.x + 60 * s, at.y}), 50, 2), act::call([weak, at, s, random] {
+        act::jumpTo(0.5, toVec2({at.x + 60 * s, at.y}), 50, 2), act::call([weak, at, s, random] {
             auto it = std::static_pointer_cast<FieldEntity>(weak.lock());
             if (!it)
                 return;
