@@ -1,6 +1,7 @@
 // The baked monster art against what the battle needs of it: the movements and frame events that drive
 // walking, attacks, hurts, deaths and boss rings, and hit shapes traced within the bounds and rules the shots
 // rely on.
+#include "bake/BakedArt.h"
 #include "data/MonsterTables.h"
 #include "engine/armature/ArmatureData.h"
 
@@ -52,11 +53,7 @@ const std::vector<Look>& looks() {
 }
 
 ArmatureData armature(const std::string& name) {
-    std::ifstream in(kAssets / "CUI/Armature" / (name + ".ExportJson"));
-    EXPECT_TRUE(in) << name << " is not baked";
-    std::stringstream text;
-    text << in.rdbuf();
-    return parseArmature(text.str(), name);
+    return test::bakedArmature(name);
 }
 
 const MonsterTables& tables() {
@@ -236,6 +233,10 @@ TEST(MonsterArt, FirstFramesHitWhereTheRowsSay) {
         EXPECT_EQ(polygonContains(tables().bodies.at(model.collisionPoint)[0], c.p), c.body);
         EXPECT_EQ(circleContains(tables().heads.at(model.headshotArea)[0], c.p), c.head);
     }
+    // The same answers through a record, as the battle asks them.
+    const MonsterShapes shapes = shapesOf(tables(), tables().monsters.at(10012));
+    ASSERT_TRUE(shapes.body && shapes.head && shapes.helmet);
+    EXPECT_EQ(shapes.body, &tables().bodies.at("monster2_body"));
 }
 
 // A boss's ring phase freezes it on the pose of its ring event: every ring it may show lies on that pose.

@@ -205,7 +205,7 @@ private:
         const json source = readJson(file);
         const JsonPlace top(file, source);
         top.allowOnly({"extends", "name", "frameRate", "sheet", "sheetScale", "origin", "bones", "replace",
-                       "movements", "numbers", "hitShapes"});
+                       "movements", "tracks", "numbers", "hitShapes"});
         MergedRig rig;
         if (source.contains("extends")) {
             const std::string base = top.at("extends").string();
@@ -267,6 +267,20 @@ private:
                     it->second = std::move(entry);
                 } else {
                     rig.movements.emplace_back(name, std::move(entry));
+                }
+            }
+        }
+        if (source.contains("tracks")) {
+            // A look's own bones move within the movements it inherits: {"Attack_action": {"bomb": [keys]}}.
+            const auto tracks = top.at("tracks");
+            for (const auto& [name, bones] : tracks.value().items()) {
+                auto it = std::find_if(rig.movements.begin(), rig.movements.end(),
+                                       [&](const auto& m) { return m.first == name; });
+                if (it == rig.movements.end() || !bones.is_object()) {
+                    tracks.at(name).fail("no movement \"" + name + "\" to add tracks to");
+                }
+                for (const auto& [bone, keys] : bones.items()) {
+                    it->second.first["tracks"][bone] = keys;
                 }
             }
         }

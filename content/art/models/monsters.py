@@ -303,8 +303,9 @@ def monster2():
     look['shirtDetail'] = lambda: (
         path(poly(pts([(-8, 124), (8, 124), (4, 56), (-6, 56)])), '#f0e2c4')
         + sk('M-20,-100l10,-6M-22,-92l14,-6M-20,-84l12,-5', '#7a5a44', 2.2)
-        + path(blob([(10, 92), (22, 96), (20, 80), (8, 78)]), MOUTH, stroke=INK, stroke_width=1.4)
-        + sk('M12,-88q5,2 9,-1M12,-84q5,2 9,-1', TOOTH, 1.6))
+        + path(blob([(9, 96), (24, 100), (23, 76), (8, 74)]), MOUTH, stroke=INK, stroke_width=1.4)
+        + sk('M11,-92q6,3 11,-1M11,-86q6,3 11,-1M11,-80q6,3 11,-1', TOOTH, 1.8)
+        + path(poly(pts([(-24, 66), (-18, 58), (-12, 66), (-6, 58), (0, 66), (-2, 72), (-22, 72)])), '#f0e2c4'))
     look['hair'] = lambda: sk('M0,-162q-6,-8 -12,-6M8,-162q2,-8 -3,-12M16,-161q7,-6 12,-4', INK, 2.2)
     look['headDetail'] = lambda: sk('M16,-158q3,9 12,12M18,-154l5,-2M21,-150l4,-3', INK, 1.4)
     return look
@@ -377,7 +378,7 @@ def monster3():
         b += path(rrect(cx - 4, -cy - 15, 8, 5, 1), '#6a6a78', stroke=INK, stroke_width=1)
         b += sk(f'M{cx},{-cy - 15}q4,-6 9,-5', '#d8c090', 1.8)
         b += circle(cx + 10, -cy - 20, 4, radial((0, '#fff4cf', 1), (.5, FIRE, .9), (1, FLAME, 0)))
-        return {'handN': hand(look, 'N') + b}
+        return {'bomb': b}
     look['extra'] = bomb
     return look
 
@@ -386,10 +387,10 @@ def monster5():
     """A swollen toxic head on a small body: glowing boils, a torn yellow work suit."""
     j = skeleton(.86, neck=(-4, -8), wrN=(-6, 6), wrF=(6, 6))
     skin = '#b2d04a'
-    look = dict(joints=j, head=(-8, 114), headR=34, headW=1.05, headH=1.0, skin=skin, shirt='#f0c020',
+    look = dict(joints=j, head=(-8, 112), headR=37, headW=1.05, headH=1.0, skin=skin, shirt='#f0c020',
                 pants='#f0c020', sleeve='#f0c020', legW=15, armW=12, waist=20, eyeBig=.26, eyeSmall=.16,
                 iris=TOXIC, eyeGlow=TOXIC, bareShin=False, shoe='#3a3a2a')
-    boils = [(-30, 128, 6), (-22, 140, 4), (14, 134, 7), (8, 146, 4), (-36, 112, 4)]
+    boils = [(-34, 128, 7), (-24, 142, 5), (16, 134, 8), (8, 148, 4), (-40, 110, 4), (22, 114, 3)]
     look['headDetail'] = lambda: ''.join(
         circle(x, -y, r, TOXIC, stroke=deep(TOXIC, .5), stroke_width=1.2)
         + circle(x - r * .3, -y - r * .3, r * .35, '#eaffb0') for x, y, r in boils)
@@ -443,6 +444,22 @@ def boss1():
         out += sk('M-20,-70l14,8M10,-66l12,-6', deep(skin, .4), 2.5)
         return out
     look['shirtDetail'] = plates
+
+    def pauldrons():
+        out = {}
+        for side in 'NF':
+            x, y = j['sh' + side]
+            k = -1 if side == 'N' else 1
+            dome = blob([(x - 24, y - 8), (x - 22, y + 10), (x, y + 20), (x + 22, y + 10), (x + 24, y - 8),
+                         (x, y - 2)], .8)
+            spikes = ''.join(part(poly(pts([(sx - 5, sy), (sx + 5, sy), (sx + k * 6, sy + 16)])), '#e8e0d0', '',
+                                  size=.55, outline=2.2)
+                             for sx, sy in ((x - 10, y + 14), (x + 4, y + 17), (x + 16 * k, y + 10)))
+            out['arm' + side] = (upper_arm(look, side) + spikes
+                                 + cel(dome, '#6a6a80', sk(f'M{x - 20},{-(y + 2)}q20,-10 40,0', '#9a9aa8', 2)
+                                       + circle(x, -(y + 8), 3, '#d8d8e0'), far=side == 'F'))
+        return out
+    look['extra'] = pauldrons
     look['hair'] = lambda: ''.join(path(poly(pts([(x - 4, 124), (x + 4, 124), (x + 1, 134)])), '#e8e0d0',
                                         stroke=INK, stroke_width=1.2) for x in (-22, -10, 2))
     return look

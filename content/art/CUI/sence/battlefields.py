@@ -11,7 +11,7 @@ import random
 import sys
 
 from palette import INK, WARM, HORIZON, mix, shade, light, deep
-from svg import document, write, g, rect, path, stroke, ellipse, linear, text, translate
+from svg import document, write, g, rect, path, stroke, ellipse, circle, linear, text, translate
 from shapes import poly
 from scatter import rubble, cracks, rock
 from part import contact_shadow, light_pool
@@ -170,7 +170,7 @@ def square_front(rng):
     out.append(cracks(rng, (250, 560, 1600, 440), 24))
     # the avenue leaving the far side of the square, low blocks either side
     for side, x, z0, z1, h, color, fl in ((-1, 2300, 8, 22, 2100, '#6a5560', 1), (1, 2300, 8, 22, 1950, '#5a5470', 1)):
-        out.append(sc.side_wall(p, rng, side * x, z0, z1, h, color, fl, shop=True, holes=0, fog_far=10))
+        out.append(sc.side_wall(p, rng, side * x, z0, z1, h, color, fl, shop=True, holes=0, fog_far=40, lit=.3))
     # the two rows of shops that close the square, facing us
     fronts = [(-4600, -2300, 7.6, 1800, '#744a52', '平安药房', '#8e3438'),
               (-7000, -4600, 7.6, 1500, '#56506b', '便利店', '#2f6666'),
@@ -396,6 +396,29 @@ def yard(rng):
         a = p.pt(x, 0, z)
         out.append(contact_shadow(a[0], a[1] + 4, w * 1.3, w * .2, .6))
         out.append(rubble(rng, a[0], a[1], w, count=int(w / 3), sizes=(w / 16, w / 6)))
+    # puddles between the tracks catching the sky, tufts of weed, spare sleepers and a low flatcar of crates
+    for z, x, r in ((2.0, -850, 260), (3.5, 900, 240), (6, -2500, 220), (1.6, 2500, 300)):
+        a = p.pt(x, 0, z)
+        out.append(props.puddle(a[0], a[1], r / z, r / z / 4))
+    for _ in range(40):
+        z = rng.uniform(1.2, 12)
+        a = p.pt(rng.choice((-850, 850, -2550, 2550)) + rng.uniform(-200, 200), 0, z)
+        h = 60 / z
+        out.append(stroke(f'M{a[0] - h * .4:.0f},{a[1]:.0f}l{h * .2:.0f},{-h:.0f}M{a[0]:.0f},{a[1]:.0f}v{-h * 1.2:.0f}'
+                          f'M{a[0] + h * .4:.0f},{a[1]:.0f}l{-h * .1:.0f},{-h * .9:.0f}', '#3a4a30', max(1.5, 8 / z)))
+    for z, x in ((4.5, -2550), (8, 2550)):
+        a = p.pt(x, 0, z)
+        s_ = 2.6 / z
+        out.append(contact_shadow(a[0], a[1] + 3, 160 * s_, 14 * s_, .6) +
+                   ''.join(rect(a[0] - 120 * s_ + k * 6 * s_, a[1] - (k + 1) * 22 * s_, 240 * s_, 20 * s_, '#5a4036',
+                                stroke=INK, stroke_width=2) for k in range(3)))
+    a = p.pt(-3400, 0, 7.5)
+    s_ = 4.2 / 7.5
+    out.append(g(contact_shadow(0, 6, 330, 26) + rect(-300, -90, 600, 30, '#4a3a40', stroke=INK, stroke_width=5) +
+                 ''.join(circle(wx, -40, 38, '#37303f', stroke=INK, stroke_width=5) for wx in (-210, -120, 120, 210)) +
+                 ''.join(rect(-260 + k * 20, -120 - k * 26, 520 - k * 40, 26, '#5a4036', stroke=INK, stroke_width=4)
+                         for k in range(2)),
+                 transform=f'translate({a[0]:.0f} {a[1]:.0f}) scale({s_:.3f})', filter=sc.grime(amount=.4)))
     a = p.pt(-2500, 0, 3.2)
     out.append(props.crate(a[0], a[1], 3 / 3.2) + props.crate(a[0] + 110, a[1] + 3, 2.6 / 3.2, '#7a4a30'))
     a = p.pt(2500, 0, 2.2)

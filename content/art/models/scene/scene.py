@@ -204,12 +204,28 @@ def manhole():
 
 def earth(rng):
     """A patch of churned earth where something dug its way up."""
-    out = contact_shadow(0, 2, 64, 18, .55) + ellipse(0, 0, 56, 18, '#3a2a2a') + ellipse(0, -2, 40, 12, '#1d1420')
+    out = (contact_shadow(0, 2, 64, 18, .5) + ellipse(0, 0, 56, 18, '#5a3e32') + ellipse(0, -1, 42, 13, '#3a2a26') +
+           ellipse(0, 1, 26, 7, '#1d1420', opacity=.8))
     for _ in range(14):
         a = rng.uniform(0, 2 * math.pi)
         x, y = math.cos(a) * rng.uniform(36, 58), math.sin(a) * rng.uniform(12, 20)
         out += path(poly([(x - 8, y + 2), (x - 2, y - 8), (x + 8, y - 3), (x + 6, y + 4)]),
                     rng.choice(('#6a4a3a', '#5a3e32', '#7a5a44')), **dict(K, stroke_width=2))
+    return out
+
+
+def tank_pickup():
+    """A small battle tank side on, the vehicle pickup."""
+    hull = 'M-92,0L-80,-34H84L96,0Z'
+    turret = 'M-44,-34L-36,-66H30L42,-34Z'
+    out = contact_shadow(0, 14, 100, 12)
+    out += part('M30,-56H110V-46H30Z', '#4a5a30', size=.8, outline=3.5)
+    out += part(turret, '#6a7a3a', rect(-30, -62, 20, 8, '#8a9a4a'), size=.8, outline=3.5)
+    out += part(hull, '#5a6a32', rect(-90, -14, 180, 6, '#3a4424'), size=.8, outline=3.5)
+    out += path('M-96,0H96Q104,0 100,10L90,22H-90L-100,10Q-104,0 -96,0Z', '#2a2033', **K)
+    for x in range(-78, 90, 26):
+        out += circle(x, 10, 10, '#5d5868', **dict(K, stroke_width=2.5)) + circle(x, 10, 3.5, INK)
+    out += path(star(-4, -50, 9, 4), '#ffc531', **dict(K, stroke_width=2))
     return out
 
 
@@ -227,6 +243,7 @@ def main(outdir):
     put(outdir, 'CUI/NewUI/Fight/supplies/Shadow', 200, 120, shadow())
     put(outdir, 'CUI/NewUI/Fight/supplies/Parachute', 420, 330, parachute())
     put(outdir, 'CUI/NewUI/Fight/Base', 240, 100, base_glow())
+    put(outdir, 'CUI/NewUI/Fight/Tank', 240, 130, tank_pickup(), 116, 92)
     for name, (color, emblem) in EMBLEMS.items():
         put(outdir, f'CUI/NewUI/Fight/supplies/{name}', 150, 80, supply_box(color, emblem))
     for i, (heat, r) in enumerate(((1, 40), (.9, 70), (.5, 90), (0, 100)), 1):
