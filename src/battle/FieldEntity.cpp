@@ -1,4 +1,5 @@
 #include "battle/FieldEntity.h"
+#include "battle/BattleArt.h"
 
 #include "battle/weapon/Hero.h"
 #include "core/Audio.h"
@@ -47,9 +48,12 @@ void FieldEntity::setMapPosition(Point p) {
         armature_->setPosition(drawn);
 }
 
-void FieldEntity::playSound(const std::string& file) {
-    if (auto* audio = host_.audio(); audio && !file.empty())
-        audio->playSound(file);
+SoundHandle FieldEntity::playSound(const std::string& file) {
+    // Sounds not made yet are skipped quietly, as the art is.
+    auto* audio = host_.audio();
+    if (!audio || file.empty() || !host_.engine().assets().exists(file))
+        return 0;
+    return audio->playSound(file);
 }
 
 double FieldEntity::barFraction() const {
@@ -139,7 +143,7 @@ void FieldEntity::playState(const std::string& movement) {
 void FieldEntity::updateAnimation() {
     stateName_ = std::string(movementFor(state()));
     if (armature_ && armature_->animation().movementName() != stateName_)
-        armature_->animation().play(stateName_);
+        playIfDrawn(*armature_, stateName_);
     stateChanged();
 }
 

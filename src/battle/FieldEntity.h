@@ -6,6 +6,7 @@
 #include "battle/MobileArmature.h"
 #include "core/Timer.h"
 #include "engine/armature/Armature.h"
+#include "platform/AudioDevice.h"
 #include "platform/Geometry.h"
 
 #include <memory>
@@ -66,7 +67,7 @@ public:
     }
 
     /// Plays a sound file (with its folder) once; nothing for an empty name or without audio.
-    void playSound(const std::string& file);
+    SoundHandle playSound(const std::string& file);
 
     /// The weapon values a hurt of the player's weapon carries.
     static HurtWeapon weaponOf(const Hero& hero);

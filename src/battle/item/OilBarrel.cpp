@@ -1,4 +1,5 @@
 #include "battle/item/OilBarrel.h"
+#include "battle/BattleArt.h"
 
 #include "engine/Engine.h"
 #include "engine/armature/Armature.h"
@@ -121,7 +122,7 @@ void OilBarrel::explode() {
     bend_ = true;
     if (auto* explosion = partAs<Armature>("Animation_Explode")) {
         explosion->setVisible(true);
-        explosion->animation().play("yt_1");
+        playIfDrawn(*explosion, "yt_1");
     }
     if (auto* picture = part("Sprite_OilBarrel"))
         picture->setVisible(false);
@@ -214,7 +215,7 @@ FirePatchEntity::FirePatchEntity(EntityHost& host, TimerRegistry& timers, Node& 
     : host_(host), at_(at), scale_(scale.value_or(1)), lifetime_(lifetime), burntOut_(std::move(burntOut)) {
     armature_ = makeArmature(host.engine(), "xh_zhunxing");
     layer.addChild(armature_);
-    armature_->animation().play("yt_2");
+    playIfDrawn(*armature_, "yt_2");
     armature_->setPosition(static_cast<float>(at.x), static_cast<float>(at.y));
     armature_->setScale(static_cast<float>(scale_));
     armature_->setLocalZ(static_cast<int>(std::floor(1024 - at.y + 25 * scale_)));

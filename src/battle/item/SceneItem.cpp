@@ -1,4 +1,5 @@
 #include "battle/item/SceneItem.h"
+#include "battle/BattleArt.h"
 
 #include "battle/BattleTables.h"
 #include "battle/monster/MonsterRules.h"
@@ -50,7 +51,7 @@ void SceneItem::enter() {
     std::weak_ptr<BattleEntity> weak = handle();
     routeEvents<SceneItem>(*body, &SceneItem::FrameEvent);
     setArmature(body);
-    body->animation().play("Walk_action");
+    playIfDrawn(*body, "Walk_action");
     body->setGlobalZ(1.28f);
     body->setOpacity(0);
     body->runAction(act::fadeIn(0.3));
@@ -90,7 +91,7 @@ void SceneItem::CreateParts() {
             continue;
         case PartEntry::Kind::Armature: {
             auto child = makeArmature(host_.engine(), entry.armature);
-            child->animation().play(entry.movement);
+            playIfDrawn(*child, entry.movement);
             if (!entry.bplay)
                 child->animation().stop();
             node = child;
@@ -201,7 +202,7 @@ void SceneItem::Hurt(const HurtCall& hurt) {
 void SceneItem::playDeath() {
     const std::string death = record_->model ? record_->model->body().death : std::string("Death_action1");
     if (armature()->animation().movementName() != death)
-        armature()->animation().play(death);
+        playIfDrawn(*armature(), death);
 }
 
 void SceneItem::Death(bool cause) {

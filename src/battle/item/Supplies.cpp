@@ -1,4 +1,5 @@
 #include "battle/item/Supplies.h"
+#include "battle/BattleArt.h"
 
 #include "data/StageTables.h"
 #include "engine/Engine.h"
@@ -73,7 +74,7 @@ void SupplyBox::applyRecord(bool keepParts) {
     if (halo1 && halo2) {
         if (openguang_) {
             halo2->setVisible(false);
-            halo1->animation().play("zhunxing_1");
+            playIfDrawn(*halo1, "zhunxing_1");
             std::weak_ptr<BattleEntity> weak = handle();
             halo1->animation().setMovementEventCallFunc(
                 [weak](Armature&, MovementEvent type, const std::string&) {
@@ -84,7 +85,7 @@ void SupplyBox::applyRecord(bool keepParts) {
                         first->setVisible(false);
                     if (auto* second = self->partAs<Armature>("Animation_zhunxing_2")) {
                         second->setVisible(true);
-                        second->animation().play("zhunxing_2");
+                        playIfDrawn(*second, "zhunxing_2");
                     }
                 });
         } else {
@@ -207,7 +208,7 @@ void SupplyBox::Hurt(const HurtCall& hurt) {
                 boom->setPosition(box->position());
             }
             boom->setVisible(true);
-            boom->animation().play("bujiping_1");
+            playIfDrawn(*boom, "bujiping_1");
         }
         Death(true);
     } else if (lastHit_ == BoxHit::Parachute) {
@@ -346,16 +347,16 @@ void SupplyTruck::applyRecord(bool keepParts) {
                 auto self = lockAs<SupplyTruck>(weak);
                 if (!self || type != MovementEvent::Complete)
                     return;
-                a.animation().play(self->carMovement(1));
+                playIfDrawn(a, self->carMovement(1));
                 if (auto* k = self->partAs<Armature>("T_Animation_k_3"))
-                    k->animation().play("c1");
+                    playIfDrawn(*k, "c1");
             });
     if (frame) {
         frame->setScale(1.5f, 1.6f);
-        frame->animation().play("c1");
+        playIfDrawn(*frame, "c1");
     }
     if (car)
-        car->animation().play(carMovement(1));
+        playIfDrawn(*car, carMovement(1));
 }
 
 void SupplyTruck::update() {
@@ -424,9 +425,9 @@ void SupplyTruck::Hurt(const HurtCall& hurt) {
         setBlood(blood() - (w.harm));
     }
     if (auto* car = partAs<Armature>("Animation_ACar"))
-        car->animation().play(carMovement(2));
+        playIfDrawn(*car, carMovement(2));
     if (auto* frame = partAs<Armature>("T_Animation_k_3"))
-        frame->animation().play("c2");
+        playIfDrawn(*frame, "c2");
     if (record_->dropItemProbability > 0 && !record_->dropItemId.empty()) {
         const int roll = static_cast<int>(host_.random().range(0, 100));
         if (const YieldRow* row = yieldRowFor(record_->dropItemId, roll))
@@ -472,7 +473,7 @@ void SupplyTruck::FrameEvent(const std::string& name) {
         if (auto* car = part("Animation_ACar"))
             car->setVisible(false);
         close->setVisible(true);
-        close->animation().play("che_baozha");
+        playIfDrawn(*close, "che_baozha");
     } else {
         removeAfterFade();
     }
@@ -486,7 +487,7 @@ void SupplyTrain::enter() {
     auto body = makeArmature(host_.engine(), name);
     body->animation().setSpeedScale(0.8);
     setArmature(body);
-    body->animation().play("head");
+    playIfDrawn(*body, "head");
     body->setGlobalZ(1.28f);
     timer_ = &newTimer();
     instop = false;
@@ -520,7 +521,7 @@ void SupplyTrain::applyRecord(bool) {
     const std::string name = armature()->data().name;
     for (int i = 1; i <= cars; ++i) {
         auto car = makeArmature(host_.engine(), name);
-        car->animation().play("box_" + std::to_string(host_.random().range(1, 3)));
+        playIfDrawn(*car, "box_" + std::to_string(host_.random().range(1, 3)));
         car->setPosition(static_cast<float>((i - 1) * -80), 0);
         armature()->addChild(car);
         boxlist_.push_back(car);
@@ -622,10 +623,10 @@ void SupplyTrain::Hurt(const HurtCall& hurt) {
     if (tank) {
         for (int i = 1; i <= cars; ++i)
             if (bloodlist_[static_cast<std::size_t>(i - 1)] <= 0 && prev != i)
-                boxlist_[static_cast<std::size_t>(i - 1)]->animation().play("bad");
+                playIfDrawn(*boxlist_[static_cast<std::size_t>(i - 1)], "bad");
         speedX_ = 1.0 / cars;
     } else if (bloodlist_[index()] <= 0) {
-        boxlist_[index()]->animation().play("bad");
+        playIfDrawn(*boxlist_[index()], "bad");
         playSound("sounds/FightBoom1.mp3");
         speedX_ = slowedTrainSpeed(speedX_, cars);
     }

@@ -1,4 +1,5 @@
 #include "battle/monster/Bird.h"
+#include "battle/BattleArt.h"
 
 #include "battle/BattleTables.h"
 #include "core/Audio.h"
@@ -31,7 +32,7 @@ void Bird::enter() {
     std::weak_ptr<BattleEntity> weak = handle();
     routeEvents<Bird>(*body, &Bird::FrameEvent);
     setArmature(body);
-    body->animation().play(stateName());
+    playIfDrawn(*body, stateName());
     timer_ = &newTimer();
     body->setOpacity(0);
     body->runAction(act::fadeIn(0.3));
@@ -131,8 +132,8 @@ void Bird::Attack() {
     attackOver_ = true;
     if (inZone) {
         host_.attackHero(record_->harm, record_->modelConfig ? record_->modelConfig->attackEffect : "");
-        if (auto* audio = host_.audio(); audio && record_->modelConfig)
-            audio->playSound("sounds/" + record_->modelConfig->attackSound);
+        if (record_->modelConfig)
+            playSound("sounds/" + record_->modelConfig->attackSound);
         Death(2);
         return;
     }
@@ -198,12 +199,12 @@ void Bird::Hurt(const HurtCall& hurt) {
         layer()->addChild(sprite, 1000);
         sprite->runAction(act::sequence(act::moveTo(0.5, toVec2({hurt.point->x, hurt.point->y + 100 * k})),
                                         act::removeSelf()));
-        if (auto* audio = host_.audio())
-            audio->playSound("sounds/medal.mp3");
+
+        playSound("sounds/medal.mp3");
     }
     Death(1);
-    if (auto* audio = host_.audio(); audio && record_->modelConfig)
-        audio->playSound("sounds/" + record_->modelConfig->deathSound);
+    if (record_->modelConfig)
+        playSound("sounds/" + record_->modelConfig->deathSound);
 }
 
 void Bird::Death(int kind) {

@@ -8,17 +8,6 @@
 
 namespace dl {
 
-MonsterShapes shapesOf(const MonsterTables& tables, const MonsterRecord& record) {
-    MonsterShapes shapes{nullptr, nullptr, record.headHea};
-    if (const ModelConfig* model = record.modelConfig) {
-        if (auto body = tables.bodies.find(model->collisionPoint); body != tables.bodies.end())
-            shapes.body = &body->second;
-        if (auto head = tables.heads.find(model->headshotArea); head != tables.heads.end())
-            shapes.head = &head->second;
-    }
-    return shapes;
-}
-
 std::int64_t rollBetween(Random& random, std::int64_t a, std::int64_t b) {
     return random.range(std::min(a, b), std::max(a, b));
 }

@@ -13,9 +13,6 @@ namespace dl {
 
 class Random;
 
-/// The traced body and head tables of a record's look, and its helmet quads.
-MonsterShapes shapesOf(const MonsterTables& tables, const MonsterRecord& record);
-
 /// A whole number between `a` and `b`, both included, whichever is the smaller.
 std::int64_t rollBetween(Random& random, std::int64_t a, std::int64_t b);
 

@@ -1,4 +1,5 @@
 #include "battle/monster/Projectile.h"
+#include "battle/BattleArt.h"
 
 #include "core/Audio.h"
 #include "engine/action/Actions.h"
@@ -33,18 +34,18 @@ void Projectile::enter() {
     auto body = makeArmature(host_.engine(), thrown ? "dorvanex_monster16" : "dorvanex_monster15");
     body->setCascadesOpacity(true);
     setArmature(body);
-    body->animation().play("Walk_action");
+    playIfDrawn(*body, "Walk_action");
     if (thrown) {
         flame_ = makeArmature(host_.engine(), "dorvanex_monster16");
         body->addChild(flame_, -1);
-        flame_->animation().play("Eff_Fire");
+        playIfDrawn(*flame_, "Eff_Fire");
     }
     if (host_.showProjectileTips()) {
         tip_ = makeArmature(host_.engine(), "xh_zhunxing");
         if (thrown)
             tip_->setScale(1.2f);
         body->addChild(tip_, 100);
-        tip_->animation().play("zhunxing_2");
+        playIfDrawn(*tip_, "zhunxing_2");
     }
     timer_ = &newTimer();
 }
@@ -127,8 +128,8 @@ bool Projectile::isBeShoot(Point p) {
 
 void Projectile::Hurt(const HurtCall&) {
     if (kind_ == Kind::Thrown)
-        if (auto* audio = host_.audio())
-            audio->playSound("sounds/deathSoundw1.mp3");
+
+        playSound("sounds/deathSoundw1.mp3");
     Death();
 }
 
@@ -145,7 +146,7 @@ void Projectile::Death() {
     }
     auto body = armature();
     body->stopAllActions();
-    body->animation().play("Death_action1");
+    playIfDrawn(*body, "Death_action1");
     instop = true;
     dying_ = true;
     std::weak_ptr<BattleEntity> weak = handle();

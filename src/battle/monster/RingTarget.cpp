@@ -1,4 +1,5 @@
 #include "battle/monster/RingTarget.h"
+#include "battle/BattleArt.h"
 
 #include "battle/FieldEntity.h"
 #include "engine/armature/Armature.h"
@@ -10,7 +11,7 @@ RingTarget::RingTarget(Engine& engine, Node& boss, double speed, std::function<v
     boss.addChild(armature_, 100);
     armature_->animation().setFrameEventCallFunc(
         [this](Bone*, const std::string& name, int, int) { frameEvent(name); });
-    armature_->animation().play("zhunxing_1");
+    playIfDrawn(*armature_, "zhunxing_1");
 }
 
 RingTarget::~RingTarget() {
@@ -38,7 +39,7 @@ bool RingTarget::covers(Point local, double margin) const {
 void RingTarget::frameEvent(const std::string& name) {
     if (name == "zhunxing_1_end") {
         armature_->animation().setSpeedScale(speed_);
-        armature_->animation().play("zhunxing_4");
+        playIfDrawn(*armature_, "zhunxing_4");
     } else if (name == "zhunxing_4_end") {
         auto ranOut = ranOut_;
         if (ranOut)

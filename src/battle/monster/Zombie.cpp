@@ -1,4 +1,5 @@
 #include "battle/monster/Zombie.h"
+#include "battle/BattleArt.h"
 
 #include "battle/BattleTables.h"
 #include "battle/monster/RingTarget.h"
@@ -42,7 +43,7 @@ void Zombie::enter() {
     std::weak_ptr<BattleEntity> weak = handle();
     routeEvents<Zombie>(*body, &Zombie::FrameEvent);
     setArmature(body);
-    body->animation().play(stateName());
+    playIfDrawn(*body, stateName());
 
     updateTimer_ = &newTimer();
     tintTimer_ = &newTimer();
@@ -68,7 +69,7 @@ void Zombie::enter() {
         helmet_->animation().setSpeedScale(kAnimationSpeed);
         routeEvents<Zombie>(*helmet_, &Zombie::FrameEvent2);
         body->addChild(helmet_, 200);
-        helmet_->animation().play(helmetMovement("Walk_action"));
+        playIfDrawn(*helmet_, helmetMovement("Walk_action"));
         helmet_->animation().stop();
     }
 }
@@ -143,7 +144,7 @@ void Zombie::borthAction() {
         birthEffect_->setPosition(toVec2(born));
         birthEffect_->setScale(static_cast<float>(effectScale * spawn_.scale));
         layer()->addChild(birthEffect_, depthOrder(born.y));
-        birthEffect_->animation().play(movement);
+        playIfDrawn(*birthEffect_, movement);
         body->setLocalZ(depthOrder(born.y));
         body->runAction(
             act::sequence(act::spawn(act::fadeIn(fade), act::jumpBy(jump, {0, 0}, 80, 1)), complete));
@@ -206,12 +207,11 @@ void Zombie::setTypeID(int id) {
     bossEffect_ = makeArmature(host_.engine(), "boss_g");
     bossEffect_->setVisible(false);
     armature()->addChild(bossEffect_, 150);
-    bossEffect_->animation().play("boss1_1");
+    playIfDrawn(*bossEffect_, "boss1_1");
     bossEffect_->animation().stop();
-    if (auto* audio = host_.audio()) {
+    if (auto* audio = host_.audio(); audio && host_.engine().assets().exists("sounds/mainfightSound_B.mp3"))
         audio->playMusic("sounds/mainfightSound_B.mp3", true);
-        audio->playSound("sounds/boss.mp3");
-    }
+    playSound("sounds/boss.mp3");
 }
 
 void Zombie::update() {
@@ -302,7 +302,7 @@ void Zombie::flashMove() {
     teleportEffect_->setVisible(true);
     teleportEffect_->setScale(static_cast<float>(s));
     teleportEffect_->setPosition(toVec2({position().x, position().y + 100 * s}));
-    teleportEffect_->animation().play("jshi_1");
+    playIfDrawn(*teleportEffect_, "jshi_1");
     teleportEffect_->setLocalZ(depthOrder(position().y));
 }
 
@@ -316,10 +316,10 @@ void Zombie::stateChanged() {
     const std::string& state = stateName();
     if (state == "Death_action2" || state == "Hurt_action2") {
         if (helmetLevel_ == 4 && state == "Death_action2")
-            helmet_->animation().play(helmetMovement("Death_action1"));
+            playIfDrawn(*helmet_, helmetMovement("Death_action1"));
         return;
     }
-    helmet_->animation().play(helmetMovement(state));
+    playIfDrawn(*helmet_, helmetMovement(state));
 }
 
 void Zombie::FrameEvent(const std::string& name) {
@@ -410,7 +410,7 @@ void Zombie::FrameEvent2(const std::string& name) {
             movePath_.pop_front();
             setPosition(next);
         }
-        teleportEffect_->animation().play("jshi_2");
+        playIfDrawn(*teleportEffect_, "jshi_2");
         const double s = depthScaleAt(position().y);
         teleportEffect_->setScale(static_cast<float>(s));
         armature()->setScale(static_cast<float>(s));

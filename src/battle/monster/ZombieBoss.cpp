@@ -1,4 +1,5 @@
 // A boss's ring phase, and the cannon boss's cycle of sitting, summoning, leaping and firing.
+#include "battle/BattleArt.h"
 #include "battle/monster/RingTarget.h"
 #include "battle/monster/Zombie.h"
 #include "core/Audio.h"
@@ -48,11 +49,11 @@ void Zombie::callQTE(std::size_t row) {
     host_.setRingPhase(true);
     if (bossEffect_) {
         bossEffect_->setVisible(true);
-        bossEffect_->animation().play("boss" + std::to_string(static_cast<int>(record_->boss)) + "_" +
-                                      std::to_string(row + 1));
+        playIfDrawn(*bossEffect_,
+                    "boss" + std::to_string(static_cast<int>(record_->boss)) + "_" + std::to_string(row + 1));
     }
-    if (auto* audio = host_.audio())
-        beep_ = audio->playSound("sounds/beep5.mp3");
+
+    beep_ = playSound("sounds/beep5.mp3");
 }
 
 void Zombie::endRingPhase() {
@@ -72,8 +73,8 @@ void Zombie::endRingPhase() {
 void Zombie::QTEOver() {
     ++ringsRunOut_;
     if (ringsRunOut_ == 1 && ownsRingPhase_) {
-        if (auto* audio = host_.audio())
-            audio->playSound("sounds/attackSound3.mp3");
+
+        playSound("sounds/attackSound3.mp3");
         endRingPhase();
     }
     if (auto* audio = host_.audio(); audio && beep_) {
@@ -106,8 +107,8 @@ void Zombie::ringHurt(const HurtCall& hurt) {
         return;
     const HurtWeapon& w = hurt.weapon;
     auto hitSound = [&] {
-        if (auto* audio = host_.audio(); audio && !(w.isBlast() && w.isPenetrating()))
-            audio->playSound("sounds/" + w.fightSoundAt(4));
+        if (!(w.isBlast() && w.isPenetrating()))
+            playSound("sounds/" + w.fightSoundAt(4));
     };
     if (hurt.point || (hurt.areaPoint && hurt.inVehicle == false)) {
         if (hurt.point && stateName() != "Attack_action")
@@ -127,8 +128,8 @@ void Zombie::ringHurt(const HurtCall& hurt) {
         ring->stop();
     if (hurt.areaPoint) {
         // A tank shell or a shell fired from the vehicle wins the phase outright.
-        if (auto* audio = host_.audio())
-            audio->playSound("sounds/" + w.fightSoundAt(4));
+
+        playSound("sounds/" + w.fightSoundAt(4));
         endRingPhase();
         setBlood(blood() - (w.harm * record_->ringBlowFactor()));
         if (record_->boss == BossKind::Retreating) {
@@ -151,8 +152,8 @@ void Zombie::ringHurt(const HurtCall& hurt) {
 
 void Zombie::ringWon(const HurtCall& hurt, Point local) {
     const HurtWeapon& w = hurt.weapon;
-    if (auto* audio = host_.audio(); audio && !(w.isBlast() && w.isPenetrating()))
-        audio->playSound("sounds/" + w.fightSoundAt(4));
+    if (!(w.isBlast() && w.isPenetrating()))
+        playSound("sounds/" + w.fightSoundAt(4));
     nudge();
     if (record_->modelConfig)
         showEffect(record_->modelConfig->headshotEffect1, local, 1, 0.1, 100);
@@ -258,13 +259,13 @@ void Zombie::cannonFire() {
         auto fire = effect(fireCannon_);
         fire->setScale(1.5f);
         fire->setPosition(at.x, at.y + 70 * sx);
-        fire->animation().play("boss_huo_02");
+        playIfDrawn(*fire, "boss_huo_02");
         hitCount_ = 1;
         host_.bossFireHero(record_->harm);
     } else {
         auto ice = effect(iceCannon_);
         ice->setPosition(at.x - 80 * sx, at.y + 80 * sx);
-        ice->animation().play("boss_bin_01");
+        playIfDrawn(*ice, "boss_bin_01");
         if (fireCannon_)
             fireCannon_->setScale(1.5f);
         hitCount_ = 0;

@@ -1,4 +1,5 @@
 // A ground monster's hit tests, damage, burning and death.
+#include "battle/BattleArt.h"
 #include "battle/monster/Zombie.h"
 #include "core/Audio.h"
 #include "core/Effect.h"
@@ -93,8 +94,8 @@ void Zombie::removeHelmet() {
 
 void Zombie::helmetDeath() {
     if (helmet_ && record_->modelConfig)
-        helmet_->animation().play(record_->modelConfig->id + "_t" + std::to_string(helmetLevel_) +
-                                  "_Death_action1");
+        playIfDrawn(*helmet_,
+                    record_->modelConfig->id + "_t" + std::to_string(helmetLevel_) + "_Death_action1");
 }
 
 void Zombie::dieWithSound(int kind) {
@@ -227,7 +228,7 @@ void Zombie::OpenDebuff() {
         flame_ = makeArmature(host_.engine(), "xh_zhunxing");
         flame_->setScale(0.6f);
         armature()->addChild(flame_, 201);
-        flame_->animation().play("yt_2");
+        playIfDrawn(*flame_, "yt_2");
     }
     burnTimer_->stop();
     auto weak = handle();
