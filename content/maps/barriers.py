@@ -28,40 +28,30 @@ def side_walls(x, y, vx, vy, ground, walls):
     return best[1] if best else None
 
 
-def street(x, y):
-    walls = [(-2800, 1.2, 4.4, 7800), (-2800, 5.0, 9.4, 8450), (-2800, 10.5, 22, 5850),
-             (2700, 1.0, 4.8, 9100), (2700, 5.4, 9.2, 5200), (2700, 10.0, 22, 7150)]
-    code = side_walls(x, y, 1024, 500, 600, walls)
-    if code:
-        return code
-    if y > 500:
-        return FLOOR
-    return SKY if abs(x - 1024) < 260 else OTHER
+def walled(view, walls, ground_from, beyond):
+    """A place whose walls run to the vanishing point `view` (x, y, ground): a point is on a wall, else on the
+    ground below row `ground_from`, else whatever `beyond` says of it."""
+    def classify(x, y):
+        code = side_walls(x, y, *view, walls)
+        if code:
+            return code
+        return FLOOR if y > ground_from else beyond(x, y)
+    return classify
 
 
-def square(x, y):
-    code = side_walls(x, y, 1040, 492, 560, [(-2300, 8, 22, 2100), (2300, 8, 22, 1950)])
-    if code:
-        return code
-    if y > 500:
-        return FLOOR
-    fronts = (100 <= x <= 740 or 1340 <= x) and y > 330
-    return OTHER if fronts else SKY
+street = walled((1024, 500, 600), [(-2800, 1.2, 4.4, 7800), (-2800, 5.0, 9.4, 8450), (-2800, 10.5, 22, 5850),
+                                   (2700, 1.0, 4.8, 9100), (2700, 5.4, 9.2, 5200), (2700, 10.0, 22, 7150)], 500,
+                lambda x, y: SKY if abs(x - 1024) < 260 else OTHER)
+square = walled((1040, 492, 560), [(-2300, 8, 22, 2100), (2300, 8, 22, 1950)], 500,
+                lambda x, y: OTHER if (100 <= x <= 740 or 1340 <= x) and y > 330 else SKY)
+works = walled((1040, 486, 600), [(-1700, 1, 6, 5400), (1700, 1, 6, 5000)], 492,
+               lambda x, y: OTHER if y > 320 and abs(x - 1040) > 200 else SKY)
 
 
 def yard(x, y):
     if x < 190 or x > 1880:
         return OTHER if y > 330 else SKY
     return FLOOR if y > 476 else SKY
-
-
-def works(x, y):
-    code = side_walls(x, y, 1040, 486, 600, [(-1700, 1, 6, 5400), (1700, 1, 6, 5000)])
-    if code:
-        return code
-    if y > 492:
-        return FLOOR
-    return OTHER if y > 320 and abs(x - 1040) > 200 else SKY
 
 
 PLACES = {'map1': square, 'map2': yard, 'map3': street, 'map4': works}

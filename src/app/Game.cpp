@@ -117,6 +117,9 @@ void Game::loadWorld() {
     logDebug("boot: stage run");
     play_ = std::make_unique<PlayManager>(*data_, *props_, *this, [this] { return now(); });
     general_ = std::make_unique<General>(*data_, *props_, *this);
+    ui_->services().play = play_.get();
+    ui_->services().general = general_.get();
+    ui_->services().clock = &clock_;
     // Key releases reach the key systems through a listener on the interface layer; presses are not reported.
     keyListener_ = std::make_shared<KeyListener>();
     keyListener_->onReleased = [this](Key key) { keypad_->OnKeyEven(static_cast<int>(key)); };

@@ -13,6 +13,11 @@ std::shared_ptr<Armature> armatureOrNone(Engine& engine, const std::string& name
     return cache.create(name);
 }
 
+void playIfDrawn(Armature& armature, const std::string& movement) {
+    if (armature.data().movement(movement))
+        armature.animation().play(movement);
+}
+
 std::shared_ptr<Sprite> spriteOrNone(Engine& engine, const std::string& picture) {
     if (!engine.assets().findPicture(picture))
         return nullptr;
@@ -35,7 +40,7 @@ void showBlast(Engine& engine, Node& parent, double x, double y, float scale, in
     auto boom = armatureOrNone(engine, "xh_zhunxing");
     if (!boom)
         return;
-    boom->animation().play("boom");
+    playIfDrawn(*boom, "boom");
     boom->setScale(scale);
     boom->setPosition(static_cast<float>(x), static_cast<float>(y));
     std::weak_ptr<Node> weak = boom;

@@ -12,6 +12,8 @@ class Sprite;
 
 std::shared_ptr<Armature> armatureOrNone(Engine& engine, const std::string& name);
 std::shared_ptr<Sprite> spriteOrNone(Engine& engine, const std::string& picture);
+/// Plays a movement the armature has; one not drawn yet leaves it as it is.
+void playIfDrawn(Armature& armature, const std::string& movement);
 
 } // namespace dl
 

@@ -50,4 +50,7 @@ struct Color4 {
     bool operator==(const Color4&) const = default;
 };
 
+/// The design area: everything is laid out in these units and stretched over the window on each axis.
+inline constexpr Size kDesignSize{1136, 640};
+
 } // namespace dl

@@ -12,8 +12,8 @@
 namespace dl {
 namespace {
 
-constexpr float kDesignWidth = 1136;
-constexpr float kDesignHeight = 640;
+constexpr float kDesignWidth = kDesignSize.width;
+constexpr float kDesignHeight = kDesignSize.height;
 constexpr GLuint kPosition = 0, kTexCoord = 1, kColor = 2;
 
 const char* kVertexSource = R"(

@@ -5,8 +5,8 @@
 
 namespace dl {
 namespace {
-constexpr float kDesignWidth = 1136;
-constexpr float kDesignHeight = 640;
+constexpr float kDesignWidth = kDesignSize.width;
+constexpr float kDesignHeight = kDesignSize.height;
 } // namespace
 
 Vec2 InputTranslator::toDesign(Vec2 p) const {

@@ -109,7 +109,7 @@ void DlgPromptBox::Error(const FieldSource&) {
 
 void DlgPromptBox::show() {
     DlgEffectsbase::show();
-    const auto* data = std::any_cast<PromptData>(&getdata());
+    const auto* data = dataAs<PromptData>();
     if (!data)
         throw std::invalid_argument("prompt box shown without a prompt");
     // Every field is taken from the new prompt, so nothing of an earlier one survives.

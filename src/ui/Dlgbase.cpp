@@ -73,8 +73,12 @@ Dlgbase::Dlgbase(WindowServices& services, int id) : services_(services), id_(id
 }
 
 Dlgbase::~Dlgbase() {
-    if (view_)
+    if (view_) {
+        // The window is going: its view's events have no one to tell.
+        view_->onEnterCallback = nullptr;
+        view_->onExitCallback = nullptr;
         view_->removeFromParent();
+    }
 }
 
 void Dlgbase::init() {

@@ -50,6 +50,8 @@ public:
     /// The layout's root widget.
     Node* widget() const { return widget_.get(); }
     const std::any& getdata() const { return data_; }
+    /// The data of the last show as the window's own record; null when it was none or another type.
+    template <typename T> const T* dataAs() const { return std::any_cast<T>(&data_); }
 
     /// Builds the view without showing it.
     virtual void create();

@@ -7,8 +7,12 @@ namespace dl {
 
 std::shared_ptr<TQArmatureAnimation> TQArmatureAnimation::Create(Engine& engine, const std::string& name) {
     auto a = std::make_shared<TQArmatureAnimation>();
-    a->armature_ = engine.service<ArmatureCache>().create(name);
+    a->load(engine, name);
     return a;
+}
+
+void TQArmatureAnimation::load(Engine& engine, const std::string& name) {
+    armature_ = engine.service<ArmatureCache>().create(name);
 }
 
 void TQArmatureAnimation::Initer(std::function<void(Bone*)> bone, std::function<void(const std::string&)> evt,

@@ -61,6 +61,10 @@ public:
     void setFrameEventCallFunc();
     void setMovementEventCallFunc();
 
+protected:
+    /// Makes the armature; for classes built on this one.
+    void load(Engine& engine, const std::string& name);
+
 private:
     std::shared_ptr<Armature> armature_;
     std::optional<Mode> mode_;

@@ -1,6 +1,7 @@
 #pragma once
 // What every window reaches: the engine (pictures, layouts, armatures), the layer windows sit in, the
-// tables, the bus its buttons talk through, the sound, the profile, and the window manager itself.
+// tables, the bus its buttons talk through, the sound, the profile, the stage run, the purchase prompts, the
+// wall clock, and the window manager itself.
 #include <memory>
 
 namespace dl {
@@ -9,6 +10,9 @@ class Audio;
 class DataManager;
 class Engine;
 class GameUIManager;
+class General;
+class PlayManager;
+class WallClock;
 class Node;
 class PropManager;
 class Server;
@@ -18,9 +22,12 @@ struct WindowServices {
     std::shared_ptr<Node> uiLayer;
     const DataManager& data;
     Server& bus;
-    /// Null where there is no sound or no profile (some tests).
+    /// Null where there is no such service (some tests).
     Audio* audio = nullptr;
     PropManager* props = nullptr;
+    PlayManager* play = nullptr;
+    General* general = nullptr;
+    const WallClock* clock = nullptr;
     /// Set by the window manager to itself.
     GameUIManager* windows = nullptr;
 };

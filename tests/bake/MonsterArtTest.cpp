@@ -1,6 +1,7 @@
 // The baked monster art against what the battle needs of it: the movements and frame events that drive
 // walking, attacks, hurts, deaths and boss rings, and hit shapes traced within the bounds and rules the shots
 // rely on.
+#include "bake/BakedArt.h"
 #include "data/MonsterTables.h"
 #include "engine/armature/ArmatureData.h"
 
@@ -52,11 +53,7 @@ const std::vector<Look>& looks() {
 }
 
 ArmatureData armature(const std::string& name) {
-    std::ifstream in(kAssets / "CUI/Armature" / (name + ".ExportJson"));
-    EXPECT_TRUE(in) << name << " is not baked";
-    std::stringstream text;
-    text << in.rdbuf();
-    return parseArmature(text.str(), name);
+    return test::bakedArmature(name);
 }
 
 const MonsterTables& tables() {
@@ -221,6 +218,23 @@ TEST(MonsterArt, TracedShapesKeepTheCatalogueRules) {
     }
 }
 
+// The points the battle's own checks name on the first frames of the small walker and the first boss.
+TEST(MonsterArt, FirstFramesHitWhereTheRowsSay) {
+    struct Case {
+        const char* look;
+        Point p;
+        bool body, head;
+    };
+    for (const Case& c : {Case{"monster1", {10, 93}, true, true}, Case{"monster1", {0, 60}, true, false},
+                          Case{"monster1", {100, 100}, false, false}, Case{"boss1", {-8, 101}, true, true},
+                          Case{"boss1", {-8, 140}, true, false}}) {
+        SCOPED_TRACE(std::string(c.look) + " " + std::to_string(c.p.x) + ", " + std::to_string(c.p.y));
+        const ModelConfig& model = tables().models.at(c.look);
+        EXPECT_EQ(polygonContains(tables().bodies.at(model.collisionPoint)[0], c.p), c.body);
+        EXPECT_EQ(circleContains(tables().heads.at(model.headshotArea)[0], c.p), c.head);
+    }
+}
+
 // A boss's ring phase freezes it on the pose of its ring event: every ring it may show lies on that pose.
 TEST(MonsterArt, BossesShowRingsOnTheirBodyBeforeTheBlow) {
     for (const Look& look : looks()) {
@@ -268,6 +282,71 @@ TEST(MonsterArt, WearersHeadsStayInTheirHelmetsWhileWalking) {
             }
         }
     }
+}
+
+TEST(MonsterArt, TheBirdFiresFrameOneAndItsEndsOnly) {
+    const ArmatureData a = armature("dorvanex_bird");
+    const std::set<std::string> allowed = {"1", "Attack_end", "Hurt_action1_end", "Death_action1_end",
+                                           "Death_action2_end"};
+    for (const char* name :
+         {"Walk_action", "Attack_action", "Hurt_action1", "Death_action1", "Death_action2"}) {
+        SCOPED_TRACE(name);
+        const MovementData* m = a.movement(name);
+        ASSERT_TRUE(m);
+        EXPECT_EQ(m->loop, std::string_view(name) == "Walk_action");
+        for (const auto& e : m->events)
+            EXPECT_TRUE(allowed.contains(e.name)) << e.name;
+    }
+    EXPECT_TRUE(event(*a.movement("Attack_action"), "Attack_end"));
+    const Polygon box = {{-300, 0}, {-300, 400}, {300, 400}, {300, 0}};
+    EXPECT_EQ(tables().bodies.at("bird_body"), std::vector<Polygon>{box});
+    ASSERT_EQ(tables().heads.at("bird_head").size(), 1u);
+    EXPECT_EQ(tables().heads.at("bird_head")[0].radius, 200);
+}
+
+// Every helmet a record wears has its four movements; the walk is a still pose (the battle stops it at once)
+// and the death, played when the helmet breaks, ends with the event that takes it off.
+TEST(MonsterArt, HelmetsHoldStillWhileWalkingAndEndTheirBreaks) {
+    const ArmatureData a = armature("helmet1/dorvanex_helmet1");
+    EXPECT_EQ(a.name, "dorvanex_helmet1");
+    std::set<std::string> worn;
+    for (const auto& [id, record] : tables().monsters)
+        if (record.helmetLevel() != 0)
+            worn.insert(record.modelConfig->id + "_t" + std::to_string(record.helmetLevel()) + "_");
+    EXPECT_EQ(worn.size(), 9u);
+    for (const std::string& prefix : worn) {
+        for (const char* state : {"Walk_action", "Attack_action", "Hurt_action1", "Death_action1"}) {
+            SCOPED_TRACE(prefix + state);
+            const MovementData* m = a.movement(prefix + state);
+            ASSERT_TRUE(m);
+            if (std::string_view(state) == "Walk_action") {
+                for (const auto& [bone, keys] : m->tracks)
+                    for (const KeyData& key : keys)
+                        EXPECT_TRUE(key.x == keys.front().x && key.y == keys.front().y &&
+                                    key.rotation == keys.front().rotation);
+            }
+            if (std::string_view(state) == "Death_action1") {
+                ASSERT_FALSE(m->events.empty());
+                EXPECT_EQ(m->events.back().name, "headDeath_end");
+                EXPECT_EQ(m->events.back().frame, m->duration);
+            }
+        }
+    }
+}
+
+// The carrier of scene objects shows nothing; its walk names frame 2 and never 1 (which would hold the object
+// for good), and its death ends by asking to be removed.
+TEST(MonsterArt, DropItemIsAnInvisibleCarrier) {
+    const ArmatureData a = armature("dropItem");
+    for (const BoneData& bone : a.bones)
+        EXPECT_TRUE(bone.displays.empty()) << bone.name;
+    const MovementData& walk = *a.movement("Walk_action");
+    ASSERT_FALSE(walk.events.empty());
+    EXPECT_TRUE(walk.events.front().frame == 0 && walk.events.front().name == "2");
+    EXPECT_FALSE(event(walk, "1"));
+    const MovementData& death = *a.movement("Death_action1");
+    ASSERT_FALSE(death.events.empty());
+    EXPECT_EQ(death.events.back().name, "remove");
 }
 
 } // namespace

@@ -85,5 +85,45 @@ TEST(SceneryArt, MonstersAppearWalkAndStopOnTheGround) {
     }
 }
 
+ArmatureData bakedArmature(const std::string& name) {
+    return parseArmature(readAsset("CUI/Armature/" + name + ".ExportJson"), name);
+}
+
+TEST(SceneryArt, SceneObjectMovementsPlayAsTheBattleWaitsForThem) {
+    const ArmatureData fx = bakedArmature("xh_zhunxing");
+    // blasts, hits and bursts are waited for until they complete; drives, rings, fires and markers run on
+    std::vector<std::pair<std::string, bool>> movements = {
+        {"yt_1", false}, {"che_baozha", false}, {"bujiping_1", false}, {"c2", false},
+        {"yt_2", true},  {"c1", true},          {"jinggai_1", true},   {"nitu_1", true}};
+    for (int car = 1; car <= 7; ++car) {
+        movements.emplace_back("che" + std::to_string(car) + "_1", true);
+        movements.emplace_back("che" + std::to_string(car) + "_2", false);
+    }
+    for (const auto& [name, loops] : movements) {
+        const MovementData* movement = fx.movement(name);
+        ASSERT_NE(movement, nullptr) << name;
+        EXPECT_EQ(movement->loop, loops) << name;
+    }
+
+    const ArmatureData carrier = bakedArmature("dropItem");
+    const MovementData* walk = carrier.movement("Walk_action");
+    const MovementData* death = carrier.movement("Death_action1");
+    ASSERT_TRUE(walk && death);
+    ASSERT_FALSE(walk->events.empty());
+    EXPECT_EQ(walk->events.front().frame, 0);
+    EXPECT_EQ(walk->events.front().name, "2");
+    for (const auto& event : walk->events) {
+        EXPECT_NE(event.name, "1") << "a carrier never selects the first frame";
+    }
+    EXPECT_FALSE(death->loop);
+    ASSERT_FALSE(death->events.empty());
+    EXPECT_EQ(death->events.back().name, "remove");
+
+    const ArmatureData train = bakedArmature("dorvanex_train");
+    for (const char* name : {"head", "box_1", "box_2", "box_3", "bad"}) {
+        EXPECT_NE(train.movement(name), nullptr) << name;
+    }
+}
+
 } // namespace
 } // namespace dl

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 namespace dl {
@@ -55,6 +56,14 @@ void wait(double seconds) {
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
+/// Waits until `done` holds, for at most five seconds (the mixer runs late on a busy machine); says whether
+/// it did.
+bool eventually(const std::function<bool()>& done) {
+    for (int i = 0; i < 500 && !done(); ++i)
+        wait(0.01);
+    return done();
+}
+
 TEST_F(AudioDeviceTest, EffectsAreReachedByHandleAndStaleHandlesAreHarmless) {
     AudioDevice audio(root);
     ASSERT_FALSE(audio.silent());
@@ -74,9 +83,8 @@ TEST_F(AudioDeviceTest, EffectsAreReachedByHandleAndStaleHandlesAreHarmless) {
     EXPECT_TRUE(audio.isSoundPlaying(second));
 
     SoundHandle brief = audio.playSound("sounds/short.wav");
-    wait(0.6);
-    EXPECT_FALSE(audio.isSoundPlaying(brief)); // ended by itself
-    EXPECT_TRUE(audio.isSoundPlaying(second)); // loops
+    EXPECT_TRUE(eventually([&] { return !audio.isSoundPlaying(brief); })); // ended by itself
+    EXPECT_TRUE(audio.isSoundPlaying(second));                             // loops
     audio.stopAllSounds();
     EXPECT_FALSE(audio.isSoundPlaying(second));
 }
@@ -110,8 +118,7 @@ TEST_F(AudioDeviceTest, OneMusicTrackLoopingByDefault) {
     wait(0.6);
     EXPECT_TRUE(audio.isMusicPlaying());
     audio.playMusic("sounds/short.wav", false);
-    wait(0.6);
-    EXPECT_FALSE(audio.isMusicPlaying());
+    EXPECT_TRUE(eventually([&] { return !audio.isMusicPlaying(); }));
     audio.stopMusic(true);
     EXPECT_EQ(audio.currentMusic(), "");
 }

@@ -79,8 +79,12 @@ public:
         }
         std::string name = relativeName(file, root_);
         name = name.substr(0, name.size() - 5);
+        // A named rig in a folder bakes into that folder: rigs/helmet1/x.json named "h" is helmet1/h.
+        std::string path = name;
         if (rig.top.contains("name")) {
             name = top.at("name").string();
+            const auto slash = path.rfind('/');
+            path = (slash == std::string::npos ? "" : path.substr(0, slash + 1)) + name;
         }
 
         ordered_json out;
@@ -158,7 +162,7 @@ public:
             top.fail("armature \"" + name + "\" also baked from " + baked_[name].string());
         }
         baked_[name] = file;
-        pending_.emplace_back("CUI/Armature/" + name + ".ExportJson", text);
+        pending_.emplace_back("CUI/Armature/" + path + ".ExportJson", text);
         if (rig.top.contains("hitShapes")) {
             queueTrace(JsonPlace(file, rig.top).at("hitShapes"), std::move(armature), text);
         }
@@ -201,7 +205,7 @@ private:
         const json source = readJson(file);
         const JsonPlace top(file, source);
         top.allowOnly({"extends", "name", "frameRate", "sheet", "sheetScale", "origin", "bones", "replace",
-                       "movements", "numbers", "hitShapes"});
+                       "movements", "tracks", "numbers", "hitShapes"});
         MergedRig rig;
         if (source.contains("extends")) {
             const std::string base = top.at("extends").string();
@@ -263,6 +267,20 @@ private:
                     it->second = std::move(entry);
                 } else {
                     rig.movements.emplace_back(name, std::move(entry));
+                }
+            }
+        }
+        if (source.contains("tracks")) {
+            // A look's own bones move within the movements it inherits: {"Attack_action": {"bomb": [keys]}}.
+            const auto tracks = top.at("tracks");
+            for (const auto& [name, bones] : tracks.value().items()) {
+                auto it = std::find_if(rig.movements.begin(), rig.movements.end(),
+                                       [&](const auto& m) { return m.first == name; });
+                if (it == rig.movements.end() || !bones.is_object()) {
+                    tracks.at(name).fail("no movement \"" + name + "\" to add tracks to");
+                }
+                for (const auto& [bone, keys] : bones.items()) {
+                    it->second.first["tracks"][bone] = keys;
                 }
             }
         }
@@ -495,10 +513,10 @@ private:
     }
 
     void queueTrace(const JsonPlace& place, ArmatureData armature, const std::string& text) {
-        place.allowOnly({"body", "head", "headBone"});
+        place.allowOnly({"body", "head", "headBone", "given"});
         const std::string body = place.required("body").string();
         const std::string head = place.required("head").string();
-        const std::string headBone = place.required("headBone").string();
+        const std::string headBone = place.has("given") ? "" : place.required("headBone").string();
         for (const auto& table : {body, head}) {
             if (tableOwners_.contains(table)) {
                 place.fail("shape table \"" + table + "\" is also traced from " +
@@ -506,14 +524,26 @@ private:
             }
             tableOwners_[table] = place.file();
         }
+        const fs::path cached = context_.cache / "shapes" / (armature.name + ".json");
+        traced_.push_back(cached);
+        if (place.has("given")) {
+            // Shapes that are data, not art: a look whose hit area is a plain box is given it whole.
+            const auto given = place.at("given");
+            given.allowOnly({"body", "head"});
+            const json tables = {{body, given.required("body").value()},
+                                 {head, given.required("head").value()}};
+            if (!fs::exists(cached) || readJson(cached) != tables) {
+                fs::create_directories(cached.parent_path());
+                writeFileAtomic(cached, dumpJson(tables));
+            }
+            return;
+        }
         std::uint64_t signature = hashBytes(text + body + head + headBone);
         for (const auto& bone : armature.bones) {
             for (const auto& display : bone.displays) {
                 signature = hashBytes(context_.pictures.at(display.picture).hash, signature);
             }
         }
-        const fs::path cached = context_.cache / "shapes" / (armature.name + ".json");
-        traced_.push_back(cached);
         traces_.push_back([this, file = place.file(), armature = std::move(armature), body, head, headBone,
                            signature, cached] {
             const std::string job = "shapes:" + armature.name;

@@ -149,3 +149,10 @@ def puddle(x, y, rx, ry, tint='#e0a080'):
     return (ellipse(x, y, rx, ry, '#1a1522', opacity=.45) +
             ellipse(x, y - ry * .15, rx * .85, ry * .7, tint, opacity=.28) +
             stroke(f'M{x - rx * .5:.0f},{y - ry * .2:.0f}h{rx * .4:.0f}', '#ffe2b0', 2, opacity=.5))
+
+
+def bollard(x, y, s, color='#5d5868'):
+    """A short concrete post with a reflective band."""
+    art = (contact_shadow(0, 2, 30, 7) + path('M-16,0V-70Q0,-84 16,-70V0Z', color, **K) +
+           rect(-16, -56, 32, 9, '#e0b030') + rect(8, -72, 5, 70, WARM, opacity=.45))
+    return _at(x, y, s, art)

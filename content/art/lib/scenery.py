@@ -129,7 +129,7 @@ def side_wall(p, rng, x, z0, z1, height, color, floors, bays=None, shop=True, li
     left = x < 0
     bays = bays or max(2, round((z1 - z0) * 1.1))
     d = quad(p, x, 0, z0, x, height, z1)
-    near_c, far_c = shade(color, .25), mix(color, FOG, p.fog(z1, fog_far))
+    near_c, far_c = shade(color, .35), mix(color, FOG, p.fog(z1, fog_far))
     a, b = p.pt(x, 0, z0), p.pt(x, 0, z1)
     paint = linear_at(a[0], 0, b[0], 0, (0, near_c), (1, far_c))
     out = [path(d, paint)]
@@ -175,9 +175,8 @@ def side_wall(p, rng, x, z0, z1, height, color, floors, bays=None, shop=True, li
                 yy = floor_h * (.05 + k * .07)
                 out.append(path(quad(p, x, yy, za, x, yy + floor_h * .035, zb), mix('#4e4858', FOG, fogk)))
         if sign:
-            za, zb = z0 + (z1 - z0) * .05, z0 + (z1 - z0) * .45
-            sd = quad(p, x, floor_h * 1.08, za, x, floor_h * 1.28, zb)
-            out.append(path(sd, sign_color, stroke=INK, stroke_width=3))
+            za, zb = z0 + (z1 - z0) * .06, z0 + (z1 - z0) * .34
+            out.append(wall_sign(p, x, floor_h * 1.06, floor_h * 1.32, za, zb, sign, sign_color))
     # holes blown in the wall
     for _ in range(holes):
         zc = rng.uniform(z0 + .2, z0 + (z1 - z0) * .5)
@@ -199,6 +198,22 @@ def side_wall(p, rng, x, z0, z1, height, color, floors, bays=None, shop=True, li
     out.append(stroke(f'M{roof_a[0]:.1f},{roof_a[1]:.1f}L{roof_b[0]:.1f},{roof_b[1]:.1f}', INK, 3))
     body = clip(d, ''.join(out))
     return g(body, filter=grime(seed=rng.randint(1, 90), amount=.45))
+
+
+def wall_sign(p, x, y0, y1, za, zb, label, color):
+    """A shop sign on a wall along the street, its lettering laid onto the wall (reading left to right on
+    either side of the street)."""
+    out = path(quad(p, x, y0, za, x, y1, zb), color, stroke=INK, stroke_width=3)
+    w, h = 100.0 * len(label), 100.0
+    near_top, far_top, near_foot = p.pt(x, y1, za), p.pt(x, y1, zb), p.pt(x, y0, za)
+    if x > 0:   # the right side of the street: lettering starts at the far end
+        near_top, far_top, near_foot = far_top, near_top, p.pt(x, y0, zb)
+    m = (f'matrix({(far_top[0] - near_top[0]) / w:.4f} {(far_top[1] - near_top[1]) / w:.4f} '
+         f'{(near_foot[0] - near_top[0]) / h:.4f} {(near_foot[1] - near_top[1]) / h:.4f} '
+         f'{near_top[0]:.1f} {near_top[1]:.1f})')
+    out += g(text(w / 2, h * .8, label, 78, '#ecd2a4', letter_spacing=8, stroke=INK, stroke_width=6,
+                  paint_order='stroke'), transform=m)
+    return out
 
 
 def end_face(p, x, xo, z, height, color, rng, floors=5, shop=True, lit=.12, sign=None, sign_color='#2f6666',

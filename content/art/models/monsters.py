@@ -10,7 +10,7 @@ of its size still reads.
 import math
 import sys
 
-from palette import INK, BLOOD, TOXIC, ZOMBIE, GOLD, FIRE, FLAME, mix, shade, light, deep
+from palette import INK, BLOOD, TOXIC, ZOMBIE, GOLD, GOLD_DEEP, FIRE, FLAME, mix, shade, light, deep
 from part import part, joint
 from shapes import smooth, poly, circle_d, ellipse_d, rrect, round_poly
 from svg import document, write, path, stroke, g, circle, ellipse, radial, linear_at
@@ -143,8 +143,8 @@ def torso_part(look):
     cloth = look['shirt']
     belly = look.get('belly', 0)
     d = blob([(hip[0] - waist, hip[1] - 6), (hip[0] - waist - belly * .6, (hip[1] + neck[1]) / 2 - 4),
-              (shn[0] - 6, shn[1] - 4), (shn[0] + 2, shn[1] + 9), (neck[0] - 8, neck[1] + 4),
-              (neck[0] + 8, neck[1] + 4), (shf[0] - 2, shf[1] + 9), (shf[0] + 6, shf[1] - 4),
+              (shn[0] - 6, shn[1] - 4), (shn[0] + 2, shn[1] + 9), (neck[0] - 8, look.get('hump', neck[1] + 4)),
+              (neck[0] + 8, look.get('hump', neck[1] + 4)), (shf[0] - 2, shf[1] + 9), (shf[0] + 6, shf[1] - 4),
               (hip[0] + waist + belly * .6, (hip[1] + neck[1]) / 2 - 4), (hip[0] + waist, hip[1] - 6),
               (hip[0], hip[1] - 9 - belly * .3)], .9)
     detail = look.get('shirtDetail', lambda: '')()
@@ -303,8 +303,9 @@ def monster2():
     look['shirtDetail'] = lambda: (
         path(poly(pts([(-8, 124), (8, 124), (4, 56), (-6, 56)])), '#f0e2c4')
         + sk('M-20,-100l10,-6M-22,-92l14,-6M-20,-84l12,-5', '#7a5a44', 2.2)
-        + path(blob([(10, 92), (22, 96), (20, 80), (8, 78)]), MOUTH, stroke=INK, stroke_width=1.4)
-        + sk('M12,-88q5,2 9,-1M12,-84q5,2 9,-1', TOOTH, 1.6))
+        + path(blob([(9, 96), (24, 100), (23, 76), (8, 74)]), MOUTH, stroke=INK, stroke_width=1.4)
+        + sk('M11,-92q6,3 11,-1M11,-86q6,3 11,-1M11,-80q6,3 11,-1', TOOTH, 1.8)
+        + path(poly(pts([(-24, 66), (-18, 58), (-12, 66), (-6, 58), (0, 66), (-2, 72), (-22, 72)])), '#f0e2c4'))
     look['hair'] = lambda: sk('M0,-162q-6,-8 -12,-6M8,-162q2,-8 -3,-12M16,-161q7,-6 12,-4', INK, 2.2)
     look['headDetail'] = lambda: sk('M16,-158q3,9 12,12M18,-154l5,-2M21,-150l4,-3', INK, 1.4)
     return look
@@ -317,7 +318,7 @@ def monster1():
     skin = '#a4b86a'
     look = dict(joints=j, head=(9, 96), headR=24, headW=1.08, skin=skin, shirt='#6a7fa8', pants='#7a5a44',
                 sleeve='#6a7fa8', legW=14, armW=11, footW=11, waist=19, eyeBig=.42, eyeSmall=.16, gap=1,
-                iris='#ffcf3a', handS=.95)
+                iris='#ffcf3a', handS=.95, hump=118)
     look['shirtDetail'] = lambda: (
         path(blob([(-30, 108), (-10, 126), (14, 128), (30, 110), (24, 96), (-24, 96)]), shade('#6a7fa8', .2))
         + rags(deep('#6a7fa8', .3), [(-16, 60), (-10, 50), (-6, 60)], [(8, 60), (14, 48), (18, 58)])()
@@ -377,7 +378,7 @@ def monster3():
         b += path(rrect(cx - 4, -cy - 15, 8, 5, 1), '#6a6a78', stroke=INK, stroke_width=1)
         b += sk(f'M{cx},{-cy - 15}q4,-6 9,-5', '#d8c090', 1.8)
         b += circle(cx + 10, -cy - 20, 4, radial((0, '#fff4cf', 1), (.5, FIRE, .9), (1, FLAME, 0)))
-        return {'handN': hand(look, 'N') + b}
+        return {'bomb': b}
     look['extra'] = bomb
     return look
 
@@ -427,7 +428,8 @@ def boss1():
     skin = '#b0607a'
     look = dict(joints=j, head=(-8, 101), headR=24, headW=1.1, headH=1.0, skin=skin, shirt='#5a4a6a',
                 pants='#3a2a3a', sleeve=skin, legW=30, armW=30, biceps=.3, waist=40, belly=10, eyeBig=.26,
-                eyeSmall=.2, iris='#ffe040', eyeGlow='#ffb020', handS=2.1, footW=20, gap=1, shoe='#2a2026', flap=14)
+                eyeSmall=.2, iris='#ffe040', eyeGlow='#ffb020', handS=2.1, footW=20, gap=1, shoe='#2a2026', flap=14,
+                hump=150)
 
     def plates():
         out = ''
@@ -442,6 +444,22 @@ def boss1():
         out += sk('M-20,-70l14,8M10,-66l12,-6', deep(skin, .4), 2.5)
         return out
     look['shirtDetail'] = plates
+
+    def pauldrons():
+        out = {}
+        for side in 'NF':
+            x, y = j['sh' + side]
+            k = -1 if side == 'N' else 1
+            dome = blob([(x - 24, y - 8), (x - 22, y + 10), (x, y + 20), (x + 22, y + 10), (x + 24, y - 8),
+                         (x, y - 2)], .8)
+            spikes = ''.join(part(poly(pts([(sx - 5, sy), (sx + 5, sy), (sx + k * 6, sy + 16)])), '#e8e0d0', '',
+                                  size=.55, outline=2.2)
+                             for sx, sy in ((x - 10, y + 14), (x + 4, y + 17), (x + 16 * k, y + 10)))
+            out['arm' + side] = (upper_arm(look, side) + spikes
+                                 + cel(dome, '#6a6a80', sk(f'M{x - 20},{-(y + 2)}q20,-10 40,0', '#9a9aa8', 2)
+                                       + circle(x, -(y + 8), 3, '#d8d8e0'), far=side == 'F'))
+        return out
+    look['extra'] = pauldrons
     look['hair'] = lambda: ''.join(path(poly(pts([(x - 4, 124), (x + 4, 124), (x + 1, 134)])), '#e8e0d0',
                                         stroke=INK, stroke_width=1.2) for x in (-22, -10, 2))
     return look
@@ -551,18 +569,118 @@ def monster8():
                 pants='#4a3a3a', sleeve=skin, eyeBig=.34, eyeSmall=.2, iris='#ff4a3a', legW=16, armW=13)
 
     def shell():
+        # a great horned carapace, plated like a turtle's, rust bleeding from the seams
+        color = '#2f8a86'
         d = blob([(-124, 70), (-128, 126), (-102, 184), (-36, 218), (36, 222), (110, 196), (152, 142),
                   (150, 88), (120, 62), (56, 54), (-56, 54)], .8)
-        plates = ''.join(sk(f'M{x},{-y}q{w / 2},-14 {w},0', deep('#8a5a3a', .35), 3)
-                         for x, y, w in ((-110, 120, 80), (-30, 150, 90), (60, 130, 80), (-70, 190, 90),
-                                         (30, 200, 90)))
-        rivets = ''.join(circle(x, -y, 3, '#e0c090', stroke=INK, stroke_width=1) for x, y in
-                         ((-100, 100), (-60, 140), (0, 170), (60, 160), (110, 120), (-20, 210), (50, 215),
-                          (-90, 170), (130, 170)))
-        rim = sk('M-132,-70Q14,-40 164,-90', '#5a3a2a', 8)
-        return {'shell': g(cel(d, '#b8743a', plates + rivets) + rim, transform='translate(-3 0) scale(.93 1)')}
+        plates = ''
+        for cx, cy, r in ((-70, 120, 34), (0, 150, 40), (76, 132, 36), (-40, 186, 28), (44, 192, 28),
+                          (120, 100, 22), (-108, 96, 18)):
+            hexagon = [(cx + r * math.cos(math.radians(60 * i)), cy + r * .8 * math.sin(math.radians(60 * i)))
+                       for i in range(6)]
+            plates += path(round_poly(pts(hexagon), 6), light(color, .12), stroke=deep(color, .45),
+                           stroke_width=3)
+            plates += path(round_poly(pts([(x * .55 + cx * .45, y * .55 + cy * .45) for x, y in hexagon]), 4),
+                           light(color, .25), opacity=.6)
+        rust = ''.join(sk(f'M{x},{-y}q4,10 0,18', '#d0702e', 2.5) for x, y in ((-40, 150), (40, 170), (100, 110)))
+        spikes = ''.join(part(poly(pts([(x - 9, y - 4), (x + 9, y - 4), (x + 2 * k, y + 22)])), '#e8dcc0', '',
+                              size=.55, outline=2.2)
+                         for x, y, k in ((-80, 170, -3), (-20, 206, -1), (40, 212, 1), (100, 184, 3)))
+        rim = sk('M-124,-70Q14,-40 150,-88', deep(color, .5), 9) + sk('M-124,-70Q14,-40 150,-88', '#d0702e', 2.5)
+        return {'shell': g(spikes + cel(d, color, plates + rust) + rim, transform='translate(-3 0) scale(.93 1)')}
     look['extra'] = shell
     return look
+
+
+FEATHER = '#4a3a6a'
+
+
+def bird():
+    """The carrion bird: ragged wings with the bones showing, a bald red head, a hooked beak, talons out.
+    Drawn once at its full size (it dives into the player's face at scale 1), 600 wide and 400 high."""
+    def cel(d, color, detail='', far=False):
+        return part(d, color, detail, size=1.4, outline=5, far=far, depth=10)
+
+    def wing(side):
+        k = -1 if side == 'N' else 1
+        far = side == 'F'
+        quills = [(k * 40, 250), (k * 120, 330), (k * 210, 380), (k * 290, 350), (k * 285, 300), (k * 250, 290),
+                  (k * 265, 250), (k * 225, 240), (k * 235, 200), (k * 190, 196), (k * 190, 160), (k * 140, 170),
+                  (k * 60, 200)]
+        d = smooth(pts(quills), tension=.45)
+        bones = sk(f'M{k * 40},-250L{k * 130},-320L{k * 280},-348', '#e8dcc0', 6)
+        bones += sk(f'M{k * 130},-320L{k * 240},-250M{k * 130},-320L{k * 190},-200', '#e8dcc0', 4)
+        veins = ''.join(sk(f'M{k * x},-{y}l{k * 30},-8', deep(FEATHER, .4), 3) for x, y in
+                        ((150, 260), (180, 230), (120, 220), (200, 290)))
+        return cel(d, FEATHER, veins + bones, far=far)
+
+    body = blob([(0, 120), (-60, 150), (-70, 230), (-40, 280), (0, 292), (40, 280), (70, 230), (60, 150)])
+    belly = path(blob([(0, 140), (-34, 170), (-36, 230), (0, 250), (36, 230), (34, 170)]), '#8a6a9a')
+    ribs = sk('M-24,-190q24,10 48,0M-26,-206q26,10 52,0M-22,-174q22,8 44,0', '#e8dcc0', 3)
+    head = blob([(0, 268), (-44, 290), (-50, 330), (-26, 360), (10, 362), (44, 340), (48, 300), (30, 272)])
+    face = eyes(0, 322, 13, 8, (0, -1), '#ffe040', '#ff6a2a') + brow(0, 336, 30)
+    face += sk('M-20,-356l6,-10M0,-362l2,-12M18,-358l6,-9', INK, 2.5)
+    beak = blob([(-20, 300), (20, 300), (8, 268), (0, 246), (-8, 268)], .6)
+    jaw = blob([(-14, 292), (14, 292), (4, 264), (0, 252), (-4, 264)], .6)
+    tail = smooth(pts([(-20, 130), (-60, 60), (-30, 40), (0, 70), (30, 40), (60, 60), (20, 130)]), tension=.5)
+    talons = ''
+    for x in (-26, 26):
+        talons += sk(f'M{x},-130L{x},-90', '#e0a030', 7)
+        talons += sk(f'M{x},-90l-12,-6M{x},-90l12,-6M{x},-90l0,-14', INK, 4)
+        talons += sk(f'M{x},-90l-12,-6M{x},-90l12,-6M{x},-90l0,-14', '#e0a030', 2.4)
+    return {'wingF': wing('F'), 'tail': cel(tail, deep(FEATHER, .2), ''), 'legs': talons,
+            'body': cel(body, FEATHER, belly + ribs), 'wingN': wing('N'),
+            'jaw': cel(jaw, '#e0a030', ''), 'head': cel(head, '#d0504a', face), 'beak': cel(beak, '#f0c040', sk('M-8,-290l16,0', deep('#f0c040', .4), 2))}
+
+
+def bird_sheet():
+    body = ''.join(g(markup, id=name, transform='translate(350 460)') for name, markup in bird().items())
+    return document(700, 500, body)
+
+
+# ---- helmets and shields, worn over the walkers' heads by one shared armature --------------------------
+
+def helmet(level):
+    """Three grades of head armour, each 64 units wide, centred where it sits on the crown."""
+    if level == 1:      # a yellow builder's hat, scuffed
+        shell = blob([(-30, -4), (-28, 14), (-14, 26), (0, 29), (14, 26), (28, 14), (30, -4)], .8)
+        brim = rrect(-36, 2, 72, 9, 4)
+        detail = sk('M0,-28V2M-16,-22l4,20M16,-22l-4,20', shade(GOLD, .2), 3) + sk('M-22,-8l8,-10', '#fff4cf', 3)
+        return cel(shell, GOLD, detail) + cel(brim, GOLD_DEEP, '')
+    if level == 2:      # an army steel pot with a chin strap
+        shell = blob([(-34, -8), (-32, 12), (-18, 26), (0, 30), (18, 26), (32, 12), (34, -8), (0, -2)], .8)
+        net = ''.join(sk(f'M{x},-28l-10,30', deep('#6a7a3a', .3), 1.5) for x in range(-24, 34, 10))
+        return (sk('M-30,8q30,26 60,0', '#5a4030', 3) + cel(shell, '#6a7a3a', net + sk('M-34,6h68', deep('#6a7a3a', .4), 3)))
+    # a riveted iron helm with a slit visor
+    shell = blob([(-34, -20), (-34, 12), (-20, 28), (0, 32), (20, 28), (34, 12), (34, -20), (0, -24)], .7)
+    visor = path(rrect(-26, -4, 52, 8, 3), INK) + path(rrect(-22, -2, 44, 3, 1), '#ff8a3a', opacity=.8)
+    rivets = ''.join(circle(x, y, 2.2, '#d8d8e0', stroke=INK, stroke_width=.8) for x, y in
+                     ((-28, 10), (28, 10), (-28, -14), (28, -14), (0, -26)))
+    crest = sk('M0,-30V-4', '#a02a2a', 5)
+    return cel(shell, '#6a7080', crest + visor + rivets + sk('M-30,-20h60', deep('#6a7080', .3), 2))
+
+
+def shield(top, bottom, height):
+    """A riot shield of dented steel, its outline the trapezoid it is tested by: `top` and `bottom` are
+    (left, right) edges, from the feet up to `height`."""
+    (tl, tr), (bl, br) = top, bottom
+    d = round_poly(pts([(bl, 0), (tl, height), (tr, height), (br, 0)]), 6)
+    cx = (tl + tr + bl + br) / 4
+    window = path(rrect(cx - 20, -(height - 14), 40, 18, 4), '#8ad0e0', stroke=INK, stroke_width=1.5)
+    stripes = ''.join(sk(f'M{bl + 6},{-y}L{br - 6},{-y}', '#e0c020', 3) for y in (16, 26))
+    dents = ''.join(circle(x, -y, 3, deep('#7a8494', .3)) for x, y in ((cx - 14, 60), (cx + 10, 44), (cx + 4, 80)))
+    rivets = ''.join(circle(x, -y, 2, '#e0e0e8', stroke=INK, stroke_width=.8) for x, y in
+                     ((tl + 8, height - 6), (tr - 8, height - 6), (bl + 8, 8), (br - 8, 8)))
+    return cel(d, '#7a8494', window + stripes + dents + rivets)
+
+
+def helmet_pictures(out):
+    for level in (1, 2, 3):
+        write(out, f'models/helmet1/helmet{level}', document(160, 160, g(helmet(level), transform='translate(80 80) scale(2)')))
+    # shields over the small walker and over the common one, drawn from their feet up
+    for name, (top, bottom, height) in {'shieldA': ((-80, 35), (-54, 22), 115),
+                                        'shieldB': ((-60, 50), (-35, 35), 130)}.items():
+        write(out, f'models/helmet1/{name}', document(280, 300, g(shield(top, bottom, height), transform='translate(180 280) scale(2)')))
 
 
 LOOKS = {'monster1': monster1, 'monster2': monster2, 'monster3': monster3, 'monster4': monster4,
@@ -574,6 +692,8 @@ LOOKS = {'monster1': monster1, 'monster2': monster2, 'monster3': monster3, 'mons
 def main(out):
     for name, make in LOOKS.items():
         write(out, f'models/{name}/body.parts', sheet(humanoid(make())))
+    write(out, 'models/bird/body.parts', bird_sheet())
+    helmet_pictures(out)
 
 
 if __name__ == '__main__':

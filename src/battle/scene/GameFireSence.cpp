@@ -219,7 +219,7 @@ void GameFireSence::initSence(int mapId) {
             armature = nullptr;
             continue;
         }
-        armature->animation().play(cover.res);
+        playIfDrawn(*armature, cover.res);
         armature->setAnchor({0.5f, 0});
         armature->setPosition(static_cast<float>(cover.Position.x), static_cast<float>(cover.Position.y));
         near_->addChild(armature, drawOrderAt(cover.depthLine()));
@@ -229,13 +229,13 @@ void GameFireSence::initSence(int mapId) {
         CreateSceneItems(item.res, item.Position, item.scale, item.z, &item.FirePoint, &item);
     for (const auto& prop : map_->SceneProps)
         if (auto armature = armatureOrNone(engine, "cjing")) {
-            armature->animation().play(prop.res);
+            playIfDrawn(*armature, prop.res);
             armature->setPosition(static_cast<float>(prop.Position.x), static_cast<float>(prop.Position.y));
             near_->addChild(armature, 0);
         }
     for (const auto& hole : map_->SceneBorthObject)
         if (auto armature = armatureOrNone(engine, "xh_zhunxing")) {
-            armature->animation().play(hole.res);
+            playIfDrawn(*armature, hole.res);
             armature->setScale(static_cast<float>(hole.scale));
             armature->setPosition(static_cast<float>(hole.Position.x), static_cast<float>(hole.Position.y));
             near_->addChild(armature, 0);
@@ -426,19 +426,19 @@ void GameFireSence::senceChangeEff() {
 
 void GameFireSence::anchorLayersOn(Point p) {
     const Vec2 nearAt = near_->position();
-    auto anchorOne = [&](Node& layer, Vec2 a) {
-        const Vec2 old = layer.anchor();
-        layer.setAnchor(a);
-        // Keep the picture where it is on screen: the position follows the anchor.
-        layer.setPosition(layer.position() + Vec2{(a.x - old.x) * kMapScale * mapSize_.x,
-                                                  (a.y - old.y) * kMapScale * mapSize_.y});
+    // Each layer is moved by its anchor's offset from the centre, so that it now scales about the point
+    // without moving on screen; a far picture turned upside down takes the mirrored anchor.
+    auto anchorOne = [&](Node& layer, Vec2 a, bool turned) {
+        layer.setPosition(layer.position() +
+                          Vec2{(a.x - 0.5f) * kMapScale * mapSize_.x, (a.y - 0.5f) * kMapScale * mapSize_.y});
+        layer.setAnchor(turned ? Vec2{1 - a.x, 1 - a.y} : a);
     };
-    anchorOne(*near_, {static_cast<float>(p.x / mapSize_.x), static_cast<float>(p.y / mapSize_.y)});
+    anchorOne(*near_, {static_cast<float>(p.x / mapSize_.x), static_cast<float>(p.y / mapSize_.y)}, false);
     for (auto* l : {&middle_, &far_}) {
         const Vec2 offset = ((*l)->position() - nearAt) / kMapScale;
-        Vec2 a{static_cast<float>((p.x - offset.x) / mapSize_.x),
-               static_cast<float>((p.y - offset.y) / mapSize_.y)};
-        anchorOne(**l, a);
+        const Vec2 a{static_cast<float>((p.x - offset.x) / mapSize_.x),
+                     static_cast<float>((p.y - offset.y) / mapSize_.y)};
+        anchorOne(**l, a, *l == far_ && far_->rotation() != 0);
     }
 }
 
@@ -446,10 +446,13 @@ void GameFireSence::settleLayers() {
     jolts_.clear();
     for (auto* l : {&far_, &middle_, &near_}) {
         (*l)->stopAllActions();
-        const Vec2 old = (*l)->anchor();
+        // Undo anchorLayersOn: the turned far picture holds the mirror of the anchor it was moved by.
+        const bool turned = *l == far_ && far_->rotation() != 0;
+        const Vec2 stored = (*l)->anchor();
+        const Vec2 a = turned ? Vec2{1 - stored.x, 1 - stored.y} : stored;
         (*l)->setAnchor({0.5f, 0.5f});
-        (*l)->setPosition((*l)->position() + Vec2{(0.5f - old.x) * kMapScale * mapSize_.x,
-                                                  (0.5f - old.y) * kMapScale * mapSize_.y});
+        (*l)->setPosition((*l)->position() -
+                          Vec2{(a.x - 0.5f) * kMapScale * mapSize_.x, (a.y - 0.5f) * kMapScale * mapSize_.y});
         (*l)->setScale(kMapScale);
     }
 }

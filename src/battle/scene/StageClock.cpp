@@ -96,19 +96,14 @@ void StageClock::senceChange() {
     const Vec2 target{static_cast<float>(568 + size.x / 2 - centre.x),
                       static_cast<float>(320 + size.y / 2 - centre.y)};
     auto near = scene_.sence3();
-    const Vec2 nearFrom = near->position();
     auto zoom = [](std::vector<std::pair<float, double>> steps) {
         std::vector<ActionPtr> parts;
-        for (auto [s, t] : steps)
-            parts.push_back(act::scaleTo(t, s));
+        for (auto [scale, seconds] : steps)
+            parts.push_back(act::scaleTo(seconds, scale));
         return act::sequence(parts);
     };
-    for (const auto& layer : {scene_.sence1(), scene_.sence2(), near}) {
-        // Each layer keeps its parallax offset from the near one while they slide together.
-        const Vec2 to = target + (layer->position() - nearFrom);
-        layer->runAction(act::moveTo(0.5, layer == near ? target : to));
-    }
-    std::weak_ptr<Node> weakNear = near;
+    for (const auto& layer : {scene_.sence1(), scene_.sence2(), near})
+        layer->runAction(act::moveTo(0.5, target));
     near->runAction(act::sequence(
         act::delay(0.5), act::call([this, centre] {
             scene_.senceChangeEff();

@@ -46,7 +46,7 @@ Hero::Hero(Services services, const WeaponRecord& record, Table table_, int leve
         view_ = armature_;
         armature_->animation().setFrameEventCallFunc(
             [this](Bone*, const std::string& event, int, int) { onFrameEvent(event); });
-        armature_->animation().play("Standby_action");
+        playIfDrawn(*armature_, "Standby_action");
     } else {
         view_ = Node::create();
         view_->setContentSize({300, 200});
@@ -65,7 +65,7 @@ Hero::Hero(Services services, const WeaponRecord& record, Table table_, int leve
     }
     if (haveArmor > 0 && armour > 0) {
         if (auto shield = armatureOrNone(services.engine, "dunpai_a")) {
-            shield->animation().play("d1");
+            playIfDrawn(*shield, "d1");
             armorView_ = shield;
         }
     }
@@ -118,7 +118,7 @@ void Hero::tick() {
 
 void Hero::shoot() {
     if (armature_)
-        armature_->animation().play("Attack_action");
+        playIfDrawn(*armature_, "Attack_action");
     muzzleFlash(name == "TANK2");
     hideShell();
     // The resolution may destroy this weapon (the last bullet of a temporary one): hold the callback.
@@ -170,7 +170,7 @@ void Hero::onFrameEvent(const std::string& event) {
 
 void Hero::stand() {
     if (armature_)
-        armature_->animation().play("Standby_action");
+        playIfDrawn(*armature_, "Standby_action");
 }
 
 void Hero::hideShell() {
@@ -184,14 +184,14 @@ void Hero::stop() {
 
 void Hero::hurtArmor() {
     if (auto shield = std::dynamic_pointer_cast<Armature>(armorView_))
-        shield->animation().play("d2");
+        playIfDrawn(*shield, "d2");
 }
 
 void Hero::destroyArmor() {
     auto shield = std::dynamic_pointer_cast<Armature>(armorView_);
     if (!shield)
         return;
-    shield->animation().play("d3");
+    playIfDrawn(*shield, "d3");
     shield->runAction(act::sequence(act::delay(1), act::removeSelf()));
     armorView_.reset();
 }

@@ -11,7 +11,7 @@ import random
 import sys
 
 from palette import INK, WARM, HORIZON, mix, shade, light, deep
-from svg import document, write, g, rect, path, stroke, ellipse, linear, text, translate
+from svg import document, write, g, rect, path, stroke, ellipse, circle, linear, text, translate
 from shapes import poly
 from scatter import rubble, cracks, rock
 from part import contact_shadow, light_pool
@@ -45,7 +45,7 @@ def street_middle(rng):
 
 def street_front(rng):
     p = Persp(1024, HORIZON_Y, ground=600)
-    out = [sc.ground(HORIZON_Y - 4, H + 20, '#241f30', '#7d5c5c', seed=3)]
+    out = [sc.ground(HORIZON_Y - 4, H + 20, '#1e1a28', '#5e4652', seed=3)]
     # pavements either side, a little lighter than the road, with joints
     for side in (-1, 1):
         pave = poly([p.pt(side * 2300, 0, 1), p.pt(side * 4200, 0, 1), p.pt(side * 4200, 0, 40),
@@ -73,7 +73,7 @@ def street_front(rng):
         xs = side * x
         out.append(sc.end_face(p, xs, side * (x + 2400), z0, h, color, rng, floors=floors, sign=signs[i],
                                sign_color=['#8e3438', '#2f6666', '#9a5a2c', '#7c3046', '#3d5a8a', '#5a7a32'][i]))
-        out.append(sc.side_wall(p, rng, xs, z0, z1, h, color, floors, sign=signs[i]))
+        out.append(sc.side_wall(p, rng, xs, z0, z1, h, color, floors, sign=signs[i], fog_far=24))
     # street lamps along both kerbs, lit; wires between them
     tops = []
     for z, side in ((7.5, -1), (6.2, 1), (4.0, -1), (3.1, 1), (2.0, -1), (1.6, 1)):
@@ -223,6 +223,19 @@ def square_front(rng):
                               (a[0] + 6 / z, a[1] + 14 / z)]), '#d8ccb0', opacity=.55))
     a = p.pt(-1500, 0, 1.35)
     out.append(props.tyre(a[0], a[1], 1.3))
+    # bollards mark out the square and run down the avenue
+    for side in (-1, 1):
+        z = 2.4
+        while z < 26:
+            a = p.pt(side * 2250, 0, z)
+            out.append(props.bollard(a[0], a[1], 2.6 / z))
+            z *= 1.22
+    for z, x in ((9.5, -2000), (11, 1900)):
+        a = p.pt(x, 0, z)
+        out.append(contact_shadow(a[0], a[1] + 3, 900 / z, 100 / z, .6))
+        out.append(rubble(rng, a[0], a[1], 700 / z, count=24, sizes=(40 / z, 120 / z)))
+    a = p.pt(-4200, 0, 4.2)
+    out.append(props.car(a[0], a[1], 4.0 / 4.2, rng, body='#4a4d68'))
     out.append(sc.foreground_shade(780, H, opacity=.55))
     out.append(g(props.weeds(rng, 2000, H, 260), filter=blur(3)))
     # the front picture starts 168 px in: fade its left edge into the middle picture's ground
@@ -383,6 +396,29 @@ def yard(rng):
         a = p.pt(x, 0, z)
         out.append(contact_shadow(a[0], a[1] + 4, w * 1.3, w * .2, .6))
         out.append(rubble(rng, a[0], a[1], w, count=int(w / 3), sizes=(w / 16, w / 6)))
+    # puddles between the tracks catching the sky, tufts of weed, spare sleepers and a low flatcar of crates
+    for z, x, r in ((2.0, -850, 260), (3.5, 900, 240), (6, -2500, 220), (1.6, 2500, 300)):
+        a = p.pt(x, 0, z)
+        out.append(props.puddle(a[0], a[1], r / z, r / z / 4))
+    for _ in range(40):
+        z = rng.uniform(1.2, 12)
+        a = p.pt(rng.choice((-850, 850, -2550, 2550)) + rng.uniform(-200, 200), 0, z)
+        h = 60 / z
+        out.append(stroke(f'M{a[0] - h * .4:.0f},{a[1]:.0f}l{h * .2:.0f},{-h:.0f}M{a[0]:.0f},{a[1]:.0f}v{-h * 1.2:.0f}'
+                          f'M{a[0] + h * .4:.0f},{a[1]:.0f}l{-h * .1:.0f},{-h * .9:.0f}', '#3a4a30', max(1.5, 8 / z)))
+    for z, x in ((4.5, -2550), (8, 2550)):
+        a = p.pt(x, 0, z)
+        s_ = 2.6 / z
+        out.append(contact_shadow(a[0], a[1] + 3, 160 * s_, 14 * s_, .6) +
+                   ''.join(rect(a[0] - 120 * s_ + k * 6 * s_, a[1] - (k + 1) * 22 * s_, 240 * s_, 20 * s_, '#5a4036',
+                                stroke=INK, stroke_width=2) for k in range(3)))
+    a = p.pt(-3400, 0, 7.5)
+    s_ = 4.2 / 7.5
+    out.append(g(contact_shadow(0, 6, 330, 26) + rect(-300, -90, 600, 30, '#4a3a40', stroke=INK, stroke_width=5) +
+                 ''.join(circle(wx, -40, 38, '#37303f', stroke=INK, stroke_width=5) for wx in (-210, -120, 120, 210)) +
+                 ''.join(rect(-260 + k * 20, -120 - k * 26, 520 - k * 40, 26, '#5a4036', stroke=INK, stroke_width=4)
+                         for k in range(2)),
+                 transform=f'translate({a[0]:.0f} {a[1]:.0f}) scale({s_:.3f})', filter=sc.grime(amount=.4)))
     a = p.pt(-2500, 0, 3.2)
     out.append(props.crate(a[0], a[1], 3 / 3.2) + props.crate(a[0] + 110, a[1] + 3, 2.6 / 3.2, '#7a4a30'))
     a = p.pt(2500, 0, 2.2)

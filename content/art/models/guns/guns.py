@@ -1,0 +1,373 @@
+"""The player's weapons: eight guns and two tanks, each drawn once as a side profile and shown three ways.
+
+- In battle (models/guns/NAME/body.parts.svg): the gun held at the bottom right of the screen, its barrel running in
+  towards the aim, drawn at twice size on a canvas exactly the size of the weapon's armature, so that the muzzle
+  lies on the armature's muzzle point. The two tanks are seen from behind their turret.
+- In the armoury (models/weapons/NAME_L.png, L = 1 to 4): the side view at each upgrade level; higher levels add
+  trim in the rarity colours and a gold finish at the top.
+- As icons (CUI/NewUI/Weapon/NAME.png): the side view on a clear ground.
+
+Each parts sheet has the parts `gun` (the body with the hand that holds it), `slide` (what moves back on a shot)
+and two clear corner marks `lo` and `hi` that fix the armature's box to the canvas.
+
+Run as a drawing script: python3 guns.py OUTDIR.
+"""
+
+import math
+import sys
+
+from palette import INK, RIM, GOLD, GOLD_DEEP, RARITY, mix, shade, light, deep
+from svg import document, write, g, path, stroke, rect, circle, ellipse, radial, linear, translate, rotate, scale
+from shapes import round_poly, rrect, circle_d, ellipse_d, poly
+from part import part
+from filters import soft_shadow, glow
+
+S = 2.0          # the battle art is drawn at twice its size
+TILT = 17        # degrees the barrel climbs from the grip to the muzzle
+GLASS = '#6fd8ff'
+
+
+def P(points, color, detail='', r=5, **kw):
+    """A cel-shaded piece from a polygon with softened corners."""
+    return part(round_poly(points, r), color, detail, size=kw.pop('size', 1.6), **kw)
+
+
+def D(d, color, detail='', **kw):
+    return part(d, color, detail, size=kw.pop('size', 1.6), **kw)
+
+
+def guard(d, color='#2a2630'):
+    """A trigger guard: a bold inked loop."""
+    return stroke(d, INK, 14, stroke_linecap='round') + stroke(d, color, 6, stroke_linecap='round')
+
+
+def band(x0, x1, y, h, color, opacity=1.0):
+    """A flat stripe across a piece (a top face catching the light, a trim line)."""
+    return rect(x0, y, x1 - x0, h, color, opacity=opacity)
+
+
+def vents(x0, x1, y, h, step, color=INK):
+    return ''.join(rrect(x, y, step * .5, h, step * .25) for x in _range(x0, x1, step))
+
+
+def _range(a, b, step):
+    x = a
+    while x < b - 1e-6:
+        yield x
+        x += step
+
+
+def holes(x0, x1, y, h, step):
+    return path(vents(x0, x1, y, h, step), INK, opacity=.8)
+
+
+def trim(level, x0, x1, y, h=6):
+    """The level stripe: none at level 1, then blue, purple and gold."""
+    if level <= 1:
+        return ''
+    color = {2: RARITY['blue'], 3: RARITY['purple'], 4: GOLD}[level]
+    return band(x0, x1, y, h, color) + band(x0, x1, y, 2, light(color, .5))
+
+
+def finish(color, level):
+    """Level 4 guns are plated in gold."""
+    return mix(color, GOLD_DEEP, .55) if level >= 4 else color
+
+
+# ---- side profiles --------------------------------------------------------------------------------------------
+# Every profile has its muzzle at (0, 0) with the bore along +x towards the rear, y down, in sheet pixels.
+# It returns (body, slide, grip): the still parts, the parts that jump back on a shot, and where the hand holds.
+
+
+def desert_pistol(level=1):
+    steel = finish('#c2bdd0', level)
+    frame = '#3a3346'
+    body = (P([(40, 8), (300, 8), (304, 40), (60, 40)], frame) +
+            guard('M196,36C196,86 250,90 262,40') +
+            P([(236, 30), (306, 30), (338, 176), (262, 186), (246, 90)], frame,
+              path(''.join(f'M{262 + i * 12},{70 + i * 4}l18,96' for i in range(5)), stroke='#564c66',
+                   stroke_width=3)) +
+            P([(222, 44), (236, 44), (240, 74), (226, 74)], '#22202a', r=2) +
+            trim(level, 60, 298, 24))
+    slide = (P([(0, -30), (14, -38), (306, -40), (318, -28), (318, 10), (0, 10)], steel,
+               band(20, 300, -36, 8, light(steel, .5)) + holes(210, 300, -24, 22, 14)) +
+             P([(300, -56), (322, -52), (322, -36), (300, -36)], frame, r=3) +
+             P([(8, -52), (24, -52), (24, -38), (8, -38)], frame, r=2) +
+             circle(6, -10, 7, INK))
+    return body, slide, (286, 120)
+
+
+def heavy_revolver(level=1):
+    steel = finish('#4d5470', level)
+    wood = '#a45c30'
+    body = (P([(0, -34), (250, -38), (256, 12), (0, 14)], steel,
+              band(6, 250, -32, 8, light(steel, .4)) + trim(level, 10, 246, 0)) +
+            P([(0, -52), (230, -54), (230, -36), (0, -34)], deep(steel, .2), holes(20, 220, -50, 10, 30)) +
+            D('M236,-48H366L382,-10V52H236Z', steel) +
+            D('M248,-52H350Q362,-6 350,42H248Q236,-6 248,-52Z', light(steel, .15),
+              stroke('M266,-46V36M292,-48V38M318,-48V38M342,-46V36', INK, 5)) +
+            guard('M300,40C300,86 352,94 368,50') +
+            D('M350,30C392,26 424,110 430,190C400,206 362,204 350,196C356,130 336,84 350,30Z', wood,
+              stroke('M370,70C392,110 398,150 396,186', deep(wood, .35), 4)))
+    slide = (P([(372, -62), (396, -40), (384, -22), (364, -40)], deep(steel, .3), r=3) +
+             circle(4, -10, 8, INK))
+    return body, slide, (380, 130)
+
+
+def carbine(level=1):
+    black = finish('#2f2d38', level)
+    grey = '#4a4656'
+    body = (P([(30, -8), (120, -8), (120, 8), (30, 8)], grey) +
+            P([(112, -54), (126, -54), (132, -8), (116, -8)], black, r=2) +
+            P([(120, -30), (300, -30), (300, 26), (120, 26)], black,
+              holes(140, 290, -14, 14, 24) + band(124, 298, -28, 6, light(black, .35)) + trim(level, 124, 298, 12)) +
+            P([(330, 20), (386, 20), (400, 110), (372, 176), (330, 166), (350, 100)], grey,
+              stroke('M344,60L384,66M340,100L378,108', INK, 3)) +
+            P([(296, -38), (560, -38), (560, 30), (296, 30)], black,
+              band(300, 556, -34, 8, light(black, .35)) + trim(level, 300, 556, 16)) +
+            P([(430, 26), (478, 26), (500, 150), (452, 158)], grey) +
+            guard('M390,28C390,70 430,74 438,30') +
+            P([(556, -24), (700, -34), (700, 44), (556, 34)], grey) +
+            # red-dot sight on the rail
+            P([(330, -90), (404, -90), (412, -40), (322, -40)], black, r=8) +
+            ellipse(336, -66, 8, 16, GLASS) + circle(336, -66, 3, '#ff4a3a'))
+    slide = (P([(0, -12), (34, -12), (34, 12), (0, 12)], black, r=2) +
+             P([(470, -46), (512, -46), (512, -36), (470, -36)], grey, r=2))
+    return body, slide, (470, 110)
+
+
+def bullpup(level=1):
+    olive = finish('#7b8a3c', level)
+    black = '#2a2830'
+    body = (P([(0, -12), (110, -12), (110, 12), (0, 12)], black) +
+            P([(150, 30), (190, 30), (196, 140), (156, 144)], olive, r=10) +
+            D('M100,-36C180,-48 520,-46 620,-30L640,60C520,74 200,70 110,48Z', olive,
+              band(120, 600, -36, 10, light(olive, .4)) + trim(level, 140, 600, 30)) +
+            D('M220,44C220,130 330,136 348,50Z', olive, path('M244,52C248,104 314,108 324,54Z', INK)) +
+            P([(276, 50), (316, 50), (324, 140), (284, 144)], olive) +
+            P([(380, 50), (438, 50), (446, 150), (392, 156)], mix(black, '#8aa0b0', .3),
+              band(388, 440, 70, 6, '#c8e2f0', .5)) +
+            # the built-in scope
+            P([(170, -40), (190, -74), (400, -74), (410, -40)], black, r=6) +
+            D('M150,-96H420Q436,-80 420,-64H150Q136,-80 150,-96Z', olive) +
+            ellipse(152, -80, 10, 18, GLASS))
+    slide = P([(0, -16), (28, -16), (28, 16), (0, 16)], black, r=3)
+    return body, slide, (300, 120)
+
+
+def sniper(level=1):
+    green = finish('#4c6f3e', level)
+    black = '#2c2a32'
+    body = (P([(30, -9), (330, -11), (330, 11), (30, 9)], black, band(34, 326, -8, 4, '#6e6a7a')) +
+            D('M320,-30H700L760,-20V60L720,120H660L640,40H430Q400,40 380,20H320Z', green,
+              band(330, 690, -26, 8, light(green, .4)) + trim(level, 340, 690, 4) +
+              path('M560,40C590,40 620,44 640,60L620,90C600,70 580,60 560,60Z', INK)) +
+            P([(520, 38), (560, 38), (572, 130), (534, 136)], green) +
+            guard('M460,40C460,82 504,86 512,42') +
+            # scope on two rings
+            P([(420, -44), (440, -44), (440, -30), (420, -30)], black, r=2) +
+            P([(560, -44), (580, -44), (580, -30), (560, -30)], black, r=2) +
+            D('M380,-96L420,-80H580L620,-100V-40L580,-56H420L380,-40Z', black,
+              band(420, 580, -78, 5, '#6e6a7a')) +
+            ellipse(380, -68, 10, 26, GLASS))
+    slide = (P([(0, -16), (40, -16), (40, 16), (0, 16)], black, holes(8, 36, -12, 24, 12)) +
+             stroke('M600,-20L640,20', black, 10) + circle(642, 24, 12, '#6e6a7a', stroke=INK, stroke_width=4))
+    return body, slide, (560, 120)
+
+
+def anti_materiel(level=1):
+    grey = finish('#5b5866', level)
+    black = '#2a2830'
+    body = (P([(60, -14), (180, -14), (180, 14), (60, 14)], black) +
+            P([(170, -32), (340, -32), (340, 28), (170, 28)], grey,
+              holes(190, 330, -20, 34, 28) + band(174, 336, -30, 6, light(grey, .35))) +
+            P([(330, -52), (740, -52), (760, 40), (330, 40)], grey,
+              band(336, 736, -48, 10, light(grey, .35)) + trim(level, 340, 740, 24) +
+              stroke('M400,-20H700', INK, 4)) +
+            P([(470, 36), (540, 36), (548, 150), (478, 150)], black, band(478, 544, 60, 6, '#6e6a7a')) +
+            P([(600, 36), (640, 36), (660, 150), (620, 156)], black) +
+            guard('M560,40C560,84 604,88 612,42') +
+            P([(200, 26), (214, 26), (300, 110), (286, 118)], black, r=3) +
+            # scope
+            D('M400,-124L440,-106H620L660,-128V-62L620,-80H440L400,-62Z', black, band(440, 620, -104, 6, '#6e6a7a')) +
+            P([(460, -82), (480, -82), (480, -52), (460, -52)], black, r=2) +
+            P([(590, -82), (610, -82), (610, -52), (590, -52)], black, r=2) +
+            ellipse(400, -93, 12, 32, GLASS))
+    slide = (P([(0, -34), (70, -34), (70, 34), (0, 34)], black,
+               rect(14, -26, 14, 52, '#4a4656') + rect(40, -26, 14, 52, '#4a4656')))
+    return body, slide, (640, 120)
+
+
+def revolver_launcher(level=1):
+    tan = finish('#b09660', level)
+    black = '#2f2c36'
+    body = (P([(0, -36), (190, -36), (190, 36), (0, 36)], black,
+              band(6, 186, -32, 8, '#5a5664') + rect(-4, -28, 10, 56, '#4a4656')) +
+            D('M190,-74H350Q376,0 350,74H190Q166,0 190,-74Z', tan,
+              stroke('M214,-70Q196,0 214,70M262,-74V74M310,-70Q330,0 310,70', deep(tan, .45), 8) +
+              trim(level, 180, 360, -6, 10)) +
+            P([(340, -40), (430, -40), (440, 50), (340, 50)], black) +
+            P([(410, 40), (456, 40), (480, 170), (432, 176)], tan, stroke('M426,80L450,150', deep(tan, .4), 4)) +
+            guard('M370,48C370,94 414,98 422,52') +
+            P([(430, -20), (600, -10), (600, 40), (440, 40)], black) +
+            P([(110, -86), (170, -86), (174, -36), (106, -36)], black, r=8) +
+            ellipse(112, -62, 7, 14, '#ff8a3a'))
+    slide = circle(0, 0, 24, INK) + circle(0, 0, 14, '#5a4a2a')
+    return body, slide, (440, 120)
+
+
+def airburst(level=1):
+    sand = finish('#cdb47c', level)
+    black = '#2c2a32'
+    body = (P([(0, -28), (90, -30), (90, 30), (0, 28)], black, rect(0, -20, 12, 40, '#5a5664')) +
+            D('M80,-44L150,-56H560L600,-30V70L560,90H200L120,60Z', sand,
+              band(150, 556, -52, 10, light(sand, .4)) + trim(level, 150, 560, 36) +
+              stroke('M180,0H520', deep(sand, .3), 5)) +
+            P([(240, 80), (290, 80), (300, 180), (252, 184)], black) +
+            guard('M200,84C200,130 250,134 258,88') +
+            P([(380, 84), (450, 84), (456, 170), (388, 170)], black, band(390, 450, 110, 6, '#6e6a7a')) +
+            # the box of the sighting system
+            P([(140, -140), (340, -140), (350, -52), (130, -52)], black,
+              rect(300, -128, 30, 12, '#6cff8a') + rect(300, -108, 30, 8, '#ff8a3a')) +
+            D('M110,-128H160V-64H110Q96,-96 110,-128Z', '#3a3846') + ellipse(112, -96, 12, 26, GLASS))
+    slide = circle(0, 0, 20, INK) + circle(0, 0, 12, '#4a3a2a')
+    return body, slide, (270, 130)
+
+
+# ---- the hand that holds a gun --------------------------------------------------------------------------------
+
+def hand(x, y, ang, s=1.0):
+    """A gloved right hand closed round a grip at (x, y), its sleeve running off towards the lower right."""
+    sleeve = '#4a5a3a'
+    glove = '#3a3038'
+    arm = g(D('M-40,-30L420,-70L460,130L-30,70Z', sleeve,
+              stroke('M80,-20L360,-50M120,50L380,60', deep(sleeve, .3), 5)),
+            D('M-60,-40C-20,-60 20,-50 30,-30L40,60C10,80 -40,76 -70,56Z', mix(sleeve, '#c9b27a', .4)),
+            transform=f'translate({x + 40 * s},{y + 20 * s}) rotate({ang}) scale({s:.3f})')
+    fist = D('M-46,-40C-20,-58 40,-54 58,-30C70,0 64,50 40,66C0,80 -44,66 -56,36C-64,10 -60,-24 -46,-40Z', glove,
+             stroke('M-40,-10C-10,-18 30,-14 52,-8M-42,16C-10,10 30,14 50,20M-36,40C-8,36 24,40 44,44',
+                    mix(glove, '#8a7a8a', .4), 4))
+    thumb = D('M-50,-46C-30,-66 10,-70 30,-56L20,-36C0,-44 -30,-40 -44,-26Z', glove)
+    return arm + g(fist + thumb, transform=f'translate({x},{y}) scale({s:.3f})')
+
+
+# ---- the battle view ------------------------------------------------------------------------------------------
+
+# name: (profile, canvas width and height in armature units, muzzle point in armature units)
+# and how much larger than its side view it is drawn in battle
+GUNS = {
+    'DE': (desert_pistol, (520, 330), (294, 172), 1.75),
+    'M500': (heavy_revolver, (600, 340), (294, 172), 1.6),
+    'M4': (carbine, (600, 360), (221, 182), 1.4),
+    'AUG': (bullpup, (640, 380), (281, 202), 1.45),
+    'AWP': (sniper, (640, 360), (221, 182), 1.3),
+    'M82': (anti_materiel, (660, 370), (221, 182), 1.3),
+    'MGL140': (revolver_launcher, (600, 360), (221, 182), 1.45),
+    'XM25': (airburst, (600, 370), (221, 182), 1.45),
+}
+
+
+def corners(w, h):
+    """Two clear marks at the canvas corners: the armature's box is then the whole canvas."""
+    mark = dict(fill='#ffffff', fill_opacity='.02')
+    return (g(rect(0, h - 2, 2, 2, **mark), id='lo') + g(rect(w - 2, 0, 2, 2, **mark), id='hi'))
+
+
+def battle_document(name):
+    """The sheet: the shadowed gun and slide as separate top-level parts, and the two corner marks."""
+    profile, (w, h), (mx, my), k = GUNS[name]
+    W, H = w * S, h * S
+    x0, y0 = mx * S, H - my * S
+    body, slide, (gx, gy) = profile()
+    place = f'translate({x0},{y0}) rotate({TILT}) scale({k})'
+    shadow = soft_shadow(3, 8, 5, INK, .45)
+    gun = g(g(body, hand(gx, gy, -14, 1.35 / k), transform=place), filter=shadow, id='gun')
+    moving = g(g(slide, transform=place), filter=shadow, id='slide')
+    return document(W, H, gun, moving, corners(W, H))
+
+
+# ---- tanks, seen from behind the turret -----------------------------------------------------------------------
+
+TANKS = {'arms': ((900, 560), [(619, 417)], '#5f7a3a'), 'arms1': ((920, 560), [(430, 417), (630, 417)], '#9a6a3a')}
+
+
+def barrel(mx, my, base_y, w0, w1, color):
+    """A gun barrel running away from the viewer: wide at the turret, narrow at the muzzle, bore showing."""
+    tube = poly([(mx - w1, my), (mx + w1, my), (mx + w0, base_y), (mx - w0, base_y)])
+    brake = rrect(mx - w1 * 1.45, my - 10, w1 * 2.9, 70, 14)
+    return (D(tube, color, band(mx - w1 * .1, mx + w1 * .35, my, base_y - my, light(color, .35), .7) +
+              band(mx - w0, mx - w1 * .6, my, base_y - my, deep(color, .3), .5), size=2) +
+            D(rrect(mx - w0 * .95, my + (base_y - my) * .5, w0 * 1.9, 30, 10), deep(color, .15), size=2) +
+            D(brake, '#3a3440', rect(mx - w1 * 1.45, my + 20, w1 * 2.9, 12, INK), size=2) +
+            D(ellipse_d(mx, my - 10, w1 * 1.45, w1 * .55), '#4a4450', size=2) +
+            ellipse(mx, my - 10, w1 * .8, w1 * .32, INK))
+
+
+def tank_document(name):
+    (w, h), muzzles, color = TANKS[name]
+    W, H = w * S, h * S
+    cx = sum(m[0] for m in muzzles) / len(muzzles) * S + 60
+    hull = (D(f'M{cx - 880},{H}L{cx - 760},{H - 420}H{cx + 760}L{cx + 880},{H}Z', shade(color, .2),
+              band(cx - 760, cx + 760, H - 420, 14, light(color, .3)) +
+              ''.join(rect(cx - 700 + i * 120, H - 300, 80, 22, deep(color, .5)) for i in range(12)), size=2) +
+            # tracks at the sides
+            D(f'M{cx - 900},{H}L{cx - 800},{H - 380}H{cx - 700}L{cx - 760},{H}Z', '#3a3440',
+              ''.join(rect(cx - 900, H - 380 + i * 40, 220, 14, '#221c28') for i in range(10)), size=2) +
+            D(f'M{cx + 900},{H}L{cx + 800},{H - 380}H{cx + 700}L{cx + 760},{H}Z', '#3a3440',
+              ''.join(rect(cx + 680, H - 380 + i * 40, 220, 14, '#221c28') for i in range(10)), size=2))
+    ty = H - 440
+    turret = (D(f'M{cx - 420},{ty + 250}C{cx - 460},{ty + 60} {cx - 300},{ty - 120} {cx},{ty - 130}'
+                f'C{cx + 300},{ty - 120} {cx + 460},{ty + 60} {cx + 420},{ty + 250}Z', color,
+                band(cx - 300, cx + 300, ty - 110, 18, light(color, .4), .7) +
+                circle(cx + 180, ty + 60, 80, deep(color, .2)) + circle(cx + 180, ty + 60, 56, shade(color, .3)) +
+                rect(cx - 360, ty + 150, 720, 20, deep(color, .35)) +
+                ''.join(circle(cx - 330 + i * 110, ty + 200, 12, deep(color, .4)) for i in range(7)), size=2) +
+              D(rrect(cx - 260, ty - 40, 120, 70, 14), deep(color, .25), rect(cx - 250, ty - 20, 100, 12, '#3a4a5a'),
+                size=2) +
+              stroke(f'M{cx + 300},{ty - 40}L{cx + 340},{ty - 300}', INK, 6) +
+              circle(cx + 340, ty - 300, 8, '#ff5a3a'))
+    tubes = ''
+    for i, (mx, my) in enumerate(muzzles):
+        x, y = mx * S, H - my * S
+        tubes += g(barrel(x, y, ty - 60, 62, 40, light(color, .05)), filter=soft_shadow(3, 8, 5, INK, .4),
+                   id='barrel' if i == len(muzzles) - 1 else 'barrel2')
+    parts = g(hull, turret, filter=soft_shadow(3, 8, 5, INK, .45), id='hull')
+    return document(W, H, tubes, parts, corners(W, H))
+
+
+# ---- side views and icons -------------------------------------------------------------------------------------
+
+SIDE = (560, 280)     # the armoury's gun picture
+
+
+def side_view(name, level, size=SIDE, margin=24):
+    profile = GUNS[name][0]
+    body, slide, _ = profile(level)
+    spans = {'DE': (0, 340, -60, 190), 'M500': (0, 432, -64, 206), 'M4': (0, 702, -92, 180),
+             'AUG': (0, 642, -100, 160), 'AWP': (0, 762, -104, 138), 'M82': (0, 762, -130, 160),
+             'MGL140': (-6, 602, -90, 180), 'XM25': (0, 602, -142, 186)}
+    x0, x1, y0, y1 = spans[name]
+    k = min((size[0] - 2 * margin) / (x1 - x0), (size[1] - 2 * margin) / (y1 - y0))
+    ox = (size[0] - (x1 - x0) * k) / 2 - x0 * k
+    oy = (size[1] - (y1 - y0) * k) / 2 - y0 * k
+    art = g(body, slide, transform=f'translate({ox:.1f},{oy:.1f}) scale({k:.3f})')
+    shine = ''
+    if level >= 4:
+        shine = g(art, filter=glow(GOLD, 6, .8))
+    return document(size[0], size[1], shine, g(art, filter=soft_shadow(2, 5, 3, INK, .5)))
+
+
+def main(out):
+    for name in GUNS:
+        write(out, f'models/guns/{name}/body.parts', battle_document(name))
+        for level in range(1, 5):
+            write(out, f'models/weapons/{name}_{level}', side_view(name, level))
+        write(out, f'CUI/NewUI/Weapon/{name}', side_view(name, 1, (240, 120), 10))
+    streak = linear((0, '#fff4cf', 0), (.5, '#fff4cf', .9), (1, '#fff4cf', 0), x2=1, y2=0)
+    write(out, 'models/weapons/glint', document(60, 300, path('M20,0H60L40,300H0Z', streak)))
+    for name in TANKS:
+        write(out, f'models/guns/{name}/body.parts', tank_document(name))
+
+
+if __name__ == '__main__':
+    main(sys.argv[1])

@@ -1,0 +1,109 @@
+// The baked weapon art against what the battle and the armoury need of it: each gun's and tank's armature
+// holds its muzzle point inside its box and returns to standing after a shot, explosive weapons fire their
+// second shell exactly once, the armoury shows every gun at every level, the shield has its three states and
+// the reload dial runs as long as the reload it shows.
+#include "bake/BakedArt.h"
+#include "bake/Posing.h"
+
+#include <algorithm>
+
+namespace dl {
+namespace {
+
+using test::bakedJson;
+
+ArmatureData armature(const std::string& name) {
+    return test::bakedArmature(name);
+}
+
+int count(const MovementData& movement, const std::string& event) {
+    int n = 0;
+    for (const auto& e : movement.events)
+        n += e.name == event ? 1 : 0;
+    return n;
+}
+
+struct Weapon {
+    std::string name, model;
+    int pellets;
+    double muzzleX, muzzleY;
+    double fastest; ///< seconds between shots at the quickest level, with the fire-rate boost
+};
+
+std::vector<Weapon> weapons() {
+    std::vector<Weapon> all;
+    for (const char* table : {"data/guns.json", "data/vehicles.json"}) {
+        const auto records = bakedJson(table);
+        for (const auto& [id, record] : records.items()) {
+            double frequency = record["Frequency"];
+            for (const auto& row : record["updatePropertyArray"])
+                frequency = std::min(frequency, row[2].get<double>());
+            all.push_back({record["name"], record["model"], record["bulletNumber"], record["muzzlePoint"][0],
+                           record["muzzlePoint"][1], frequency / 60});
+        }
+    }
+    return all;
+}
+
+TEST(WeaponArt, everyWeaponShootsFromItsMuzzleAndStandsAgain) {
+    const auto pictures = bakedJson("pictures.json")["pictures"];
+    const auto all = weapons();
+    ASSERT_EQ(all.size(), 10u);
+    for (const auto& weapon : all) {
+        SCOPED_TRACE(weapon.name);
+        const ArmatureData data = armature(weapon.model);
+        const auto* stand = data.movement("Standby_action");
+        const auto* attack = data.movement("Attack_action");
+        ASSERT_TRUE(stand && attack);
+        EXPECT_TRUE(stand->loop);
+        EXPECT_FALSE(attack->loop);
+        EXPECT_EQ(count(*attack, "att_end"), 1);
+        // An explosive shot sends its second shell from the movement, once; nothing else does.
+        EXPECT_EQ(count(*attack, "Attack_action_callback2"), weapon.pellets == 0 ? 1 : 0);
+        for (const auto& e : attack->events) {
+            if (e.name == "Attack_action_callback2") {
+                // before the next shot restarts the movement, even at the fastest fire rate
+                EXPECT_LT(e.frame / data.frameRate, weapon.fastest);
+            }
+        }
+
+        // The muzzle point counts from the bottom left of the box the setup pose fills.
+        const auto parts = bake::poseParts(data, nullptr, 0, [&](const std::string& picture) {
+            const auto& size = pictures.at(picture)["size"];
+            return glm::vec2(size[0].get<float>(), size[1].get<float>());
+        });
+        const auto [low, high] = bake::partBounds(parts);
+        EXPECT_LT(weapon.muzzleX, high.x - low.x);
+        EXPECT_LT(weapon.muzzleY, high.y - low.y);
+        EXPECT_GT(weapon.muzzleX, (high.x - low.x) / 3);
+    }
+}
+
+TEST(WeaponArt, theArmouryShowsEveryGunAtEveryLevel) {
+    const ArmatureData data = armature("weapons");
+    const auto guns = bakedJson("data/guns.json");
+    for (const auto& [id, record] : guns.items()) {
+        for (int level = 1; level <= 4; ++level) {
+            const std::string name = record["name"].get<std::string>() + "-" + std::to_string(level);
+            const auto* movement = data.movement(name);
+            ASSERT_TRUE(movement) << name;
+            EXPECT_GE(movement->duration, 25) << name << " stops at frame 25 as a still picture";
+        }
+    }
+}
+
+TEST(WeaponArt, shieldAndReloadDial) {
+    const ArmatureData shield = armature("dunpai_a");
+    for (const char* state : {"d1", "d2", "d3"})
+        EXPECT_TRUE(shield.movement(state)) << state;
+    EXPECT_TRUE(shield.movement("d1")->loop);
+
+    const ArmatureData dial = armature("dorvanex_effect");
+    const auto* reload = dial.movement("reload");
+    ASSERT_TRUE(reload);
+    EXPECT_FALSE(reload->loop) << "the display refills the magazine when the dial completes";
+    EXPECT_DOUBLE_EQ(reload->duration / dial.frameRate, 6.0);
+}
+
+} // namespace
+} // namespace dl

@@ -1,0 +1,10 @@
+# Runs a playtest script twice with one seed and fails unless both runs print the same.
+foreach(run 1 2)
+    execute_process(COMMAND ${PLAYTEST} --seed 5 ${SCRIPT} OUTPUT_VARIABLE out${run} RESULT_VARIABLE rc${run})
+    if(NOT rc${run} EQUAL 0)
+        message(FATAL_ERROR "run ${run} of ${SCRIPT} failed")
+    endif()
+endforeach()
+if(NOT out1 STREQUAL out2)
+    message(FATAL_ERROR "two runs with one seed differ:\n${out1}\n---\n${out2}")
+endif()
