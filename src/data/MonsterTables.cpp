@@ -144,6 +144,18 @@ MonsterTables loadMonsterTables(const std::filesystem::path& dataDir) {
     return t;
 }
 
+MonsterShapes shapesOf(const MonsterTables& tables, const MonsterRecord& record) {
+    MonsterShapes shapes;
+    shapes.helmet = record.headHea;
+    if (record.modelConfig) {
+        if (auto body = tables.bodies.find(record.modelConfig->collisionPoint); body != tables.bodies.end())
+            shapes.body = &body->second;
+        if (auto head = tables.heads.find(record.modelConfig->headshotArea); head != tables.heads.end())
+            shapes.head = &head->second;
+    }
+    return shapes;
+}
+
 bool monsterHelmetHit(const MonsterShapes& shapes, std::optional<int> frame, Point local) {
     if (!shapes.helmet)
         return false;

@@ -114,6 +114,10 @@ struct MonsterShapes {
     const HelmetQuadTable* helmet = nullptr;
 };
 
+/// The shapes a monster is tested against: its look's traced body and head tables and its record's helmet
+/// quads; a table the art has not made is null.
+MonsterShapes shapesOf(const MonsterTables& tables, const MonsterRecord& record);
+
 /// Body test: on a frame with a body polygon, inside it, or inside the helmet quad while the helmet is worn.
 bool monsterBodyHit(const MonsterShapes& shapes, std::optional<int> frame, bool helmetWorn, Point local);
 /// Helmet test: inside the current frame's helmet quad.

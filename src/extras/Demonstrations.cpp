@@ -4,6 +4,7 @@
 #include "core/FrameTables.h"
 #include "core/Mask.h"
 #include "engine/Engine.h"
+#include "engine/armature/ArmatureCache.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Node.h"
@@ -60,11 +61,77 @@ void spotlight(Engine& engine, Node& parent) {
     parent.addChild(holder);
 }
 
+/// Every monster look walking on a battlefield, near (a row at full size) and far (a row at a fifth), the
+/// helmeted walkers wearing their helmets and shields.
+void monsterGallery(Engine& engine, Node& parent) {
+    auto gallery = ColorLayer::create({58, 48, 64, 255});
+    gallery->setName("monsters");
+    parent.addChild(gallery, kAboveWindows);
+    if (engine.assets().findPicture("CUI/sence/map1-map4.jpg")) {
+        auto field = Sprite::create(engine.assets(), "CUI/sence/map1-map4.jpg");
+        field->setPosition(568, 320);
+        field->setScale(0.6f);
+        gallery->addChild(field);
+    }
+    auto& cache = engine.service<ArmatureCache>();
+    cache.load("CUI/Armature/helmet1/dorvanex_helmet1.ExportJson");
+    struct Look {
+        const char* id;
+        const char* helmet; // a helmet movement prefix, or none
+    };
+    const Look looks[] = {{"monster1", "monster1_t1_"},
+                          {"monster2", "monster2_t4_"},
+                          {"monster3", nullptr},
+                          {"monster4", "monster4_t3_"},
+                          {"monster5", nullptr},
+                          {"monster6", nullptr},
+                          {"monster7", nullptr},
+                          {"monster8", nullptr},
+                          {"boss1", nullptr},
+                          {"boss2", nullptr},
+                          {"bird", nullptr}};
+    float nearX = 40;
+    int i = 0;
+    for (const Look& look : looks) {
+        const std::string name = std::string("dorvanex_") + look.id;
+        for (const bool nearby : {true, false}) {
+            auto armature = cache.create(name);
+            armature->setName(std::string(look.id) + (nearby ? "_near" : "_far"));
+            const bool bird = std::string_view(look.id) == "bird";
+            const float scale = (nearby ? 0.62f : 0.2f) * (bird ? 0.35f : 1.0f);
+            const float width =
+                (std::string_view(look.id).starts_with("boss") || std::string_view(look.id) == "monster7" ||
+                 std::string_view(look.id) == "monster8")
+                    ? 210
+                    : 120;
+            if (nearby)
+                armature->setPosition(nearX + width * scale / 2, bird ? 470 : 60 + (i % 2) * 170);
+            else
+                armature->setPosition(420 + 30.0f * static_cast<float>(i), bird ? 500 : 400);
+            armature->setScale(scale);
+            armature->animation().play("Walk_action");
+            if (look.helmet) {
+                auto helmet = cache.create("dorvanex_helmet1");
+                helmet->animation().play(std::string(look.helmet) + "Walk_action");
+                helmet->setPosition(armature->origin());
+                armature->addChild(helmet, 200);
+            }
+            gallery->addChild(armature, nearby ? 10 : 5);
+        }
+        nearX += 92;
+        ++i;
+    }
+}
+
 } // namespace
 
 bool openDemonstration(std::string_view name, Engine& engine, Node& parent) {
     if (name == "effects") {
         effectGallery(engine, parent);
+        return true;
+    }
+    if (name == "monsters") {
+        monsterGallery(engine, parent);
         return true;
     }
     if (name == "spotlight") {

@@ -233,6 +233,10 @@ TEST(MonsterArt, FirstFramesHitWhereTheRowsSay) {
         EXPECT_EQ(polygonContains(tables().bodies.at(model.collisionPoint)[0], c.p), c.body);
         EXPECT_EQ(circleContains(tables().heads.at(model.headshotArea)[0], c.p), c.head);
     }
+    // The same answers through a record, as the battle asks them.
+    const MonsterShapes shapes = shapesOf(tables(), tables().monsters.at(10012));
+    ASSERT_TRUE(shapes.body && shapes.head && shapes.helmet);
+    EXPECT_EQ(shapes.body, &tables().bodies.at("monster2_body"));
 }
 
 // A boss's ring phase freezes it on the pose of its ring event: every ring it may show lies on that pose.

@@ -387,10 +387,10 @@ def monster5():
     """A swollen toxic head on a small body: glowing boils, a torn yellow work suit."""
     j = skeleton(.86, neck=(-4, -8), wrN=(-6, 6), wrF=(6, 6))
     skin = '#b2d04a'
-    look = dict(joints=j, head=(-8, 114), headR=34, headW=1.05, headH=1.0, skin=skin, shirt='#f0c020',
+    look = dict(joints=j, head=(-8, 112), headR=37, headW=1.05, headH=1.0, skin=skin, shirt='#f0c020',
                 pants='#f0c020', sleeve='#f0c020', legW=15, armW=12, waist=20, eyeBig=.26, eyeSmall=.16,
                 iris=TOXIC, eyeGlow=TOXIC, bareShin=False, shoe='#3a3a2a')
-    boils = [(-30, 128, 6), (-22, 140, 4), (14, 134, 7), (8, 146, 4), (-36, 112, 4)]
+    boils = [(-34, 128, 7), (-24, 142, 5), (16, 134, 8), (8, 148, 4), (-40, 110, 4), (22, 114, 3)]
     look['headDetail'] = lambda: ''.join(
         circle(x, -y, r, TOXIC, stroke=deep(TOXIC, .5), stroke_width=1.2)
         + circle(x - r * .3, -y - r * .3, r * .35, '#eaffb0') for x, y, r in boils)

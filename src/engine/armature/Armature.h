@@ -26,6 +26,9 @@ public:
     Armature(std::shared_ptr<const ArmatureData> data, PictureMaker makePicture);
 
     const ArmatureData& data() const { return *data_; }
+    /// Where the rig's origin (the feet) lies in node space. Children added by code are placed in node space,
+    /// so a child at an armature point p goes at origin() + p.
+    Vec2 origin() const { return origin_; }
     ArmatureAnimation& animation() { return animation_; }
     const ArmatureAnimation& animation() const { return animation_; }
 
