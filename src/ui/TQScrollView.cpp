@@ -78,20 +78,23 @@ std::shared_ptr<Node> TQScrollView::MouseGame(Node& node, TouchFn began, TouchFn
 std::shared_ptr<TQScrollViewVERTICAL> TQScrollViewVERTICAL::Create(std::shared_ptr<ScrollView> view,
                                                                    const Node& item, double n) {
     auto list = std::make_shared<TQScrollViewVERTICAL>();
-    list->fill(std::move(view), item, n);
-    ScrollView& v = *list->view_;
-    v.setInnerSize({list->width_, static_cast<float>(list->height_ * n)});
+    list->layOut(std::move(view), item, n);
+    return list;
+}
+
+void TQScrollViewVERTICAL::layOut(std::shared_ptr<ScrollView> view, const Node& item, double n) {
+    fill(std::move(view), item, n);
+    ScrollView& v = *view_;
+    v.setInnerSize({width_, static_cast<float>(height_ * n)});
     v.setDirection(ScrollView::Direction::Vertical);
     const double h = v.innerSize().height;
-    for (std::size_t i = 0; i < list->listNode_.size(); ++i)
-        list->listNode_[i]->setPosition(
-            list->width_ / 2, static_cast<float>(h - list->height_ * (i + 1.0) + list->height_ / 2));
-    list->percent_ = 0;
-    list->direction_ = "VERTICAL";
-    list->size_ = h - v.contentSize().height;
-    list->bplay_ = true;
-    logDebug("TQScrollViewVERTICAL:Create {} {} {}", v.contentSize().height, h, list->percent_);
-    return list;
+    for (std::size_t i = 0; i < listNode_.size(); ++i)
+        listNode_[i]->setPosition(width_ / 2, static_cast<float>(h - height_ * (i + 1.0) + height_ / 2));
+    percent_ = 0;
+    direction_ = "VERTICAL";
+    size_ = h - v.contentSize().height;
+    bplay_ = true;
+    logDebug("TQScrollViewVERTICAL:Create {} {} {}", v.contentSize().height, h, percent_);
 }
 
 void TQScrollViewVERTICAL::scrollToPercentVerticales() {

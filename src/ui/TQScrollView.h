@@ -40,7 +40,7 @@ protected:
     double percent_ = 0;
 };
 
-class TQScrollViewVERTICAL final : public TQScrollView {
+class TQScrollViewVERTICAL : public TQScrollView {
 public:
     static std::shared_ptr<TQScrollViewVERTICAL> Create(std::shared_ptr<ScrollView> view, const Node& item,
                                                         double n);
@@ -57,6 +57,11 @@ public:
     void Move(bool backward);
     /// Holds the view at the stored percent while `bplay` is set.
     void listViewEvent();
+    /// The scrollable height, fixed when the list is made.
+    double scrollRange() const { return size_; }
+
+protected:
+    void layOut(std::shared_ptr<ScrollView> view, const Node& item, double n);
 
 private:
     double size_ = 0;

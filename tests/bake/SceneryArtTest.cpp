@@ -1,6 +1,7 @@
 // The baked battlefields against the map layouts: every cover and decoration a map names is a movement of the
-// scenery armature that shows a picture, and every point where monsters appear, walk or stop lies on ground
-// of its barrier map, never on sky or a wall.
+// scenery armature that shows a picture; monsters that stay behind a cover keep their heads above its box;
+// every point where monsters appear, walk or stop lies on ground of its barrier map; and the scene objects'
+// armatures have the movements and events that the battle waits for.
 #include "data/MapTables.h"
 #include "engine/armature/ArmatureData.h"
 #include "engine/tilemap/TileMap.h"
@@ -8,6 +9,7 @@
 #include <cmath>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 namespace dl {
@@ -48,6 +50,51 @@ TEST(SceneryArt, EveryCoverAndDecorationIsAMovementShowingAPicture) {
                 }
             }
             EXPECT_TRUE(shows) << name << " shows no picture";
+        }
+    }
+}
+
+struct Box {
+    double left, right, top;
+};
+
+// A cover's box as the map places it: the picture its movement shows, standing on its foot.
+Box coverBox(const ArmatureData& cjing, const nlohmann::json& pictures, const CoverObject& cover) {
+    const auto& [bone, keys] = *cjing.movement(cover.res)->tracks.begin();
+    const DisplayData& display = cjing.bones[bone].displays[*keys.front().display];
+    const auto& size = pictures.at(display.picture).at("size");
+    const double x = cover.Position.x + display.offset.x;
+    const double halfWidth = size.at(0).get<double>() / 2;
+    return {x - halfWidth, x + halfWidth, cover.Position.y + display.offset.y + size.at(1).get<double>() / 2};
+}
+
+TEST(SceneryArt, HeadsOfThrowersAndPatrollersShowAboveTheCoverBeforeThem) {
+    // A bullet that meets a cover's box stops there, so a monster that stands behind one for good must keep
+    // its head above it, or a gun that only fires bullets cannot kill it.
+    constexpr double kLowestHeadCentre = 71; // of any look, unscaled, above its feet
+    const ArmatureData cjing = parseArmature(readAsset("CUI/Armature/cjing.ExportJson"), "cjing");
+    const nlohmann::json pictures = nlohmann::json::parse(readAsset("pictures.json")).at("pictures");
+    for (const auto& [id, map] : maps().maps) {
+        struct Stand {
+            double left, right, y, scale;
+        };
+        std::vector<Stand> stands;
+        for (const auto& line : map.firstAttackPoint2) {
+            stands.push_back({line.point.x - line.size, line.point.x + line.size, line.point.y, line.scale});
+        }
+        for (const auto& path : map.monsterBorthPoint3) {
+            for (const Point& p : path.BorthPoint) {
+                stands.push_back({p.x, p.x, p.y, path.scale});
+            }
+        }
+        for (const auto& cover : map.SceneObject) {
+            const Box box = coverBox(cjing, pictures, cover);
+            for (const Stand& s : stands) {
+                if (s.y > cover.depthLine() && s.right > box.left && s.left < box.right) {
+                    EXPECT_GT(s.y + kLowestHeadCentre * s.scale, box.top)
+                        << "map " << id << ": " << cover.res;
+                }
+            }
         }
     }
 }

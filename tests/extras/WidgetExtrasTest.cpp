@@ -4,6 +4,7 @@
 #include "engine/text/Label.h"
 #include "extras/widgets/ArmatureSequences.h"
 #include "extras/widgets/NodeEffects.h"
+#include "extras/widgets/ScrollPageView.h"
 #include "extras/widgets/TouchNodes.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +116,29 @@ TEST_F(WidgetExtrasTest, AStrokedLabelKeepsItsTextAndStroke) {
     gray.Gray_to_Normal(label.get());
     EXPECT_EQ(label->shader(), nullptr);
     gray.Normal_to_Gray(nullptr);
+}
+
+TEST_F(WidgetExtrasTest, APageViewFollowsItsScrollAndAFittingOneReadsZero) {
+    auto make = [&](double n) {
+        auto view = ScrollView::create({200, 300});
+        scene->addChild(view);
+        auto item = Node::create();
+        item->setContentSize({200, 100});
+        auto list = TQScrollPageView::Create(view, *item, n);
+        list->Updata(engine);
+        return list;
+    };
+    auto list = make(10);
+    EXPECT_DOUBLE_EQ(list->itemPercent(2), 18.26);
+    EXPECT_DOUBLE_EQ(list->itemPercent(10), 100);
+    list->view().scrollToPercentVertical(50, 0.2);
+    frames(20);
+    EXPECT_NEAR(list->getPercent(), 50, 0.5);
+
+    auto fits = make(2);
+    fits->view().scrollToPercentVertical(50, 0.2);
+    frames(20);
+    EXPECT_EQ(fits->getPercent(), 0) << "nothing to scroll";
 }
 
 } // namespace

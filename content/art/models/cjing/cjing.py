@@ -31,9 +31,14 @@ def fountain(rng):
            sc.clip(basin, ''.join(rect(-220 + i * 46, -110, 4, 120, deep(stone, .4), opacity=.6) for i in range(10)) +
                    rect(-220, -44, 440, 44, INK, opacity=.35) + rect(180, -110, 40, 120, WARM, opacity=.3)) +
            path(rim, light(stone, .25), **K) + path('M-180,-101Q0,-124 180,-101Q0,-86 -180,-101Z', '#2a2232') +
-           path('M-28,-110V-160L-18,-170 -4,-158 10,-172 28,-150V-110Z', stone, **K) +
-           stroke('M-16,-150l10,14M8,-160l-4,20', INK, 3) + rect(18, -160, 6, 50, WARM, opacity=.5))
+           rubble_lip(rng))
     return g(art, filter=sc.grime(amount=.4, seed=3))
+
+
+def rubble_lip(rng):
+    """Broken stone from the toppled statue, lying in the dry basin below its rim."""
+    return ''.join(path(poly([(x - 16, -104), (x - 8, -116), (x + 10, -118), (x + 16, -104)]), '#7a6a70', **K)
+                   for x in (-120, -70, 40, 110))
 
 
 def lanterns(rng):
@@ -78,30 +83,30 @@ def small_fire(seed):
 
 
 def car(rng):
-    return props.car(0, -10, 1.2, rng, body='#8e4a3a')
+    return props.car(0, -10, 1.0, rng, body='#8e4a3a')
 
 
 def police_line(rng):
     return props.barricade(0, -8, .95, rng)
 
 
-def sandbag_wall(rng, rows=3, width=4):
+def sandbag_wall(rng, rows=3, width=4, s=.95):
     def draw(rng):
-        return props.sandbags(0, -8, .95, rng, rows=rows, width=width)
+        return props.sandbags(0, -8, s, rng, rows=rows, width=width)
     return draw
 
 
 def sleepers(rng):
     """A stack of old railway sleepers with a rail bent over it."""
     out = contact_shadow(0, -6, 200, 16)
-    for r in range(4):
+    for r in range(3):
         for i in range(4 - r % 2):
             x = (i - (3 - r % 2) / 2) * 92
             y = -10 - r * 34
             c = rng.choice(('#5a4036', '#6a4a3a', '#4e3a34'))
             out += rect(x - 44, y - 32, 88, 32, c, rx=3, **K) + rect(x - 40, y - 30, 80, 6, light(c, .3))
-    out += stroke('M-190,-150Q-40,-170 40,-130T190,-60', INK, 12) + stroke('M-190,-150Q-40,-170 40,-130T190,-60',
-                                                                             '#9a8a90', 6)
+    out += stroke('M-190,-120Q-40,-140 40,-100T190,-40', INK, 12) + stroke('M-190,-120Q-40,-140 40,-100T190,-40',
+                                                                              '#9a8a90', 6)
     return g(out, filter=sc.grime(amount=.4))
 
 
@@ -151,13 +156,13 @@ def pallets(rng):
 
 # name: (width, height, origin x, origin y from the top, drawing)
 PICTURES = {
-    'map_1': (460, 190, 230, 182, fountain),
+    'map_1': (460, 140, 230, 132, fountain),
     'map_2': (560, 250, 280, 242, sandbag_wall(None, rows=4, width=5)),
-    'map2_1': (420, 190, 210, 182, sleepers),
+    'map2_1': (420, 156, 210, 148, sleepers),
     'map2_2': (420, 250, 210, 242, crates_and_drums),
-    'map3_1': (500, 200, 250, 192, car),
+    'map3_1': (430, 172, 215, 164, car),
     'map3_2': (420, 150, 210, 142, police_line),
-    'map3_3': (470, 170, 235, 162, sandbag_wall(None, rows=3, width=4)),
+    'map3_3': (400, 142, 200, 134, sandbag_wall(None, rows=3, width=4, s=.8)),
     'map4_1': (340, 210, 170, 202, drums),
     'map4_2': (400, 230, 200, 222, skip),
     'map4_3': (320, 240, 160, 232, pallets),
