@@ -5,6 +5,8 @@
 #include "engine/armature/ArmatureCache.h"
 #include "engine/particle/ParticleSystem.h"
 #include "engine/scene/AssetCache.h"
+#include "engine/text/BitmapLabel.h"
+#include "engine/text/FontLibrary.h"
 #include "platform/Log.h"
 #include "ui/TweenActions.h"
 
@@ -57,6 +59,14 @@ void DlgEffectsbase::createParticle(const std::vector<ParticleSpec>& specs) {
         system->setPosition(centreOf(*binding));
         system->setScale(spec.scale);
     }
+}
+
+std::shared_ptr<Node> DlgEffectsbase::createBMFont(const std::string& font, std::string text,
+                                                   Vec2 position) const {
+    auto label = BitmapLabel::create(
+        services_.engine.service<FontLibrary>().bitmapFont(font, services_.engine.assets()), std::move(text));
+    label->setPosition(position);
+    return label;
 }
 
 Armature* DlgEffectsbase::animation(std::string_view key) const {

@@ -34,6 +34,9 @@ public:
     /// Shrinks the node to 0 in 0.15 s, then runs `done`.
     static void CloseUI(Node& node, std::function<void()> done);
 
+    /// A bitmap-font text at `position`, attached to nothing.
+    std::shared_ptr<Node> createBMFont(const std::string& font, std::string text, Vec2 position) const;
+
     Armature* animation(std::string_view key) const;
     ParticleSystem* particle(std::string_view key) const;
 

@@ -37,6 +37,10 @@ void Timing::SaveDate(std::string_view key) {
                            static_cast<double>(second), static_cast<double>(time)}));
 }
 
+const ProfileValue* Timing::getDate(std::string_view key) const {
+    return props_ ? &props_->getlistdata_str(key) : nullptr;
+}
+
 long long Timing::getTime() {
     init();
     return time;

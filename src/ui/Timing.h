@@ -1,6 +1,8 @@
 #pragma once
 // The clock widget: the local calendar date and time of the game's wall clock, refreshed on demand, and the
 // seconds since the epoch. One a game; every reader sees the latest refresh.
+#include "player/ProfileValue.h"
+
 #include <functional>
 #include <string_view>
 
@@ -22,6 +24,8 @@ public:
     void set(const std::function<void(int, int, int, int, int, int)>& callback) const;
     /// Saves {year, month, day, hour, minute, second, time} under a profile list key.
     void SaveDate(std::string_view key);
+    /// The profile value of `key` (a list as SaveDate wrote it); nothing without a profile.
+    const ProfileValue* getDate(std::string_view key) const;
     long long getTime();
     long long getPastTime(long long t) { return getTime() - t; }
 

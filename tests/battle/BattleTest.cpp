@@ -123,3 +123,33 @@ TEST(BattleTest, ShieldTakesBlowsWhileItHoldsThenLife) {
 
 } // namespace
 } // namespace dl::test
+
+namespace dl::test {
+namespace {
+
+struct Projectile : Dummy {
+    double fullBlood() const override { return 0; }
+};
+
+TEST(BattleTest, TargetBarShowsWhatIsLeftOfTheTargetUnderTheCrosshair) {
+    BattleFixture b;
+    b.battle->registry().registerType(EntityType::FlyWeapon, [] { return std::make_shared<Projectile>(); });
+    b.start(1);
+    auto& combat = b.controller().combat();
+    combat.shoting_check();
+    EXPECT_FALSE(combat.barShown());
+    auto dummy = b.dummyAt();
+    dummy->hurt({.cause = HurtInfo::Cause::Grenade, .harm = 30});
+    combat.shoting_check();
+    EXPECT_TRUE(combat.barShown());
+    EXPECT_EQ(combat.barPercent(), 70);
+    // A target whose record has no blood shows a full bar rather than dividing by nothing.
+    b.battle->registry().destroyAll();
+    auto id = b.battle->registry().create(EntityType::FlyWeapon, {.parent = b.scene().sence3()});
+    b.battle->registry().find(*id)->setPosition(b.controller().shots().aimPoint());
+    combat.shoting_check();
+    EXPECT_EQ(combat.barPercent(), 100);
+}
+
+} // namespace
+} // namespace dl::test

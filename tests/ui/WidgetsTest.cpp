@@ -4,6 +4,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/widget/CheckBox.h"
 #include "engine/widget/ImageView.h"
+#include "platform/Clock.h"
 #include "platform/Window.h"
 #include "ui/FontCollection.h"
 #include "ui/RadioGroup.h"
@@ -11,6 +12,7 @@
 #include "ui/TQObjectManager.h"
 #include "ui/TQScrollView.h"
 #include "ui/TQShader.h"
+#include "ui/Timing.h"
 
 namespace dl::test {
 namespace {
@@ -163,6 +165,17 @@ TEST_F(WidgetsTest, ARowOfPiecesCentresAndStretchesItsBackdrop) {
     EXPECT_EQ(visited, 6);
     row->Destroy();
     EXPECT_EQ(row->parent(), nullptr);
+}
+
+TEST(TimingTest, ReadsTheWallClockWhenAsked) {
+    FixedClock clock(1767225600.5); // 2026-01-01 00:00:00 UTC
+    Timing timing(clock);
+    const long long first = timing.getTime();
+    EXPECT_EQ(first, 1767225600);
+    clock.advance(1);
+    EXPECT_EQ(timing.time, first) << "not refreshed until asked";
+    EXPECT_EQ(timing.getTime(), first + 1);
+    EXPECT_EQ(timing.getPastTime(first), 1);
 }
 
 TEST(OutlineShaderTest, CompilesWithItsUniforms) {

@@ -99,6 +99,11 @@ def street_front(rng):
     out.append(sc.embers(rng, c[0], c[1] - 330, 140, 180, 18))
     c = p.pt(-2450, 0, 3)
     out.append(props.barricade(c[0], c[1], 3.2 / 3, rng))
+    for z, x in ((5, 2380), (7, -2400)):
+        c = p.pt(x, 0, z)
+        out.append(props.hydrant(c[0], c[1], 2.8 / z))
+    c = p.pt(-2600, 0, 5.6)
+    out.append(props.phone_booth(c[0], c[1], 4.4 / 5.6, rng))
     # warm light pooling down the middle of the street from the sunset
     out.append(light_pool(1024, 560, 520, 90, '#ff9a3a', .45))
     out.append(light_pool(1024, 515, 300, 26, '#ffe9b0', .55))
@@ -516,6 +521,9 @@ def works_front(rng):
     for z, x in ((3.0, -1450), (5.4, 1450), (1.6, 1400)):
         a = p.pt(x, 0, z)
         out.append(props.crate(a[0], a[1], 3.2 / z) + props.crate(a[0] + 360 / z, a[1] - 4, 2.8 / z, '#6a4a30'))
+    for z, x in ((3.6, -1550), (4.4, 1560)):
+        a = p.pt(x, 0, z)
+        out.append(props.gas_cylinders(a[0], a[1], 3.0 / z, rng))
     for z, x, w in ((2.6, 1450, 120), (4.0, -1500, 90), (7.2, 1300, 50)):
         a = p.pt(x, 0, z)
         out.append(contact_shadow(a[0], a[1] + 4, w * 1.3, w * .2, .6))

@@ -17,6 +17,8 @@ from shapes import rrect, poly, star, circle_d, ellipse_d, regular
 from part import part, contact_shadow, light_pool
 from filters import grime, flame, smoke, blur, glow
 import scenery as sc
+from icons import ICONS
+from filters import soft_shadow
 
 K = dict(stroke=INK, stroke_width=4, stroke_linejoin='round')
 
@@ -244,6 +246,11 @@ def main(outdir):
     put(outdir, 'CUI/NewUI/Fight/supplies/Parachute', 420, 330, parachute())
     put(outdir, 'CUI/NewUI/Fight/Base', 240, 100, base_glow())
     put(outdir, 'CUI/NewUI/Fight/Tank', 240, 130, tank_pickup(), 116, 92)
+    # the grenade and medical pickups show the same icons as the shop and the prompts, in a warm glow
+    for name, icon in (('Antitank grenade', 'grenade'), ('Medical box', 'medkit')):
+        art = (circle(0, 6, 78, radial((0, '#ffd36a', .6), (.6, '#ff9f2e', .2), (1, '#ff9f2e', 0))) +
+               g(ICONS[icon](), transform='translate(-72 -72) scale(1.5)', filter=soft_shadow(0, 4, 3, INK, .55)))
+        put(outdir, f'CUI/NewUI/Ready/{name}', 180, 180, art)
     for name, (color, emblem) in EMBLEMS.items():
         put(outdir, f'CUI/NewUI/Fight/supplies/{name}', 150, 80, supply_box(color, emblem))
     for i, (heat, r) in enumerate(((1, 40), (.9, 70), (.5, 90), (0, 100)), 1):
