@@ -145,10 +145,16 @@ def bench(x, y, s, color='#6a4a3a'):
 
 
 def puddle(x, y, rx, ry, tint='#e0a080'):
-    """Standing water catching the sky."""
-    return (ellipse(x, y, rx, ry, '#1a1522', opacity=.45) +
-            ellipse(x, y - ry * .15, rx * .85, ry * .7, tint, opacity=.28) +
-            stroke(f'M{x - rx * .5:.0f},{y - ry * .2:.0f}h{rx * .4:.0f}', '#ffe2b0', 2, opacity=.5))
+    """Standing water catching the sky: an uneven pool, darker at its rim, the glow of the sky in it."""
+    import math
+    import random
+    rng = random.Random(int(x * 7 + y * 13))
+    pts = [(x + math.cos(a) * rx * rng.uniform(.7, 1.15), y + math.sin(a) * ry * rng.uniform(.7, 1.2))
+           for a in [i * math.pi / 5 for i in range(10)]]
+    d = smooth(pts)
+    return (path(d, '#1a1522', opacity=.5) +
+            path(d, tint, opacity=.3, transform=f'translate({x:.1f} {y:.1f}) scale(.8 .6) translate({-x:.1f} {-y:.1f})') +
+            stroke(f'M{x - rx * .45:.0f},{y - ry * .15:.0f}h{rx * .35:.0f}', '#ffe2b0', 2, opacity=.45))
 
 
 def bollard(x, y, s, color='#5d5868'):

@@ -228,6 +228,18 @@ def square_front(rng):
                               (a[0] + 6 / z, a[1] + 14 / z)]), '#d8ccb0', opacity=.55))
     a = p.pt(-1500, 0, 1.35)
     out.append(props.tyre(a[0], a[1], 1.3))
+    # a storm drain and weeds in the cracks of the near flags
+    a = p.pt(600, 0, 1.6)
+    out.append(path(poly([p.pt(300, 0, 1.5), p.pt(900, 0, 1.5), p.pt(900, 0, 1.7), p.pt(300, 0, 1.7)]), '#1a1522',
+                    stroke='#5c4a58', stroke_width=4) +
+               stroke(''.join(f'M{p.pt(x, 0, 1.5)[0]:.0f},{p.pt(x, 0, 1.5)[1]:.0f}L{p.pt(x, 0, 1.7)[0]:.0f},'
+                              f'{p.pt(x, 0, 1.7)[1]:.0f}' for x in range(350, 900, 60)), '#3a3040', 6))
+    for _ in range(26):
+        z = rng.uniform(1.1, 3.5)
+        a = p.pt(rng.uniform(-3800, 3800), 0, z)
+        h = 70 / z
+        out.append(stroke(f'M{a[0] - h * .4:.0f},{a[1]:.0f}l{h * .2:.0f},{-h:.0f}M{a[0]:.0f},{a[1]:.0f}v{-h * 1.2:.0f}'
+                          f'M{a[0] + h * .4:.0f},{a[1]:.0f}l{-h * .1:.0f},{-h * .9:.0f}', '#3a4a30', max(2, 9 / z)))
     # bollards mark out the square and run down the avenue
     for side in (-1, 1):
         z = 2.4
