@@ -4,6 +4,7 @@
 // battle's layer is hidden.
 #include "battle/ArmatureManager.h"
 #include "battle/BattleTables.h"
+#include "battle/FieldHost.h"
 #include "battle/controller/GameSenceManager.h"
 #include "battle/scene/GameFireSence.h"
 
@@ -51,6 +52,7 @@ private:
     std::unique_ptr<ArmatureManager> registry_;
     std::unique_ptr<GameFireSence> scene_;
     std::unique_ptr<GameSenceManager> controller_;
+    std::unique_ptr<FieldHost> field_;
 };
 
 } // namespace dl
