@@ -256,8 +256,8 @@ def hand(x, y, ang, s=1.0):
 # name: (profile, canvas width and height in armature units, muzzle point in armature units)
 # and how much larger than its side view it is drawn in battle
 GUNS = {
-    'DE': (desert_pistol, (520, 330), (294, 172), 1.75),
-    'M500': (heavy_revolver, (600, 340), (294, 172), 1.6),
+    'DE': (desert_pistol, (520, 330), (294, 172), 1.5),
+    'M500': (heavy_revolver, (600, 340), (294, 172), 1.45),
     'M4': (carbine, (600, 360), (221, 182), 1.4),
     'AUG': (bullpup, (640, 380), (281, 202), 1.45),
     'AWP': (sniper, (640, 360), (221, 182), 1.3),
