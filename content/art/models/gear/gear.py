@@ -14,8 +14,8 @@ import math
 import sys
 
 from palette import INK, AMBER, AMBER_PALE, ELECTRIC, GLOW
-from svg import document, write, g, path, stroke, rect, circle, radial, linear, mask, translate
-from shapes import regular, ring_d, wedge, rrect
+from svg import document, write, g, path, stroke, rect, circle, radial, linear, mask
+from shapes import regular, ring_d, wedge
 from part import part
 from filters import glow, soft_shadow
 from icons import magazine

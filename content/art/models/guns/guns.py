@@ -17,8 +17,8 @@ Run as a drawing script: python3 guns.py OUTDIR.
 import math
 import sys
 
-from palette import INK, RIM, GOLD, GOLD_DEEP, RARITY, mix, shade, light, deep
-from svg import document, write, g, path, stroke, rect, circle, ellipse, radial, linear, translate, rotate, scale
+from palette import INK, GOLD, GOLD_DEEP, RARITY, mix, shade, light, deep
+from svg import document, write, g, path, stroke, rect, circle, ellipse, translate, rotate, scale
 from shapes import round_poly, rrect, circle_d, ellipse_d, poly
 from part import part
 from filters import soft_shadow, glow
@@ -406,8 +406,6 @@ def main(out):
         for level in range(1, 5):
             write(out, f'models/weapons/{name}_{level}', side_view(name, level))
         write(out, f'CUI/NewUI/Weapon/{name}', side_view(name, 1, (240, 120), 10))
-    streak = linear((0, '#fff4cf', 0), (.5, '#fff4cf', .9), (1, '#fff4cf', 0), x2=1, y2=0)
-    write(out, 'models/weapons/glint', document(60, 300, path('M20,0H60L40,300H0Z', streak)))
     for name in TANKS:
         write(out, f'models/guns/{name}/body.parts', tank_document(name))
 
