@@ -184,3 +184,36 @@ TEST(MendsTest, SavingKeepsGrenadesAndMedkitsGrantedDuringTheBattle) {
 
 } // namespace
 } // namespace dl::test
+
+namespace dl::test {
+namespace {
+
+TEST(MendsTest, DestroyedCratesAndTrucksReachTheStoreWhenTheStageEnds) {
+    BattleFixture b;
+    b.start(1);
+    b.props.AddProp_str("Int_Supplies", 1, 0, true);
+    b.props.AddProp_str("Int_SuppliesCar", 2, 0, true);
+    EXPECT_EQ(b.store.getInt("Int_Supplies").value_or(0), 0);
+    b.controller().gameOutHome();
+    EXPECT_EQ(b.store.getInt("Int_Supplies"), 1);
+    EXPECT_EQ(b.store.getInt("Int_SuppliesCar"), 2);
+}
+
+} // namespace
+} // namespace dl::test
+
+namespace dl::test {
+namespace {
+
+TEST(MendsTest, ABirdThatMissesOnAKillStageComesAgain) {
+    BattleFixture b;
+    b.start(1);
+    ASSERT_EQ(b.controller().m_fuben()->winMode, WinMode::Kills);
+    const auto before = b.battle->registry().size();
+    b.battle->field().birdMissed(50000);
+    EXPECT_EQ(b.battle->registry().size(), before + 1);
+    EXPECT_EQ(b.controller().get_destroy_monster_num(), 0);
+}
+
+} // namespace
+} // namespace dl::test
