@@ -73,11 +73,11 @@ TEST(MendsTest, BoughtAmmunitionIsSavedAfterItIsAdded) {
     BattleFixture b;
     b.props.SaveProp_str("Table_GunbulletNum", makeList({40}));
     b.start(1);
-    Hero* gun = b.controller().get_hero();
+    const int pack = b.controller().get_hero()->bulletPack; // the gun goes with the battle
     b.controller().weapons().Add_Bullet(2);
-    EXPECT_EQ(slotInt(*b.props.list("Table_GunbulletNum"), 1), 40 + 2 * gun->bulletPack);
+    EXPECT_EQ(slotInt(*b.props.list("Table_GunbulletNum"), 1), 40 + 2 * pack);
     b.controller().gameOutHome();
-    EXPECT_EQ(slotInt(*b.props.list("Table_GunbulletNum"), 1), 40 + 2 * gun->bulletPack);
+    EXPECT_EQ(slotInt(*b.props.list("Table_GunbulletNum"), 1), 40 + 2 * pack);
 }
 
 TEST(MendsTest, LeavingCancelsSlowMotionAndMapChangeAndRestoresTheView) {
