@@ -136,7 +136,7 @@ void Game::openScene() {
                                        assetsPath_ / "data");
     data_->attachStages(battle_->tables().scoring());
     addMenuWindows(*ui_, ScreenServices{*play_, timers_, battle_->tables().stages.normal,
-                                        [this] { return now(); }, [] {}, phone_.get()});
+                                        [this] { return now(); }, [this] { requestQuit(); }, phone_.get()});
     logDebug("boot: event log");
     eventLog_->init();
     int first = firstWindow(settings_);
