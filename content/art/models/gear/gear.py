@@ -71,7 +71,7 @@ def segment():
 
 
 def magazine_icon():
-    return document(96, 96, g(magazine(14, 6), filter=soft_shadow(0, 3, 2, INK, .5)))
+    return document(96, 96, g(magazine(0, -10), filter=soft_shadow(0, 3, 2, INK, .5)))
 
 
 def ready():
