@@ -6,12 +6,11 @@ splashes that the loading screen warms up.
 Run as a drawing script: python3 fight.py OUTDIR.
 """
 
-import math
 import sys
 
-from palette import INK, BLOOD, AMBER, AMBER_PALE, GLOW, GOLD, mix, shade, light, deep
-from svg import document, write, g, path, stroke, rect, circle, ellipse, radial, linear, text, translate, rotate
-from shapes import ring_d, star, poly, rrect, round_poly, circle_d
+from palette import INK, BLOOD, shade, light, deep
+from svg import document, write, g, path, stroke, rect, circle, radial, linear, text, translate
+from shapes import ring_d, star, rrect
 from part import part
 from filters import glow, soft_shadow
 from icons import ICONS
