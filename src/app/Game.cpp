@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "screens/armoury/ArmouryWindows.h"
 #include "screens/menu/MenuWindows.h"
 
 #include "app/SaveNotice.h"
@@ -135,8 +136,15 @@ void Game::openScene() {
                                                         audio_.get(), *props_, *play_, layers_},
                                        assetsPath_ / "data");
     data_->attachStages(battle_->tables().scoring());
-    addMenuWindows(*ui_, ScreenServices{*play_, timers_, battle_->tables().stages.normal,
-                                        [this] { return now(); }, [this] { requestQuit(); }, phone_.get()});
+    const ScreenServices screens{*play_,
+                                 timers_,
+                                 battle_->tables().stages.normal,
+                                 [this] { return now(); },
+                                 [this] { requestQuit(); },
+                                 phone_.get(),
+                                 eventLog_.get()};
+    addMenuWindows(*ui_, screens);
+    addArmouryWindows(*ui_, screens, *general_);
     logDebug("boot: event log");
     eventLog_->init();
     int first = firstWindow(settings_);
