@@ -1,5 +1,6 @@
 #include "app/Game.h"
 #include "screens/menu/MenuWindows.h"
+#include "screens/rewards/RewardWindows.h"
 
 #include "app/SaveNotice.h"
 
@@ -135,8 +136,11 @@ void Game::openScene() {
                                                         audio_.get(), *props_, *play_, layers_},
                                        assetsPath_ / "data");
     data_->attachStages(battle_->tables().scoring());
-    addMenuWindows(*ui_, ScreenServices{*play_, timers_, battle_->tables().stages.normal,
-                                        [this] { return now(); }, [] {}, phone_.get()});
+    const ScreenServices screens{
+        *play_,       timers_,        battle_->tables().stages.normal, [this] { return now(); }, [] {},
+        phone_.get(), eventLog_.get()};
+    addMenuWindows(*ui_, screens);
+    addRewardWindows(*ui_, screens);
     logDebug("boot: event log");
     eventLog_->init();
     int first = firstWindow(settings_);

@@ -1,6 +1,7 @@
 #pragma once
 // What the screens reach beyond every window's services: the stage run, the timer registry their timers list
-// themselves in, the normal stage records the map is drawn from, the wall clock and the way out of the game.
+// themselves in, the normal stage records the map is drawn from, the wall clock, the way out of the game and
+// the event log.
 #include "data/StageTables.h"
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 
 namespace dl {
 
+class LogServerManager;
 class PlayManager;
 class SdkMgr;
 class TimerRegistry;
@@ -22,6 +24,8 @@ struct ScreenServices {
     std::function<void()> quit;
     /// The phone side; null on a desktop.
     SdkMgr* phone = nullptr;
+    /// The event log; null where there is none (tests).
+    LogServerManager* eventLog = nullptr;
 };
 
 } // namespace dl
