@@ -136,9 +136,13 @@ void Game::openScene() {
                                                         audio_.get(), *props_, *play_, layers_},
                                        assetsPath_ / "data");
     data_->attachStages(battle_->tables().scoring());
-    const ScreenServices screens{
-        *play_,       timers_,        battle_->tables().stages.normal, [this] { return now(); }, [] {},
-        phone_.get(), eventLog_.get()};
+    const ScreenServices screens{*play_,
+                                 timers_,
+                                 battle_->tables().stages.normal,
+                                 [this] { return now(); },
+                                 [this] { requestQuit(); },
+                                 phone_.get(),
+                                 eventLog_.get()};
     addMenuWindows(*ui_, screens);
     addRewardWindows(*ui_, screens);
     logDebug("boot: event log");

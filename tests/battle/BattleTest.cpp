@@ -153,3 +153,33 @@ TEST(BattleTest, TargetBarShowsWhatIsLeftOfTheTargetUnderTheCrosshair) {
 
 } // namespace
 } // namespace dl::test
+
+namespace dl::test {
+namespace {
+
+TEST(BattleTest, HeldFireShootsOncePerIntervalAndTheBoostShortensIt) {
+    for (int boost : {0, 1}) {
+        BattleFixture b;
+        b.props.SaveProp_str("Table_Gundeputy", makeList({3}));
+        b.props.SaveProp_str("Table_GunbulletNum", makeList({0, 0, 500}));
+        b.start(1);
+        auto& controller = b.controller();
+        controller.gameContinue();
+        controller.getProp().FiringRate = boost;
+        const double interval = controller.get_hero()->Frequency / (40 * (boost / 2.0 + 1));
+        // Taps faster than the interval fire once.
+        for (int i = 0; i < 4; ++i) {
+            controller.weapons().HeroFire(true);
+            controller.weapons().HeroFire(false);
+        }
+        EXPECT_EQ(controller.rewards().fire_all_indest, 1) << boost;
+        b.seconds(interval * 2);
+        controller.weapons().HeroFire(true);
+        b.seconds(interval * 5 + 0.01);
+        controller.weapons().HeroFire(false);
+        EXPECT_EQ(controller.rewards().fire_all_indest, 1 + 6) << boost;
+    }
+}
+
+} // namespace
+} // namespace dl::test

@@ -152,3 +152,18 @@ write(OUT, 'CUI/NewUI/Land360/shade', shade())
 for n in (1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 15, 16, 17, 18, 23):
     write(OUT, f'CUI/NewUI/Achievement/Achi_{n}', medal(n))
 fx()
+
+
+def settings_art():
+    """The settings strip and its switch icons, the kit's speaker and note drawn at button size."""
+    from steel import plate
+    write(OUT, 'CUI/NewUI/SetSystem/dikuan', document(120, 400, plate(4, 4, 112, 392, radius=40)))
+    for key, name in (('001', 'sound'), ('003', 'music')):
+        for state, suffix in (('normall', 'on'), ('disablel', 'off')):
+            write(OUT, f'CUI/NewUI/SetSystem/ico_settings_{state}_{key}',
+                  document(56, 56, ICONS[f'{name}_{suffix}'](), view=(0, 0, 96, 96)))
+    door = 'M30,14H66V82H30Z'
+    write(OUT, 'CUI/NewUI/SetSystem/quit', document(56, 56, stroke(door, '#fff4cf', 8) + path('M48,48H92M78,34L92,48 78,62', 'none', stroke='#fff4cf', stroke_width=9, stroke_linecap='round'), view=(0, 0, 96, 96)))
+
+
+settings_art()
