@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "screens/armoury/ArmouryWindows.h"
 #include "screens/menu/MenuWindows.h"
 #include "screens/rewards/RewardWindows.h"
 
@@ -145,6 +146,7 @@ void Game::openScene() {
                                  eventLog_.get()};
     addMenuWindows(*ui_, screens);
     addRewardWindows(*ui_, screens);
+    addArmouryWindows(*ui_, screens, *general_);
     logDebug("boot: event log");
     eventLog_->init();
     int first = firstWindow(settings_);

@@ -1,7 +1,6 @@
 #pragma once
 // What the screens reach beyond every window's services: the stage run, the timer registry their timers list
-// themselves in, the normal stage records the map is drawn from, the wall clock, the way out of the game and
-// the event log.
+// themselves in, the normal stage records the map is drawn from, the wall clock and the way out of the game.
 #include "data/StageTables.h"
 
 #include <cstdint>
@@ -9,9 +8,9 @@
 
 namespace dl {
 
-class LogServerManager;
 class PlayManager;
 class SdkMgr;
+class LogServerManager;
 class TimerRegistry;
 
 struct ScreenServices {
@@ -24,7 +23,7 @@ struct ScreenServices {
     std::function<void()> quit;
     /// The phone side; null on a desktop.
     SdkMgr* phone = nullptr;
-    /// The event log; null where there is none (tests).
+    /// The event log; null where it is not kept.
     LogServerManager* eventLog = nullptr;
 };
 
