@@ -1,6 +1,7 @@
 #include "app/Game.h"
 #include "screens/armoury/ArmouryWindows.h"
 #include "screens/menu/MenuWindows.h"
+#include "screens/rewards/RewardWindows.h"
 
 #include "app/SaveNotice.h"
 
@@ -144,6 +145,7 @@ void Game::openScene() {
                                  phone_.get(),
                                  eventLog_.get()};
     addMenuWindows(*ui_, screens);
+    addRewardWindows(*ui_, screens);
     addArmouryWindows(*ui_, screens, *general_);
     logDebug("boot: event log");
     eventLog_->init();
