@@ -1,8 +1,7 @@
 #include "app/Game.h"
-
-#include "guide/DlgNewGuide.h"
-#include "guide/GuideManager.h"
+#include "screens/armoury/ArmouryWindows.h"
 #include "screens/menu/MenuWindows.h"
+#include "screens/rewards/RewardWindows.h"
 
 #include "app/SaveNotice.h"
 
@@ -11,6 +10,8 @@
 #include "engine/input/KeyDispatcher.h"
 #include "engine/scene/Node.h"
 #include "engine/text/FontLibrary.h"
+#include "guide/DlgNewGuide.h"
+#include "guide/GuideManager.h"
 #include "platform/AudioDevice.h"
 #include "platform/Log.h"
 #include "platform/SaveStore.h"
@@ -144,8 +145,16 @@ void Game::openScene() {
                                                         audio_.get(), *props_, *play_, layers_},
                                        assetsPath_ / "data");
     data_->attachStages(battle_->tables().scoring());
-    addMenuWindows(*ui_, ScreenServices{*play_, timers_, battle_->tables().stages.normal,
-                                        [this] { return now(); }, [] {}, phone_.get()});
+    const ScreenServices screens{*play_,
+                                 timers_,
+                                 battle_->tables().stages.normal,
+                                 [this] { return now(); },
+                                 [this] { requestQuit(); },
+                                 phone_.get(),
+                                 eventLog_.get()};
+    addMenuWindows(*ui_, screens);
+    addRewardWindows(*ui_, screens);
+    addArmouryWindows(*ui_, screens, *general_);
     logDebug("boot: event log");
     eventLog_->init();
     int first = firstWindow(settings_);

@@ -43,6 +43,7 @@ public:
     GameFireSence& scene() { return *scene_; }
     GameSenceManager& controller() { return *controller_; }
     ArmatureManager& registry() { return *registry_; }
+    FieldHost& field() { return *field_; }
     const BattleTables& tables() const { return tables_; }
     BattleContext& context() { return context_; }
 

@@ -138,6 +138,13 @@ TEST(WeaponArt, effectsEndWhereTheBattleWaitsForThem) {
         EXPECT_FALSE(projectile.movement("Death_action1")->loop) << name;
     }
     EXPECT_TRUE(armature("dorvanex_monster16").movement("Eff_Fire"));
+
+    // the shader demonstrations tint a running figure and its head bone
+    const ArmatureData runner = armature("gtx");
+    EXPECT_TRUE(runner.movement("run") && runner.movement("run")->loop);
+    const int head = runner.boneIndex("tou");
+    ASSERT_GE(head, 0);
+    EXPECT_FALSE(runner.bones[head].displays.empty());
 }
 
 } // namespace

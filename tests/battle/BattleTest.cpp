@@ -153,3 +153,62 @@ TEST(BattleTest, TargetBarShowsWhatIsLeftOfTheTargetUnderTheCrosshair) {
 
 } // namespace
 } // namespace dl::test
+
+namespace dl::test {
+namespace {
+
+TEST(BattleTest, HeldFireShootsOncePerIntervalAndTheBoostShortensIt) {
+    for (int boost : {0, 1}) {
+        BattleFixture b;
+        b.props.SaveProp_str("Table_Gundeputy", makeList({3}));
+        b.props.SaveProp_str("Table_GunbulletNum", makeList({0, 0, 500}));
+        b.start(1);
+        auto& controller = b.controller();
+        controller.gameContinue();
+        controller.getProp().FiringRate = boost;
+        const double interval = controller.get_hero()->Frequency / (40 * (boost / 2.0 + 1));
+        // Taps faster than the interval fire once.
+        for (int i = 0; i < 4; ++i) {
+            controller.weapons().HeroFire(true);
+            controller.weapons().HeroFire(false);
+        }
+        EXPECT_EQ(controller.rewards().fire_all_indest, 1) << boost;
+        b.seconds(interval * 2);
+        controller.weapons().HeroFire(true);
+        b.seconds(interval * 5 + 0.01);
+        controller.weapons().HeroFire(false);
+        EXPECT_EQ(controller.rewards().fire_all_indest, 1 + 6) << boost;
+    }
+}
+
+} // namespace
+} // namespace dl::test
+
+namespace dl::test {
+namespace {
+
+TEST(BattleTest, TheLastKillPlaysItsSlowMotionBeforeTheResultIsHandedOver) {
+    BattleFixture b;
+    b.start(1); // won at 36 kills
+    auto& controller = b.controller();
+    controller.gameContinue();
+    controller.set_destroy_monster_num(35);
+    auto last = b.dummyAt();
+    last->hurt({.cause = HurtInfo::Cause::Grenade, .harm = 99});
+    controller.get_hero()->accuracy = 0;
+    controller.shots().hero_attack_taget(1);
+    ASSERT_EQ(controller.get_destroy_monster_num(), 36);
+    EXPECT_TRUE(b.clock().SlowMotion_ing);
+    EXPECT_EQ(b.engine.timeScale(), StageClock::kSlowMotionScale);
+    b.seconds(2.4);
+    EXPECT_TRUE(b.windows.shown.empty()) << "handed over before the slow motion ended";
+    b.seconds(0.2);
+    EXPECT_FALSE(b.clock().SlowMotion_ing);
+    EXPECT_EQ(b.engine.timeScale(), 1);
+    b.seconds(1.5);
+    EXPECT_EQ(b.windows.shown, (std::vector<int>{8}));
+    EXPECT_EQ(b.clock().verdict(), 1);
+}
+
+} // namespace
+} // namespace dl::test

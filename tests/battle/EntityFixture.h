@@ -127,6 +127,12 @@ public:
         for (auto& e : registry.snapshot())
             on ? e->QTEstartState() : e->QTEstopState();
     }
+    bool firstPickupPromptDue(const std::string&) override { return firstPromptDue; }
+    void markFirstPickupPromptSeen(const std::string&) override { firstPromptDue = false; }
+    void showObtained(const ObtainedPrompt& prompt, std::function<void()> confirmed) override {
+        prompts.emplace_back(prompt, std::move(confirmed));
+    }
+    void addMedKits(double n) override { medkits += n; }
     void pauseBattle() override { ++battlePauses; }
     void resumeBattle() override { ++battleResumes; }
 
@@ -147,12 +153,13 @@ public:
     TimerRegistry timers;
     BattleTables tables;
     std::shared_ptr<Node> layer;
-    bool rings = false, tips = false;
+    bool rings = false, tips = false, firstPromptDue = false;
+    std::vector<std::pair<ObtainedPrompt, std::function<void()>>> prompts;
     double combo = 0, boost = 0;
     Point aim{1024, 512};
 
     std::vector<double> heroHarm;
-    double iceSeconds = 0, gold = 0, experience = 0, diamonds = 0, bullets = 0, grenades = 0;
+    double iceSeconds = 0, gold = 0, experience = 0, diamonds = 0, bullets = 0, grenades = 0, medkits = 0;
     int kills = 0, bossKills = 0, boxes = 0, trucks = 0, barrelBlasts = 0, battlePauses = 0,
         battleResumes = 0;
     std::vector<std::pair<int, int>> monstersMade;

@@ -18,10 +18,12 @@ void ObtainedQueue::showNext(const std::shared_ptr<State>& state) {
     auto [prompt, confirmed] = std::move(state->queue.front());
     state->queue.pop_front();
     state->showing = true;
+    const int shown = ++state->shown;
     std::weak_ptr<State> weak = state;
-    state->show(prompt, [weak, confirmed = std::move(confirmed)] {
+    state->show(prompt, [weak, shown, confirmed = std::move(confirmed)] {
         auto live = weak.lock();
-        if (!live || !live->showing)
+        // Only the box that is up confirms, and only once.
+        if (!live || !live->showing || live->shown != shown)
             return;
         live->showing = false;
         if (confirmed)

@@ -26,6 +26,7 @@ private:
         Show show;
         std::deque<std::pair<ObtainedPrompt, std::function<void()>>> queue;
         bool showing = false;
+        int shown = 0; // prompts shown so far; tells each box's answer apart
     };
     static void showNext(const std::shared_ptr<State>& state);
     std::shared_ptr<State> state_;

@@ -3,6 +3,7 @@
 #include "screens/menu/DlgLogin.h"
 #include "screens/menu/DlgMainLoading.h"
 #include "screens/menu/DlgMenu.h"
+#include "screens/menu/DlgSetSystem.h"
 #include "screens/menu/DlgVehicle.h"
 #include "ui/GameUIManager.h"
 
@@ -14,6 +15,7 @@ void addMenuWindows(GameUIManager& windows, const ScreenServices& screens) {
     windows.add(std::make_unique<DlgMainLoading>(s, screens));
     windows.add(std::make_unique<DlgMenu>(s, screens));
     windows.add(std::make_unique<DlgVehicle>(s, screens));
+    windows.add(std::make_unique<DlgSetSystem>(s, screens));
 }
 
 } // namespace dl

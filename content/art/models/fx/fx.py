@@ -9,11 +9,11 @@ import math
 import random
 import sys
 
-from palette import INK, RIM, GLOW, FIRE, FLAME, BLOOD, TOXIC, POISON, AMBER, AMBER_PALE, mix, shade, light, deep
-from svg import document, write, g, path, stroke, rect, circle, ellipse, radial, linear, translate, rotate
-from shapes import ring_d, circle_d, ellipse_d, poly, star, smooth, round_poly, wedge, arc_points
+from palette import INK, GLOW, FIRE, FLAME, BLOOD, TOXIC, AMBER, deep
+from svg import document, write, g, path, stroke, rect, circle, radial, linear, translate, rotate
+from shapes import ring_d, poly, star, smooth, round_poly, arc_points
 from part import part
-from filters import flame, smoke, glow, blur, soft_shadow
+from filters import flame, smoke, glow
 
 
 def put(out, name, size, *art):
