@@ -16,6 +16,7 @@
 #include "player/PropManager.h"
 #include "player/SdkMgr.h"
 #include "player/Server.h"
+#include "screens/hud/DlgPlayUI.h"
 #include "ui/DlgPromptBox.h"
 #include "ui/GameUIManager.h"
 
@@ -47,7 +48,10 @@ Game::Game(GameSetup setup)
 }
 
 Game::~Game() {
-    // Managers that hold timers or bus systems go before the engine and the bus they use.
+    // Managers that hold timers or bus systems go before the engine and the bus they use. The display goes
+    // with the windows, after the battle that talks to it.
+    if (battle_)
+        battle_->controller().setDisplay(nullptr);
     battle_.reset();
     ui_.reset();
     keypad_.reset();
@@ -134,6 +138,7 @@ void Game::openScene() {
                                                         audio_.get(), *props_, *play_, layers_},
                                        assetsPath_ / "data");
     data_->attachStages(battle_->tables().scoring());
+    ui_->add(std::make_unique<DlgPlayUI>(ui_->services(), *battle_, timers_));
     logDebug("boot: event log");
     eventLog_->init();
     int first = firstWindow(settings_);
