@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "screens/menu/MenuWindows.h"
 
 #include "app/SaveNotice.h"
 
@@ -138,6 +139,8 @@ void Game::openScene() {
                                                         audio_.get(), *props_, *play_, layers_},
                                        assetsPath_ / "data");
     data_->attachStages(battle_->tables().scoring());
+    addMenuWindows(*ui_, ScreenServices{*play_, timers_, battle_->tables().stages.normal,
+                                        [this] { return now(); }, [this] { requestQuit(); }, phone_.get()});
     ui_->add(std::make_unique<DlgPlayUI>(ui_->services(), *battle_, timers_));
     logDebug("boot: event log");
     eventLog_->init();

@@ -71,6 +71,9 @@ public:
     void draw();
     /// What the window's close button does: the last writes are committed.
     void close();
+    /// The settings panel's quit: the host stops its loop at the end of the frame and closes the game.
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
 
     // Services.
     const Settings& settings() const { return settings_; }
@@ -162,6 +165,7 @@ private:
     std::unique_ptr<Battle> battle_;
     std::shared_ptr<KeyListener> keyListener_;
     bool firstRun_ = false;
+    bool quitRequested_ = false;
     std::vector<int> requested_;
 };
 

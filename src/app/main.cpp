@@ -59,6 +59,8 @@ int run(const dl::CommandLine& args) {
                                     else
                                         game.engine().handle(event);
                                 }
+                                if (game.quitRequested())
+                                    running->stop();
                             },
                         .step = [&] { game.step(); },
                         .draw =

@@ -15,6 +15,8 @@ Battle::Battle(Services s, const std::filesystem::path& dataDir)
     scene_->clock().setController(*controller_);
     context_.scene = scene_.get();
     context_.controller = controller_.get();
+    field_ = std::make_unique<FieldHost>(context_, *controller_);
+    field_->registerEntities(*registry_);
 }
 
 Battle::~Battle() {

@@ -4,6 +4,7 @@
 // battle's layer is hidden.
 #include "battle/ArmatureManager.h"
 #include "battle/BattleTables.h"
+#include "battle/FieldHost.h"
 #include "battle/controller/GameSenceManager.h"
 #include "battle/scene/GameFireSence.h"
 
@@ -42,6 +43,7 @@ public:
     GameFireSence& scene() { return *scene_; }
     GameSenceManager& controller() { return *controller_; }
     ArmatureManager& registry() { return *registry_; }
+    FieldHost& field() { return *field_; }
     const BattleTables& tables() const { return tables_; }
     BattleContext& context() { return context_; }
 
@@ -51,6 +53,7 @@ private:
     std::unique_ptr<ArmatureManager> registry_;
     std::unique_ptr<GameFireSence> scene_;
     std::unique_ptr<GameSenceManager> controller_;
+    std::unique_ptr<FieldHost> field_;
 };
 
 } // namespace dl

@@ -1,7 +1,8 @@
 // The baked weapon art against what the battle and the armoury need of it: each gun's and tank's armature
 // holds its muzzle point inside its box and returns to standing after a shot, explosive weapons fire their
 // second shell exactly once, the armoury shows every gun at every level, the shield has its three states and
-// the reload dial runs as long as the reload it shows.
+// the reload dial runs as long as the reload it shows; blasts, rings and teleports send the events that end
+// them.
 #include "bake/BakedArt.h"
 #include "bake/Posing.h"
 
@@ -103,6 +104,47 @@ TEST(WeaponArt, shieldAndReloadDial) {
     ASSERT_TRUE(reload);
     EXPECT_FALSE(reload->loop) << "the display refills the magazine when the dial completes";
     EXPECT_DOUBLE_EQ(reload->duration / dial.frameRate, 6.0);
+}
+
+TEST(WeaponArt, effectsEndWhereTheBattleWaitsForThem) {
+    const ArmatureData fx = armature("xh_zhunxing");
+    // movement, the event that ends it (the battle removes, hides or moves on at it)
+    const std::vector<std::pair<const char*, const char*>> ends = {
+        {"boom", "eff_end"},
+        {"jshi_1", "jshi_1_end"},
+        {"jshi_2", "jshi_2_end"},
+        {"zhunxing_1", "zhunxing_1_end"},
+        {"zhunxing_4", "zhunxing_4_end"},
+    };
+    for (const auto& [name, event] : ends) {
+        const auto* movement = fx.movement(name);
+        ASSERT_TRUE(movement) << name;
+        EXPECT_FALSE(movement->loop) << name;
+        EXPECT_EQ(count(*movement, event), 1) << name;
+    }
+    ASSERT_TRUE(fx.movement("zhunxing_2"));
+    EXPECT_TRUE(fx.movement("zhunxing_2")->loop) << "the aim marker stays on a thrown thing until it ends";
+
+    // A ring appears, then counts down at half speed: about four seconds to shoot three of them.
+    const double ring = fx.movement("zhunxing_1")->duration / fx.frameRate +
+                        fx.movement("zhunxing_4")->duration / (fx.frameRate * 0.5);
+    EXPECT_GT(ring, 3.5);
+    EXPECT_LT(ring, 5.0);
+
+    for (const char* name : {"dorvanex_monster15", "dorvanex_monster16"}) {
+        const ArmatureData projectile = armature(name);
+        ASSERT_TRUE(projectile.movement("Walk_action") && projectile.movement("Death_action1")) << name;
+        EXPECT_TRUE(projectile.movement("Walk_action")->loop) << name;
+        EXPECT_FALSE(projectile.movement("Death_action1")->loop) << name;
+    }
+    EXPECT_TRUE(armature("dorvanex_monster16").movement("Eff_Fire"));
+
+    // the shader demonstrations tint a running figure and its head bone
+    const ArmatureData runner = armature("gtx");
+    EXPECT_TRUE(runner.movement("run") && runner.movement("run")->loop);
+    const int head = runner.boneIndex("tou");
+    ASSERT_GE(head, 0);
+    EXPECT_FALSE(runner.bones[head].displays.empty());
 }
 
 } // namespace

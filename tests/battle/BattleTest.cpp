@@ -123,3 +123,63 @@ TEST(BattleTest, ShieldTakesBlowsWhileItHoldsThenLife) {
 
 } // namespace
 } // namespace dl::test
+
+namespace dl::test {
+namespace {
+
+struct Projectile : Dummy {
+    double fullBlood() const override { return 0; }
+};
+
+TEST(BattleTest, TargetBarShowsWhatIsLeftOfTheTargetUnderTheCrosshair) {
+    BattleFixture b;
+    b.battle->registry().registerType(EntityType::FlyWeapon, [] { return std::make_shared<Projectile>(); });
+    b.start(1);
+    auto& combat = b.controller().combat();
+    combat.shoting_check();
+    EXPECT_FALSE(combat.barShown());
+    auto dummy = b.dummyAt();
+    dummy->hurt({.cause = HurtInfo::Cause::Grenade, .harm = 30});
+    combat.shoting_check();
+    EXPECT_TRUE(combat.barShown());
+    EXPECT_EQ(combat.barPercent(), 70);
+    // A target whose record has no blood shows a full bar rather than dividing by nothing.
+    b.battle->registry().destroyAll();
+    auto id = b.battle->registry().create(EntityType::FlyWeapon, {.parent = b.scene().sence3()});
+    b.battle->registry().find(*id)->setPosition(b.controller().shots().aimPoint());
+    combat.shoting_check();
+    EXPECT_EQ(combat.barPercent(), 100);
+}
+
+} // namespace
+} // namespace dl::test
+
+namespace dl::test {
+namespace {
+
+TEST(BattleTest, HeldFireShootsOncePerIntervalAndTheBoostShortensIt) {
+    for (int boost : {0, 1}) {
+        BattleFixture b;
+        b.props.SaveProp_str("Table_Gundeputy", makeList({3}));
+        b.props.SaveProp_str("Table_GunbulletNum", makeList({0, 0, 500}));
+        b.start(1);
+        auto& controller = b.controller();
+        controller.gameContinue();
+        controller.getProp().FiringRate = boost;
+        const double interval = controller.get_hero()->Frequency / (40 * (boost / 2.0 + 1));
+        // Taps faster than the interval fire once.
+        for (int i = 0; i < 4; ++i) {
+            controller.weapons().HeroFire(true);
+            controller.weapons().HeroFire(false);
+        }
+        EXPECT_EQ(controller.rewards().fire_all_indest, 1) << boost;
+        b.seconds(interval * 2);
+        controller.weapons().HeroFire(true);
+        b.seconds(interval * 5 + 0.01);
+        controller.weapons().HeroFire(false);
+        EXPECT_EQ(controller.rewards().fire_all_indest, 1 + 6) << boost;
+    }
+}
+
+} // namespace
+} // namespace dl::test

@@ -73,11 +73,11 @@ TEST(MendsTest, BoughtAmmunitionIsSavedAfterItIsAdded) {
     BattleFixture b;
     b.props.SaveProp_str("Table_GunbulletNum", makeList({40}));
     b.start(1);
-    Hero* gun = b.controller().get_hero();
+    const int pack = b.controller().get_hero()->bulletPack;
     b.controller().weapons().Add_Bullet(2);
-    EXPECT_EQ(slotInt(*b.props.list("Table_GunbulletNum"), 1), 40 + 2 * gun->bulletPack);
+    EXPECT_EQ(slotInt(*b.props.list("Table_GunbulletNum"), 1), 40 + 2 * pack);
     b.controller().gameOutHome();
-    EXPECT_EQ(slotInt(*b.props.list("Table_GunbulletNum"), 1), 40 + 2 * gun->bulletPack);
+    EXPECT_EQ(slotInt(*b.props.list("Table_GunbulletNum"), 1), 40 + 2 * pack);
 }
 
 TEST(MendsTest, LeavingCancelsSlowMotionAndMapChangeAndRestoresTheView) {
@@ -180,6 +180,39 @@ TEST(MendsTest, SavingKeepsGrenadesAndMedkitsGrantedDuringTheBattle) {
     b.controller().weapons().saveData();
     EXPECT_EQ(b.props.number("Label_Grenades"), 3 - 1 + 5);
     EXPECT_EQ(b.props.number("Label_Charge"), 2 - 1 + 5);
+}
+
+} // namespace
+} // namespace dl::test
+
+namespace dl::test {
+namespace {
+
+TEST(MendsTest, DestroyedCratesAndTrucksReachTheStoreWhenTheStageEnds) {
+    BattleFixture b;
+    b.start(1);
+    b.props.AddProp_str("Int_Supplies", 1, 0, true);
+    b.props.AddProp_str("Int_SuppliesCar", 2, 0, true);
+    EXPECT_EQ(b.store.getInt("Int_Supplies").value_or(0), 0);
+    b.controller().gameOutHome();
+    EXPECT_EQ(b.store.getInt("Int_Supplies"), 1);
+    EXPECT_EQ(b.store.getInt("Int_SuppliesCar"), 2);
+}
+
+} // namespace
+} // namespace dl::test
+
+namespace dl::test {
+namespace {
+
+TEST(MendsTest, ABirdThatMissesOnAKillStageComesAgain) {
+    BattleFixture b;
+    b.start(1);
+    ASSERT_EQ(b.controller().m_fuben()->winMode, WinMode::Kills);
+    const auto before = b.battle->registry().size();
+    b.battle->field().birdMissed(50000);
+    EXPECT_EQ(b.battle->registry().size(), before + 1);
+    EXPECT_EQ(b.controller().get_destroy_monster_num(), 0);
 }
 
 } // namespace

@@ -145,10 +145,16 @@ def bench(x, y, s, color='#6a4a3a'):
 
 
 def puddle(x, y, rx, ry, tint='#e0a080'):
-    """Standing water catching the sky."""
-    return (ellipse(x, y, rx, ry, '#1a1522', opacity=.45) +
-            ellipse(x, y - ry * .15, rx * .85, ry * .7, tint, opacity=.28) +
-            stroke(f'M{x - rx * .5:.0f},{y - ry * .2:.0f}h{rx * .4:.0f}', '#ffe2b0', 2, opacity=.5))
+    """Standing water catching the sky: an uneven pool, darker at its rim, the glow of the sky in it."""
+    import math
+    import random
+    rng = random.Random(int(x * 7 + y * 13))
+    pts = [(x + math.cos(a) * rx * rng.uniform(.7, 1.15), y + math.sin(a) * ry * rng.uniform(.7, 1.2))
+           for a in [i * math.pi / 5 for i in range(10)]]
+    d = smooth(pts)
+    return (path(d, '#1a1522', opacity=.5) +
+            path(d, tint, opacity=.3, transform=f'translate({x:.1f} {y:.1f}) scale(.8 .6) translate({-x:.1f} {-y:.1f})') +
+            stroke(f'M{x - rx * .45:.0f},{y - ry * .15:.0f}h{rx * .35:.0f}', '#ffe2b0', 2, opacity=.45))
 
 
 def bollard(x, y, s, color='#5d5868'):
@@ -156,3 +162,38 @@ def bollard(x, y, s, color='#5d5868'):
     art = (contact_shadow(0, 2, 30, 7) + path('M-16,0V-70Q0,-84 16,-70V0Z', color, **K) +
            rect(-16, -56, 32, 9, '#e0b030') + rect(8, -72, 5, 70, WARM, opacity=.45))
     return _at(x, y, s, art)
+
+
+def hydrant(x, y, s):
+    """A red fire hydrant on the pavement."""
+    art = (contact_shadow(0, 3, 40, 9) + path('M-22,0V-64Q-22,-92 0,-92Q22,-92 22,-64V0Z', '#c8322c', **K) +
+           rect(-30, -62, 60, 14, '#a82030', rx=5, **K) + rect(-28, -8, 56, 10, '#8a1a24', **K) +
+           circle(0, -98, 7, '#a82030', **K) + rect(12, -86, 5, 78, WARM, opacity=.5))
+    return _at(x, y, s, art)
+
+
+def phone_booth(x, y, s, rng):
+    """A kiosk-style phone booth, its glass starred."""
+    d = 'M-50,0V-230Q-50,-246 -34,-246H34Q50,-246 50,-230V0Z'
+    glass = rect(-38, -200, 76, 150, '#8fa0b8', opacity=.55) + stroke('M-6,-150l-20,-22M-6,-150l24,-18M-6,-150l4,30',
+                                                                      '#e8f0ff', 2)
+    art = (contact_shadow(0, 4, 70, 12) + path(d, '#3d6a8a', **K) + glass + rect(-38, -200, 76, 150, 'none', **K) +
+           rect(-44, -236, 88, 26, '#e0b030', **K) + rect(36, -240, 8, 236, WARM, opacity=.4))
+    return _at(x, y, s, g(art, filter=grime(amount=.45, seed=rng.randint(1, 50))))
+
+
+def gas_cylinders(x, y, s, rng):
+    """A rack of gas cylinders chained to a post."""
+    art = contact_shadow(0, 4, 120, 14)
+    for i, c in enumerate(('#3d6a8a', '#c8322c', '#5a7a44', '#e0b030')):
+        cx = -75 + i * 50
+        art += (path(f'M{cx - 20},0V-150Q{cx - 20},-172 {cx},-174Q{cx + 20},-172 {cx + 20},-150V0Z', c, **K) +
+                rect(cx - 8, -190, 16, 18, '#8a8494', **K) + rect(cx + 10, -160, 5, 150, WARM, opacity=.4))
+    art += stroke('M-100,-100Q0,-80 100,-100', '#8a8494', 4) + stroke('M-108,0V-140M108,0V-140', INK, 8)
+    return _at(x, y, s, g(art, filter=grime(amount=.4, seed=rng.randint(1, 50))))
+
+
+def hazard_band(d, opacity=.8):
+    """Yellow and black stripes clipped to the shape d (kerbs, posts, machine guards)."""
+    stripes = ''.join(path(f'M{x},-400l60,0 -400,800h-60Z', INK) for x in range(-1600, 1600, 120))
+    return clip(d, path(d, '#e0b030') + g(stripes, opacity=opacity))

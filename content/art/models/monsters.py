@@ -80,7 +80,7 @@ def eyes(cx, cy, big, small, look=(1, 0), iris=BLOOD, glow=None):
     out += path(f'M{sx - small * 1.3},{-sy - small * .2}Q{sx},{-sy - small * 1.4} {sx + small * 1.3},{-sy - small * .5}'
                 f'L{sx + small * 1.2},{-sy - small * 1.6}L{sx - small * 1.4},{-sy - small * 1.4}Z', INK)
     if glow:
-        out += circle(bx, -by, big * 1.6, radial((0, glow, .5), (1, glow, 0)))
+        out += circle(bx, -by, big * 1.25, radial((0, glow, .35), (1, glow, 0)))
     return out
 
 
@@ -267,6 +267,10 @@ def humanoid(look):
     parts['forearmF'] = joint(*P(*look['joints']['elF']), look.get('armW', 14) * .45,
                               look.get('sleeve', look['shirt']), size=.55, outline=2.2, far=True) + parts['forearmF']
     parts.update(look.get('extra', lambda: {})())
+    if look.get('tilt'):
+        hx, hy = look['head']
+        for name in ('head', 'jaw'):
+            parts[name] = g(parts[name], transform=f'rotate({look["tilt"]} {hx} {-hy})')
     return parts
 
 
@@ -334,7 +338,7 @@ def monster4():
     skin = '#8fae8c'
     look = dict(joints=j, head=(-4, 122), headR=25, headH=1.14, headW=.94, skin=skin, shirt='#e6e2d4',
                 pants='#4a4658', sleeve='#e6e2d4', legW=14, armW=12, waist=18, eyeBig=.3, eyeSmall=.24, gap=0,
-                iris='#d04a3a', bareShin=False, shoe='#2a2230', gaze=(-1, 0))
+                iris='#d04a3a', bareShin=False, shoe='#2a2230', gaze=(-1, 0), tilt=14)
     look['shirtDetail'] = lambda: (
         path(poly(pts([(-4, 112), (4, 112), (7, 70), (0, 62), (-7, 70)])), '#b8262c', stroke=INK, stroke_width=1.2)
         + path(blob([(14, 96), (24, 92), (22, 80), (12, 84)]), '#7a2a2a', opacity=.8)

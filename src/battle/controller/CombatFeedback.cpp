@@ -73,6 +73,7 @@ void CombatFeedback::buildBar() {
     bar_ = ProgressSprite::create(
         texture, Rect{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())},
         ProgressSprite::Kind::FromLeft);
+    barPercent_ = 100;
     bar_->setPercent(100);
     for (Node* n : {barBg_.get(), static_cast<Node*>(bar_.get())}) {
         n->setAnchor({0.5f, 0.5f});
@@ -92,20 +93,21 @@ void CombatFeedback::removeBar() {
     bar_.reset();
 }
 
-bool CombatFeedback::barShown() const {
-    return bar_ && bar_->visible();
-}
-double CombatFeedback::barPercent() const {
-    return bar_ ? bar_->percent() : 0;
+
+void CombatFeedback::showBar(bool shown) {
+    barShown_ = shown;
+    if (barBg_)
+        barBg_->setVisible(shown);
+    if (bar_) {
+        bar_->setPercent(barPercent_);
+        bar_->setVisible(shown);
+    }
 }
 
 void CombatFeedback::shoting_check() {
     if (!battle_.get_hero())
         return;
-    if (barBg_)
-        barBg_->setVisible(false);
-    if (bar_)
-        bar_->setVisible(false);
+    showBar(false);
     battle_.display().ChangeAim(0);
     auto& shots = battle_.shots();
     const Point p = shots.aimPoint();
@@ -114,19 +116,17 @@ void CombatFeedback::shoting_check() {
         return;
     if (shots.coverOver(p, candidate->node() ? candidate->node()->localZ() : 0, true))
         return;
-    if (bar_) {
-        if (auto helmet = candidate->helmetBlood()) {
-            if (candidate->isBeShootHead(p) && candidate->fullHelmetBlood() > 0)
-                bar_->setPercent(100 * *helmet / candidate->fullHelmetBlood());
-        } else if (candidate->fullBlood() > 0) {
-            bar_->setPercent(100 * candidate->blood() / candidate->fullBlood());
-        }
+    if (auto helmet = candidate->helmetBlood()) {
+        // The helmet's bar shows while the head is aimed at; the body keeps what it showed last.
+        if (candidate->isBeShootHead(p))
+            barPercent_ =
+                candidate->fullHelmetBlood() > 0 ? 100 * *helmet / candidate->fullHelmetBlood() : 100;
+    } else {
+        // A record of no blood (some projectiles) shows a full bar.
+        barPercent_ = candidate->fullBlood() > 0 ? 100 * candidate->blood() / candidate->fullBlood() : 100;
     }
     battle_.display().ChangeAim(1);
-    if (barBg_)
-        barBg_->setVisible(true);
-    if (bar_)
-        bar_->setVisible(true);
+    showBar(true);
 }
 
 void CombatFeedback::waringEff(const std::string& sound) {

@@ -32,19 +32,23 @@ public:
     /// Builds the target bar on the model layer, hidden.
     void buildBar();
     void removeBar();
-    bool barShown() const;
-    double barPercent() const;
+    /// The target bar as shown (also while its art is not drawn).
+    bool barShown() const { return barShown_; }
+    double barPercent() const { return barPercent_; }
 
     int combo_cd_time = 0, combo_harm = 0, combo_num = 0, combo_num_max = 0, combo_num_all = 0;
     int boom_num = 0, medication_num = 0;
 
 private:
     bool shieldTakes(double harm);
+    void showBar(bool shown);
     void hurtLife(double harm, const std::string& attackEffect);
 
     GameSenceManager& battle_;
     std::shared_ptr<Node> barBg_;
     std::shared_ptr<ProgressSprite> bar_;
+    bool barShown_ = false;
+    double barPercent_ = 100;
 };
 
 } // namespace dl

@@ -192,6 +192,9 @@ void GameSenceManager::gameOutHome() {
 
 void GameSenceManager::clearBattle() {
     registry_.destroyAll();
+    // The destroyed crates and trucks are counted in memory as the battle goes; the stage's end stores them.
+    for (const char* key : {"Int_Supplies", "Int_SuppliesCar"})
+        props_.SaveProp_str(key, props_.getlistdata_str(key));
     weapons_.clear();
     spawner_.stopAll();
     shots_.remove_AllfireEff();

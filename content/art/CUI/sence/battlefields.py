@@ -99,6 +99,11 @@ def street_front(rng):
     out.append(sc.embers(rng, c[0], c[1] - 330, 140, 180, 18))
     c = p.pt(-2450, 0, 3)
     out.append(props.barricade(c[0], c[1], 3.2 / 3, rng))
+    for z, x in ((5, 2380), (7, -2400)):
+        c = p.pt(x, 0, z)
+        out.append(props.hydrant(c[0], c[1], 2.8 / z))
+    c = p.pt(-2600, 0, 5.6)
+    out.append(props.phone_booth(c[0], c[1], 4.4 / 5.6, rng))
     # warm light pooling down the middle of the street from the sunset
     out.append(light_pool(1024, 560, 520, 90, '#ff9a3a', .45))
     out.append(light_pool(1024, 515, 300, 26, '#ffe9b0', .55))
@@ -223,6 +228,18 @@ def square_front(rng):
                               (a[0] + 6 / z, a[1] + 14 / z)]), '#d8ccb0', opacity=.55))
     a = p.pt(-1500, 0, 1.35)
     out.append(props.tyre(a[0], a[1], 1.3))
+    # a storm drain and weeds in the cracks of the near flags
+    a = p.pt(600, 0, 1.6)
+    out.append(path(poly([p.pt(300, 0, 1.5), p.pt(900, 0, 1.5), p.pt(900, 0, 1.7), p.pt(300, 0, 1.7)]), '#1a1522',
+                    stroke='#5c4a58', stroke_width=4) +
+               stroke(''.join(f'M{p.pt(x, 0, 1.5)[0]:.0f},{p.pt(x, 0, 1.5)[1]:.0f}L{p.pt(x, 0, 1.7)[0]:.0f},'
+                              f'{p.pt(x, 0, 1.7)[1]:.0f}' for x in range(350, 900, 60)), '#3a3040', 6))
+    for _ in range(26):
+        z = rng.uniform(1.1, 3.5)
+        a = p.pt(rng.uniform(-3800, 3800), 0, z)
+        h = 70 / z
+        out.append(stroke(f'M{a[0] - h * .4:.0f},{a[1]:.0f}l{h * .2:.0f},{-h:.0f}M{a[0]:.0f},{a[1]:.0f}v{-h * 1.2:.0f}'
+                          f'M{a[0] + h * .4:.0f},{a[1]:.0f}l{-h * .1:.0f},{-h * .9:.0f}', '#3a4a30', max(2, 9 / z)))
     # bollards mark out the square and run down the avenue
     for side in (-1, 1):
         z = 2.4
@@ -516,6 +533,9 @@ def works_front(rng):
     for z, x in ((3.0, -1450), (5.4, 1450), (1.6, 1400)):
         a = p.pt(x, 0, z)
         out.append(props.crate(a[0], a[1], 3.2 / z) + props.crate(a[0] + 360 / z, a[1] - 4, 2.8 / z, '#6a4a30'))
+    for z, x in ((3.6, -1550), (4.4, 1560)):
+        a = p.pt(x, 0, z)
+        out.append(props.gas_cylinders(a[0], a[1], 3.0 / z, rng))
     for z, x, w in ((2.6, 1450, 120), (4.0, -1500, 90), (7.2, 1300, 50)):
         a = p.pt(x, 0, z)
         out.append(contact_shadow(a[0], a[1] + 4, w * 1.3, w * .2, .6))

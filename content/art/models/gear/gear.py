@@ -14,8 +14,8 @@ import math
 import sys
 
 from palette import INK, AMBER, AMBER_PALE, ELECTRIC, GLOW
-from svg import document, write, g, path, stroke, rect, circle, radial, linear, mask, translate
-from shapes import regular, ring_d, wedge, rrect
+from svg import document, write, g, path, stroke, rect, circle, radial, linear, mask
+from shapes import regular, ring_d, wedge
 from part import part
 from filters import glow, soft_shadow
 from icons import magazine
@@ -41,10 +41,10 @@ EDGES = {'left': (0, 0, 1, 0), 'right': (1, 0, 0, 0), 'top': (0, 0, 0, 1), 'bott
 def band(w, h, edge):
     """One band of the shield: cells brightest at the screen's `edge`, gone towards the middle."""
     x1, y1, x2, y2 = EDGES[edge]
-    ramp = linear((0, '#ffffff', 1), (.5, '#ffffff', .35), (1, '#ffffff', 0), x1=x1, y1=y1, x2=x2, y2=y2)
-    cells = (path(hexes(w, h), '#3db8ff', fill_opacity='.16') +
-             path(hexes(w, h), 'none', stroke='#9ae4ff', stroke_width=2.5, stroke_opacity='.8') +
-             rect(0, 0, w, h, linear((0, ELECTRIC, .45), (1, ELECTRIC, 0), x1=x1, y1=y1, x2=x2, y2=y2)))
+    ramp = linear((0, '#ffffff'), (.35, '#707070'), (1, '#000000'), x1=x1, y1=y1, x2=x2, y2=y2)
+    cells = (path(hexes(w, h), '#3db8ff', fill_opacity='.1') +
+             path(hexes(w, h), 'none', stroke='#9ae4ff', stroke_width=2.5, stroke_opacity='.55') +
+             rect(0, 0, w, h, linear((0, ELECTRIC, .4), (.3, ELECTRIC, .1), (1, ELECTRIC, 0), x1=x1, y1=y1, x2=x2, y2=y2)))
     return document(w, h, mask(rect(0, 0, w, h, ramp), cells))
 
 

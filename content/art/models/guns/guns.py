@@ -7,8 +7,9 @@
   trim in the rarity colours and a gold finish at the top.
 - As icons (CUI/NewUI/Weapon/NAME.png): the side view on a clear ground.
 
-Each parts sheet has the parts `gun` (the body with the hand that holds it), `slide` (what moves back on a shot)
-and two clear corner marks `lo` and `hi` that fix the armature's box to the canvas.
+Each gun's parts sheet has the parts `gun` (the body with the hand that holds it), `slide` (what moves back on a
+shot) and two clear corner marks `lo` and `hi` that fix the armature's box to the canvas; a tank's has `deck`,
+`barrel` (and `barrel2`), `hull` (the turret) and the corner marks.
 
 Run as a drawing script: python3 guns.py OUTDIR.
 """
@@ -16,8 +17,8 @@ Run as a drawing script: python3 guns.py OUTDIR.
 import math
 import sys
 
-from palette import INK, RIM, GOLD, GOLD_DEEP, RARITY, mix, shade, light, deep
-from svg import document, write, g, path, stroke, rect, circle, ellipse, radial, linear, translate, rotate, scale
+from palette import INK, GOLD, GOLD_DEEP, RARITY, mix, shade, light, deep
+from svg import document, write, g, path, stroke, rect, circle, ellipse, translate, rotate, scale
 from shapes import round_poly, rrect, circle_d, ellipse_d, poly
 from part import part
 from filters import soft_shadow, glow
@@ -256,8 +257,8 @@ def hand(x, y, ang, s=1.0):
 # name: (profile, canvas width and height in armature units, muzzle point in armature units)
 # and how much larger than its side view it is drawn in battle
 GUNS = {
-    'DE': (desert_pistol, (520, 330), (294, 172), 1.75),
-    'M500': (heavy_revolver, (600, 340), (294, 172), 1.6),
+    'DE': (desert_pistol, (520, 330), (294, 172), 1.5),
+    'M500': (heavy_revolver, (600, 340), (294, 172), 1.45),
     'M4': (carbine, (600, 360), (221, 182), 1.4),
     'AUG': (bullpup, (640, 380), (281, 202), 1.45),
     'AWP': (sniper, (640, 360), (221, 182), 1.3),
@@ -288,51 +289,93 @@ def battle_document(name):
 
 # ---- tanks, seen from behind the turret -----------------------------------------------------------------------
 
-TANKS = {'arms': ((900, 560), [(619, 417)], '#5f7a3a'), 'arms1': ((920, 560), [(430, 417), (630, 417)], '#9a6a3a')}
+# name: (canvas in armature units, muzzle points in armature units, paint, stripe)
+TANKS = {'arms': ((900, 560), [(619, 417)], '#66823e', None),
+         'arms1': ((920, 560), [(430, 417), (630, 417)], '#b07a40', '#c8322c')}
+LEAN = 150   # how far right of its muzzle a barrel leaves the turret: the guns point in towards the aim
 
 
-def barrel(mx, my, base_y, w0, w1, color):
-    """A gun barrel running away from the viewer: wide at the turret, narrow at the muzzle, bore showing."""
-    tube = poly([(mx - w1, my), (mx + w1, my), (mx + w0, base_y), (mx - w0, base_y)])
-    brake = rrect(mx - w1 * 1.45, my - 10, w1 * 2.9, 70, 14)
-    return (D(tube, color, band(mx - w1 * .1, mx + w1 * .35, my, base_y - my, light(color, .35), .7) +
-              band(mx - w0, mx - w1 * .6, my, base_y - my, deep(color, .3), .5), size=2) +
-            D(rrect(mx - w0 * .95, my + (base_y - my) * .5, w0 * 1.9, 30, 10), deep(color, .15), size=2) +
-            D(brake, '#3a3440', rect(mx - w1 * 1.45, my + 20, w1 * 2.9, 12, INK), size=2) +
-            D(ellipse_d(mx, my - 10, w1 * 1.45, w1 * .55), '#4a4450', size=2) +
-            ellipse(mx, my - 10, w1 * .8, w1 * .32, INK))
+def lerp(p, q, t):
+    return (p[0] + (q[0] - p[0]) * t, p[1] + (q[1] - p[1]) * t)
+
+
+def barrel(mx, my, bx, by, color):
+    """A gun barrel running away from the viewer, from its base (bx, by) to the muzzle: wide near, narrow far,
+    with a fume extractor half way and a slotted muzzle brake with the bore showing."""
+    dx, dy = mx - bx, my - by
+    n = math.hypot(dx, dy)
+    ux, uy = -dy / n, dx / n               # across the barrel
+
+    def span(t, w):
+        x, y = bx + dx * t, by + dy * t
+        return (x + ux * w, y + uy * w), (x - ux * w, y - uy * w)
+    (a0, b0), (a1, b1) = span(0, 40), span(1, 22)
+    tube = poly([a0, a1, b1, b0])
+    (c0, d0), (c1, d1) = span(.42, 38), span(.58, 34)
+    bulge = poly([c0, c1, d1, d0])
+    (e0, f0), (e1, f1) = span(.86, 34), span(1.02, 32)
+    brake = poly([e0, e1, f1, f0])
+    shine = stroke(f'M{bx + dx * .05 + ux * 14:.1f},{by + dy * .05 + uy * 14:.1f}L{mx + ux * 8:.1f},{my + uy * 8:.1f}',
+                   light(color, .45), 8, stroke_linecap='round', stroke_opacity='.7')
+    return (D(tube, color, shine, size=2) + D(bulge, deep(color, .12), size=2) +
+            D(brake, '#3a3440', stroke(f'M{lerp(e0, f0, .5)[0]:.1f},{lerp(e0, f0, .5)[1]:.1f}L'
+                                       f'{lerp(e1, f1, .5)[0]:.1f},{lerp(e1, f1, .5)[1]:.1f}', INK, 10), size=2) +
+            D(ellipse_d(mx, my, 30, 15), '#4a4450', size=2) + ellipse(mx, my, 16, 8, INK))
 
 
 def tank_document(name):
-    (w, h), muzzles, color = TANKS[name]
+    (w, h), muzzles, color, stripe = TANKS[name]
     W, H = w * S, h * S
-    cx = sum(m[0] for m in muzzles) / len(muzzles) * S + 60
-    hull = (D(f'M{cx - 880},{H}L{cx - 760},{H - 420}H{cx + 760}L{cx + 880},{H}Z', shade(color, .2),
-              band(cx - 760, cx + 760, H - 420, 14, light(color, .3)) +
-              ''.join(rect(cx - 700 + i * 120, H - 300, 80, 22, deep(color, .5)) for i in range(12)), size=2) +
-            # tracks at the sides
-            D(f'M{cx - 900},{H}L{cx - 800},{H - 380}H{cx - 700}L{cx - 760},{H}Z', '#3a3440',
-              ''.join(rect(cx - 900, H - 380 + i * 40, 220, 14, '#221c28') for i in range(10)), size=2) +
-            D(f'M{cx + 900},{H}L{cx + 800},{H - 380}H{cx + 700}L{cx + 760},{H}Z', '#3a3440',
-              ''.join(rect(cx + 680, H - 380 + i * 40, 220, 14, '#221c28') for i in range(10)), size=2))
-    ty = H - 440
-    turret = (D(f'M{cx - 420},{ty + 250}C{cx - 460},{ty + 60} {cx - 300},{ty - 120} {cx},{ty - 130}'
-                f'C{cx + 300},{ty - 120} {cx + 460},{ty + 60} {cx + 420},{ty + 250}Z', color,
-                band(cx - 300, cx + 300, ty - 110, 18, light(color, .4), .7) +
-                circle(cx + 180, ty + 60, 80, deep(color, .2)) + circle(cx + 180, ty + 60, 56, shade(color, .3)) +
-                rect(cx - 360, ty + 150, 720, 20, deep(color, .35)) +
-                ''.join(circle(cx - 330 + i * 110, ty + 200, 12, deep(color, .4)) for i in range(7)), size=2) +
-              D(rrect(cx - 260, ty - 40, 120, 70, 14), deep(color, .25), rect(cx - 250, ty - 20, 100, 12, '#3a4a5a'),
-                size=2) +
-              stroke(f'M{cx + 300},{ty - 40}L{cx + 340},{ty - 300}', INK, 6) +
-              circle(cx + 340, ty - 300, 8, '#ff5a3a'))
-    tubes = ''
-    for i, (mx, my) in enumerate(muzzles):
-        x, y = mx * S, H - my * S
-        tubes += g(barrel(x, y, ty - 60, 62, 40, light(color, .05)), filter=soft_shadow(3, 8, 5, INK, .4),
+    mx = sum(m[0] for m in muzzles) / len(muzzles) * S
+    tx, ty = mx + LEAN + 40, H - 430         # the turret's centre
+    vp = (mx, -700)                          # where the hull's lines meet, far ahead
+    half = 760 if len(muzzles) == 1 else 820
+    bl, br = (tx - half, H + 30), (tx + half, H + 30)
+    tl, tr = lerp(bl, vp, .36), lerp(br, vp, .36)
+    deck = D(poly([bl, tl, tr, br]), shade(color, .25),
+             ''.join(stroke(f'M{lerp(bl, br, k / 10)[0]:.1f},{H}L{lerp(tl, tr, k / 10)[0]:.1f},{tl[1]:.1f}', deep(color, .4), 5)
+                     for k in range(3, 8)) +
+             stroke(f'M{lerp(bl, tl, .3)[0]:.1f},{lerp(bl, tl, .3)[1]:.1f}H{lerp(br, tr, .3)[0]:.1f}', deep(color, .3), 6),
+             size=2)
+    tracks = ''
+    for side in (-1, 1):
+        outer0, outer1 = (tx + side * (half + 200), H + 30), lerp((tx + side * (half + 200), H + 30), vp, .36)
+        inner0, inner1 = (bl if side < 0 else br), (tl if side < 0 else tr)
+        links = ''.join(stroke(f'M{lerp(inner0, inner1, k / 14)[0]:.1f},{lerp(inner0, inner1, k / 14)[1]:.1f}L'
+                               f'{lerp(outer0, outer1, k / 14)[0]:.1f},{lerp(outer0, outer1, k / 14)[1]:.1f}',
+                               '#221c28', 10) for k in range(1, 14))
+        tracks += D(poly([inner0, inner1, outer1, outer0]), '#3f3946', links, size=2)
+        fender = poly([inner1, outer1, lerp(outer1, outer0, .12), lerp(inner1, inner0, .12)])
+        tracks += D(fender, shade(color, .1), size=2)
+    turret_top = [(tx - 380, ty + 150), (tx - 430, ty - 30), (tx - 250, ty - 190), (tx + 250, ty - 190),
+                  (tx + 430, ty - 30), (tx + 380, ty + 150)]
+    if len(muzzles) > 1:
+        turret_top = [(x + (60 if x > tx else -60), y) for x, y in turret_top]
+    rear = [turret_top[0], turret_top[-1], (turret_top[-1][0] - 30, ty + 230), (turret_top[0][0] + 30, ty + 230)]
+    stripes = band(tx - 420, tx + 420, ty + 60, 26, stripe) if stripe else ''
+    turret = (D(round_poly(rear, 14), shade(color, .35),
+                ''.join(rect(tx - 300 + k * 120, ty + 170, 90, 40, deep(color, .45)) for k in range(5)), size=2) +
+              D(round_poly(turret_top, 24), color,
+                band(tx - 300, tx + 300, ty - 170, 16, light(color, .35), .7) + stripes +
+                stroke(f'M{tx - 360},{ty + 110}H{tx + 360}', deep(color, .3), 5), size=2) +
+              D(circle_d(tx + 200, ty + 10, 78), shade(color, .2),
+                circle(tx + 200, ty + 10, 56, deep(color, .25)) + rect(tx + 150, ty - 4, 100, 14, '#3a4a5a'), size=2) +
+              D(rrect(tx - 230, ty - 10, 150, 96, 30), shade(color, .15),
+                circle(tx - 155, ty + 38, 14, deep(color, .4)), size=2) +
+              stroke(f'M{tx + 200},{ty - 40}L{tx + 120},{ty - 200}', INK, 16, stroke_linecap='round') +
+              stroke(f'M{tx + 200},{ty - 40}L{tx + 120},{ty - 200}', '#4a4450', 7, stroke_linecap='round') +
+              stroke(f'M{tx + 330},{ty + 40}L{tx + 380},{ty - 320}', INK, 6) + circle(tx + 380, ty - 320, 9, '#ff5a3a'))
+    tubes, mantlets = '', ''
+    for i, (x, y) in enumerate(muzzles):
+        x, y = x * S, H - y * S
+        base = (x + LEAN, ty - 150)
+        tubes += g(barrel(x, y, base[0], base[1] + 60, light(color, .05)), filter=soft_shadow(3, 8, 5, INK, .4),
                    id='barrel' if i == len(muzzles) - 1 else 'barrel2')
-    parts = g(hull, turret, filter=soft_shadow(3, 8, 5, INK, .45), id='hull')
-    return document(W, H, tubes, parts, corners(W, H))
+        mantlets += D(rrect(base[0] - 90, base[1] - 40, 180, 90, 30), shade(color, .1),
+                      band(base[0] - 70, base[0] + 70, base[1] - 34, 10, light(color, .3), .7), size=2)
+    ground = g(tracks, deck, id='deck')
+    body = g(turret, mantlets, filter=soft_shadow(3, 8, 5, INK, .45), id='hull')
+    return document(W, H, ground, tubes, body, corners(W, H))
 
 
 # ---- side views and icons -------------------------------------------------------------------------------------
@@ -363,8 +406,6 @@ def main(out):
         for level in range(1, 5):
             write(out, f'models/weapons/{name}_{level}', side_view(name, level))
         write(out, f'CUI/NewUI/Weapon/{name}', side_view(name, 1, (240, 120), 10))
-    streak = linear((0, '#fff4cf', 0), (.5, '#fff4cf', .9), (1, '#fff4cf', 0), x2=1, y2=0)
-    write(out, 'models/weapons/glint', document(60, 300, path('M20,0H60L40,300H0Z', streak)))
     for name in TANKS:
         write(out, f'models/guns/{name}/body.parts', tank_document(name))
 

@@ -1,0 +1,169 @@
+"""The main menu, title and loading pictures: the stage map's seamless tile, ten regions in three states,
+stage-type badges, path arrows, the loading ring, the title's shading and the level medals.
+
+Run as a drawing script: python3 menu.py OUTDIR
+"""
+
+import math
+import random
+import sys
+
+from palette import INK, AMBER, AMBER_DEEP, GOLD, BLOOD, TOXIC, STEEL, STEEL_DARK, STEEL_EDGE, mix, light, deep
+from svg import document, write, path, stroke, rect, circle, ellipse, g, linear, radial, text, translate, rotate
+from shapes import rrect, poly, star
+from icons import ICONS
+
+OUT = sys.argv[1] if len(sys.argv) > 1 else 'out'
+W, H = 1136, 640
+
+
+def wrapped(x, body_at):
+    """Draws something at x and again one tile to each side, so the tile joins itself without a seam."""
+    return ''.join(body_at(x + dx) for dx in (-W, 0, W))
+
+
+def background():
+    rng = random.Random(7)
+    out = rect(0, 0, W, H, linear((0, '#2a2236'), (.5, '#3a2e3c'), (1, '#231c2a')))
+    for _ in range(70):
+        x, y, r = rng.uniform(0, W), rng.uniform(40, H - 40), rng.uniform(30, 110)
+        tone = rng.choice(['#43363e', '#352b3b', '#4a3b38', '#2e2736'])
+        out += wrapped(x, lambda X: ellipse(X, y, r, r * .55, tone, opacity=.55))
+    road = ' '.join(f'{"M" if i == 0 else "L"}{i * 8},{320 + 70 * math.sin(i * 8 / W * 2 * math.pi) + 30 * math.sin(i * 8 / W * 6 * math.pi):.1f}'
+                    for i in range(W // 8 + 1))
+    out += stroke(road, '#1d1420', 46, opacity=.6) + stroke(road, '#6a5a5a', 30) + stroke(road, '#d3ad6c', 3, stroke_dasharray='18 16', opacity=.6)
+    for _ in range(26):
+        x, y, r = rng.uniform(0, W), rng.uniform(30, H - 30), rng.uniform(8, 22)
+        out += wrapped(x, lambda X: circle(X, y, r, '#1d1420', opacity=.45) + circle(X - r * .2, y - r * .2, r * .6, '#2a2030', opacity=.6))
+    for gx in range(0, W, 142):
+        out += stroke(f'M{gx},0V{H}', '#ffb43c', 1, opacity=.07)
+    for gy in range(0, H, 128):
+        out += stroke(f'M0,{gy}H{W}', '#ffb43c', 1, opacity=.07)
+    out += rect(0, 0, W, 90, linear((0, '#0d0a18', .8), (1, '#0d0a18', 0))) + rect(0, H - 90, W, 90, linear((0, '#0d0a18', 0), (1, '#0d0a18', .8)))
+    return out
+
+
+REGIONS = ['#7a8f5a', '#8a6a4a', '#5a7a9a', '#9a5a6a', '#5a8a8a', '#8a8a4a', '#6a5a9a', '#9a7a3a', '#4a8a6a', '#8a4a4a']
+
+
+def skyline(i, color):
+    rng = random.Random(100 + i)
+    d = 'M20,86'
+    x = 20
+    kinds = i % 5
+    while x < 130:
+        w = rng.uniform(10, 22)
+        h = rng.uniform(18, 46) + (14 if kinds == 1 and rng.random() < .4 else 0)
+        d += f'V{86 - h}H{x + w}'
+        if kinds == 2 and rng.random() < .3:
+            d += f'V{86 - h - 12}H{x + w + 4}V{86 - h}'
+        x += w
+    d += 'V86Z'
+    return path(d, color)
+
+
+def region(i, state):
+    base = REGIONS[i]
+    face = {1: mix(base, '#3b3746', .45), 2: light(base, .35), 3: mix(base, '#4aa05a', .45)}[state]
+    shape = rrect(6, 6, 138, 98, 22)
+    out = stroke(shape, INK, 8) + path(shape, linear((0, light(face, .2)), (1, deep(face, .35))))
+    out += skyline(i, deep(face, .55))
+    if state == 2:
+        out += stroke(shape, AMBER, 5) + stroke(rrect(1, 1, 148, 108, 26), GOLD, 2, opacity=.7)
+    elif state == 3:
+        out += stroke(shape, '#8ee04a', 4, opacity=.9)
+    else:
+        out += stroke(shape, STEEL_EDGE, 3, opacity=.8)
+    return document(150, 110, out)
+
+
+def icon_badge(name, color):
+    d = 'M40,4L74,20V48C74,64 58,74 40,78C22,74 6,64 6,48V20Z'
+    inner = ICONS[name]()
+    return document(80, 82, stroke(d, INK, 6) + path(d, linear((0, light(color, .3)), (1, deep(color, .3)))) +
+                    g(inner, transform='translate(12,12) scale(0.58)'))
+
+
+def arrow(color):
+    d = 'M4,6L14,20L24,6L14,11Z'
+    return document(28, 26, stroke(d, INK, 4) + path(d, color))
+
+
+def ring():
+    out = circle(50, 50, 40, 'none', stroke='#1d1420', stroke_width=14)
+    out += circle(50, 50, 40, 'none', stroke=AMBER, stroke_width=9)
+    out += circle(50, 50, 40, 'none', stroke=GOLD, stroke_width=3)
+    return document(100, 100, out)
+
+
+def shade():
+    return document(W, H, rect(0, 0, W, H, linear((0, '#0d0a18', .55), (.35, '#0d0a18', 0), (.7, '#0d0a18', .1), (1, '#0d0a18', .85))))
+
+
+def medal(n):
+    rng = random.Random(n)
+    color = [GOLD, '#c0c8d8', '#d98a4a', '#55d8ff', '#b45cf0'][n % 5]
+    out = path('M30,4H66L58,44H38Z', '#c8322c') + path('M30,4H48L44,44H38Z', '#8a1a1a')
+    out += circle(48, 62, 28, INK) + circle(48, 62, 24, linear((0, light(color, .4)), (1, deep(color, .3))))
+    out += path(star(48, 62, 14, 6, 5), light(color, .6))
+    return document(96, 96, out)
+
+
+def blood():
+    rng = random.Random(3)
+    out = ''
+    for _ in range(14):
+        out += ellipse(rng.uniform(30, 120), rng.uniform(25, 85), rng.uniform(8, 26), rng.uniform(6, 18), BLOOD, opacity=.55)
+    return document(150, 110, out)
+
+
+def stamp():
+    d = rrect(4, 4, 132, 46, 12)
+    return document(140, 54, stroke(d, INK, 6) + path(d, linear((0, '#5fbf4a'), (1, '#2f7a2a'))) + stroke(rrect(10, 10, 120, 34, 8), '#cfeea0', 2, opacity=.7))
+
+
+def pin(lit):
+    c = AMBER if lit else STEEL_EDGE
+    return document(72, 72, circle(36, 36, 32, INK) + circle(36, 36, 27, radial((0, light(c, .4)), (1, deep(c, .4)))) + circle(36, 36, 10, INK, opacity=.5))
+
+
+def fx():
+    write(OUT, 'CUI/NewUI/Menu/fx_ring', document(160, 160, circle(80, 80, 64, 'none', stroke=GOLD, stroke_width=6, opacity=.9) + circle(80, 80, 74, 'none', stroke=AMBER, stroke_width=3, opacity=.6)))
+    write(OUT, 'CUI/NewUI/Menu/fx_burst', document(220, 220, path(star(110, 110, 104, 40, 12), radial((0, '#fff4cf'), (.5, GOLD), (1, '#f0562a', .2)))))
+    write(OUT, 'CUI/NewUI/Menu/fx_cross', document(200, 200, path('M96,0H104V96H200V104H104V200H96V104H0V96H96Z', '#fff4cf', opacity=.85)))
+    write(OUT, 'CUI/NewUI/Menu/fx_scan', document(180, 180, circle(90, 90, 84, radial((0, AMBER, 0), (.7, AMBER, .15), (1, GOLD, .7)))))
+    write(OUT, 'CUI/NewUI/Menu/fx_flash', document(600, 300, ellipse(300, 150, 300, 150, radial((0, '#fff4cf', .9), (1, '#ffb43c', 0)))))
+
+
+write(OUT, 'CUI/NewUI/Menu/Background.jpg', document(W, H, background()))
+for i in range(10):
+    for s in (1, 2, 3):
+        write(OUT, f'CUI/NewUI/Menu/Area_{i + 1}_00{s}', region(i, s))
+for k, (name, color) in enumerate([('skull', '#c8322c'), ('shield', '#2a7fd6'), ('skull', '#7a2aa0'), ('gift', '#d9860f')], 1):
+    write(OUT, f'CUI/NewUI/Menu/Warzone_00{k}', icon_badge(name, color))
+write(OUT, 'CUI/NewUI/Menu/arrows1', arrow(AMBER))
+write(OUT, 'CUI/NewUI/Menu/arrows2', arrow('#6a6272'))
+write(OUT, 'CUI/NewUI/Menu/blood', blood())
+write(OUT, 'CUI/NewUI/Menu/complete', stamp())
+write(OUT, 'CUI/NewUI/Menu/pin', pin(False))
+write(OUT, 'CUI/NewUI/Menu/pin_lit', pin(True))
+write(OUT, 'CUI/NewUI/Loding/ImageView34', ring())
+write(OUT, 'CUI/NewUI/Land360/shade', shade())
+for n in (1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 15, 16, 17, 18, 23):
+    write(OUT, f'CUI/NewUI/Achievement/Achi_{n}', medal(n))
+fx()
+
+
+def settings_art():
+    """The settings strip and its switch icons, the kit's speaker and note drawn at button size."""
+    from steel import plate
+    write(OUT, 'CUI/NewUI/SetSystem/dikuan', document(120, 400, plate(4, 4, 112, 392, radius=40)))
+    for key, name in (('001', 'sound'), ('003', 'music')):
+        for state, suffix in (('normall', 'on'), ('disablel', 'off')):
+            write(OUT, f'CUI/NewUI/SetSystem/ico_settings_{state}_{key}',
+                  document(56, 56, ICONS[f'{name}_{suffix}'](), view=(0, 0, 96, 96)))
+    door = 'M30,14H66V82H30Z'
+    write(OUT, 'CUI/NewUI/SetSystem/quit', document(56, 56, stroke(door, '#fff4cf', 8) + path('M48,48H92M78,34L92,48 78,62', 'none', stroke='#fff4cf', stroke_width=9, stroke_linecap='round'), view=(0, 0, 96, 96)))
+
+
+settings_art()

@@ -1,0 +1,27 @@
+#pragma once
+// What the screens reach beyond every window's services: the stage run, the timer registry their timers list
+// themselves in, the normal stage records the map is drawn from, the wall clock and the way out of the game.
+#include "data/StageTables.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace dl {
+
+class PlayManager;
+class SdkMgr;
+class TimerRegistry;
+
+struct ScreenServices {
+    PlayManager& play;
+    TimerRegistry& timers;
+    const StageTable<StageRecord>& stages;
+    /// Whole seconds since the epoch.
+    std::function<std::int64_t()> now;
+    /// Stops the main loop (and ends the process on a desktop).
+    std::function<void()> quit;
+    /// The phone side; null on a desktop.
+    SdkMgr* phone = nullptr;
+};
+
+} // namespace dl
