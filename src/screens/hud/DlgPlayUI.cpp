@@ -398,7 +398,9 @@ void DlgPlayUI::startReload(std::function<void(bool)> changeBullet) {
     reloading_ = true;
     reload_->btn().setEnabled(false);
     changeBullet(false);
-    const double seconds = weapon ? std::max(0.1, weapon->bulletPackChangeTime) : 0.1;
+    // The reload dial turns at six over the weapon's change time: a two-second gun takes two thirds of a
+    // second.
+    const double seconds = weapon ? std::max(0.1, weapon->bulletPackChangeTime / 3) : 0.1;
     reload_->btn().runAction(act::sequence(act::delay(seconds), act::call([this, changeBullet] {
                                                reloading_ = false;
                                                reload_->btn().setEnabled(true);
