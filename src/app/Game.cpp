@@ -1,5 +1,7 @@
 #include "app/Game.h"
+#include "screens/armoury/ArmouryWindows.h"
 #include "screens/menu/MenuWindows.h"
+#include "screens/rewards/RewardWindows.h"
 
 #include "app/SaveNotice.h"
 
@@ -139,9 +141,17 @@ void Game::openScene() {
                                                         audio_.get(), *props_, *play_, layers_},
                                        assetsPath_ / "data");
     data_->attachStages(battle_->tables().scoring());
-    addMenuWindows(*ui_, ScreenServices{*play_, timers_, battle_->tables().stages.normal,
-                                        [this] { return now(); }, [this] { requestQuit(); }, phone_.get()});
+    const ScreenServices screens{*play_,
+                                 timers_,
+                                 battle_->tables().stages.normal,
+                                 [this] { return now(); },
+                                 [this] { requestQuit(); },
+                                 phone_.get(),
+                                 eventLog_.get()};
+    addMenuWindows(*ui_, screens);
     ui_->add(std::make_unique<DlgPlayUI>(ui_->services(), *battle_, timers_));
+    addRewardWindows(*ui_, screens);
+    addArmouryWindows(*ui_, screens, *general_);
     logDebug("boot: event log");
     eventLog_->init();
     int first = firstWindow(settings_);

@@ -1,6 +1,8 @@
 #pragma once
 // What the battle asks of the heads-up display. The display implements it; until one is attached the
 // battle talks to this default, which shows nothing, declines every revive and ends every banner at once.
+#include "battle/EntityHost.h"
+
 #include <functional>
 #include <memory>
 
@@ -71,6 +73,8 @@ public:
     virtual bool showPrizeWheel(std::function<void()>) { return false; }
     /// The vehicle boarding screen; `boarded` when its doors open again.
     virtual bool showBoarding(std::function<void()>) { return false; }
+    /// The "obtained" box of a pickup; `confirmed` on its OK. The battle shows one at a time.
+    virtual bool showObtained(const ObtainedPrompt&, std::function<void()>) { return false; }
 };
 
 } // namespace dl

@@ -210,39 +210,34 @@ struct SupplyTest : ItemTest {
         depth.near = {0, 1.8, {0, 10}};
         path = {{{1000, 600}, 100, 1, 10}, {{900, 600}, 100, 1, 10}, {{800, 600}, 4000, 1, 10}};
     }
+    /// A gold box of `blood` drifting at `speed` along the path.
+    std::shared_ptr<SupplyBox> box(double blood, double speed) {
+        auto& model = kit.model("mode_SuppliesGold", {{"Sprite_Box", ItemKit::spritePart()},
+                                                      {"Sprite_Parachute", ItemKit::spritePart()}});
+        auto& record = kit.record(90101, ObjectKind::SupplyBox, blood, model);
+        record.parameter = static_cast<int>(YieldKind::Gold);
+        record.deathRrewardDollar = 500;
+        record.Speed = speed;
+        EntityProperties p;
+        p.animation = "dropItem";
+        auto made = host.make<SupplyBox>(EntityType::Supplies, p);
+        made->setSupplyPath(path, depth);
+        made->setTypeID(90101);
+        return made;
+    }
     SupplyDepth depth;
     std::vector<FlightWaypoint> path;
 };
 
 TEST_F(SupplyTest, AnUnshotBoxLeavesAtTheEndOfItsPathGivingNothing) {
-    auto& model = kit.model("mode_SuppliesGold", {{"Sprite_Box", ItemKit::spritePart()},
-                                                  {"Sprite_Parachute", ItemKit::spritePart()}});
-    auto& record = kit.record(90101, ObjectKind::SupplyBox, 100, model);
-    record.parameter = static_cast<int>(YieldKind::Gold);
-    record.deathRrewardDollar = 500;
-    record.Speed = 40;
-    EntityProperties p;
-    p.animation = "dropItem";
-    auto box = host.make<SupplyBox>(EntityType::Supplies, p);
-    box->setSupplyPath(path, depth);
-    box->setTypeID(90101);
+    auto box = this->box(100, 40);
     ASSERT_TRUE(host.runUntil([&] { return box->blood() <= 0; }, 60));
     EXPECT_DOUBLE_EQ(host.gold, 0);
     EXPECT_EQ(host.boxes, 0);
 }
 
 TEST_F(SupplyTest, APointOnCrateAndParachuteBreaksTheCrateAndPays) {
-    auto& model = kit.model("mode_SuppliesGold", {{"Sprite_Box", ItemKit::spritePart()},
-                                                  {"Sprite_Parachute", ItemKit::spritePart()}});
-    auto& record = kit.record(90101, ObjectKind::SupplyBox, 10, model);
-    record.parameter = static_cast<int>(YieldKind::Gold);
-    record.deathRrewardDollar = 500;
-    record.Speed = 1;
-    EntityProperties p;
-    p.animation = "dropItem";
-    auto box = host.make<SupplyBox>(EntityType::Supplies, p);
-    box->setSupplyPath(path, depth);
-    box->setTypeID(90101);
+    auto box = this->box(10, 1);
     host.run(0.2);
     // The crate hangs 100 above its ground point and the parachute 160 above the crate: their squares
     // overlap.
@@ -256,14 +251,7 @@ TEST_F(SupplyTest, APointOnCrateAndParachuteBreaksTheCrateAndPays) {
 }
 
 TEST_F(SupplyTest, ShootingTheParachuteDropsTheCrateUnharmed) {
-    auto& model = kit.model("mode_SuppliesGold", {{"Sprite_Box", ItemKit::spritePart()},
-                                                  {"Sprite_Parachute", ItemKit::spritePart()}});
-    kit.record(90101, ObjectKind::SupplyBox, 10, model).Speed = 1;
-    EntityProperties p;
-    p.animation = "dropItem";
-    auto box = host.make<SupplyBox>(EntityType::Supplies, p);
-    box->setSupplyPath(path, depth);
-    box->setTypeID(90101);
+    auto box = this->box(10, 1);
     host.run(0.2);
     const double k = box->scale();
     const Point canopy{box->position().x, box->position().y + 340 * k};

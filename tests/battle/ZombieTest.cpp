@@ -271,3 +271,73 @@ TEST_F(BossTest, AGrenadeEndsTheRingsWithFivePerCentOfTheBlood) {
 
 } // namespace
 } // namespace dl
+
+namespace dl {
+namespace {
+
+TEST_F(ZombieTest, AHelmetTakesTheShotsOnItUntilItBreaks) {
+    MonsterRecord helmeted = kit.record;
+    kit.tables.helmets["quad"] = {{{-40, 150}, {40, 150}, {40, 210}, {-40, 210}}};
+    helmeted.headHea = &kit.tables.helmets["quad"];
+    EntityProperties p;
+    p.armatureFile = "test_monster";
+    p.headmodelID = "monster2";
+    p.headMaskLV = 1;
+    p.headMaskblood = 100;
+    auto z = host.make<Zombie>(EntityType::Zombie, p, burn);
+    z->setInfo(set, line);
+    z->borthAction();
+    z->setTypeID(kit.add(helmeted));
+    host.runUntil([&] { return z->frame().has_value(); }, 2);
+    ASSERT_TRUE(z->helmetOn());
+    z->Hurt(bullet(onBody(*z, 170), 30)); // on the helmet and in the head: the helmet takes it all
+    EXPECT_DOUBLE_EQ(*z->helmetBlood(), 100 - 30 * 2 * 2);
+    EXPECT_DOUBLE_EQ(z->blood(), 300);
+    EXPECT_DOUBLE_EQ(host.gold, 0);
+    auto piercing = bullet(onBody(*z, 170), 30);
+    piercing.weapon.ShootingType = 1; // a penetrating bullet strips the helmet and goes on into the head
+    z->Hurt(piercing);
+    EXPECT_DOUBLE_EQ(*z->helmetBlood(), 0);
+    EXPECT_DOUBLE_EQ(z->blood(), 300 - 30 * 2 * 2);
+    EXPECT_DOUBLE_EQ(host.gold, 5);
+}
+
+TEST_F(ZombieTest, TheCannonBossSitsSummonsLeapsAndFiresFireThenIce) {
+    test::addArmature(
+        host.engine(), "test_monster",
+        {movement("Walk_action", 24, true, {{0, "1"}}),
+         movement("Attack_action", 12, false, {{0, "1"}, {6, "Attack_action_callback"}, {11, "Attack_end"}}),
+         movement("sit", 12, true, {{0, "1"}}),
+         movement("Attack_action1", 24, true, {{0, "1"}, {12, "Attack_action1_callback"}}),
+         movement("Jump_action", 12, true, {{0, "1"}}),
+         movement("Hurt_action1", 6, false, {{5, "Hurt_action1_end"}}),
+         movement("Death_action1", 12, false, {{11, "Death_action1_end"}})});
+    MonsterRecord cannon = kit.record;
+    cannon.boss = BossKind::Cannon;
+    cannon.blood = 5000;
+    cannon.attackTime = 0.5;
+    SpawnSet home{0.5, {{1000, 700}, {1000, 600}}};
+    auto z = spawn(cannon, home, line);
+    host.run(1);
+    EXPECT_EQ(z->stateName(), "sit");
+    HurtCall grenade;
+    grenade.weapon = HurtWeapon::grenade(3000);
+    z->Hurt(bullet(onBody(*z, 50), 10)); // sitting: hurt without a hurt state
+    EXPECT_EQ(z->stateName(), "sit");
+    host.run(2.5);
+    EXPECT_EQ(z->stateName(), "Attack_action1");
+    host.run(5);
+    EXPECT_FALSE(host.birdsMade.empty());
+    EXPECT_EQ(z->stateName(), "Jump_action");
+    const double before = z->blood();
+    z->Hurt(grenade); // a leaping boss takes nothing
+    EXPECT_DOUBLE_EQ(z->blood(), before);
+    ASSERT_TRUE(host.runUntil([&] { return host.heroHarm.size() >= 1; }, 20));
+    EXPECT_DOUBLE_EQ(host.iceSeconds, 0);                                    // fire first
+    ASSERT_TRUE(host.runUntil([&] { return z->stateName() == "sit"; }, 10)); // home again after the attack
+    ASSERT_TRUE(host.runUntil([&] { return host.iceSeconds > 0; }, 30));
+    EXPECT_EQ(host.heroHarm.size(), 1u); // then ice
+}
+
+} // namespace
+} // namespace dl

@@ -186,6 +186,7 @@ void Zombie::setTypeID(int id) {
         return;
     setBlood(record_->blood);
     shapes_ = shapesOf(tables->monsters, *record_);
+    updateTint();
     if (record_->monsterType != MonsterKind::Patroller) {
         const Point start = spawn_.BorthPoint.size() > 1 ? spawn_.BorthPoint[1] : position();
         if (record_->boss == BossKind::Cannon) {

@@ -1,8 +1,8 @@
 """What the player carries besides the gun: the shield that stands in front while a shield gun is held, and the
 reload dial shown at the centre of the screen.
 
-- models/shield/NAME.png: the shield as four bands of hexagonal cells along the screen's edges (`left`, `right`,
-  `top`, `bottom`), each fading towards the middle so that the aim stays clear; `spark` flashes where it is hit.
+- models/shield/NAME.png: the `dome` of hexagonal cells over the screen, fading towards the middle so that the
+  aim stays clear; `spark` flashes where it is hit.
 - models/reload/NAME.png: the dial's dark `disc`, one lit `segment` (drawn at twelve o'clock on a canvas the size
   of the disc, so turning it about the centre places the others), the `magazine` at the centre and the `ready`
   flash when the dial is full.
@@ -14,14 +14,13 @@ import math
 import sys
 
 from palette import INK, AMBER, AMBER_PALE, ELECTRIC, GLOW
-from svg import document, write, g, path, stroke, rect, circle, radial, linear, mask
+from svg import document, write, g, path, rect, circle, radial, linear, mask
 from shapes import regular, ring_d, wedge
 from part import part
 from filters import glow, soft_shadow
 from icons import magazine
 
 SCREEN = (1136, 640)
-SIDE, BAND = 190, 120       # widths of the side bands and of the top and bottom bands
 CELL = 30
 
 
@@ -35,16 +34,14 @@ def hexes(w, h, cell=CELL):
     return d
 
 
-EDGES = {'left': (0, 0, 1, 0), 'right': (1, 0, 0, 0), 'top': (0, 0, 0, 1), 'bottom': (0, 1, 0, 0)}
-
-
-def band(w, h, edge):
-    """One band of the shield: cells brightest at the screen's `edge`, gone towards the middle."""
-    x1, y1, x2, y2 = EDGES[edge]
-    ramp = linear((0, '#ffffff'), (.35, '#707070'), (1, '#000000'), x1=x1, y1=y1, x2=x2, y2=y2)
-    cells = (path(hexes(w, h), '#3db8ff', fill_opacity='.1') +
-             path(hexes(w, h), 'none', stroke='#9ae4ff', stroke_width=2.5, stroke_opacity='.55') +
-             rect(0, 0, w, h, linear((0, ELECTRIC, .4), (.3, ELECTRIC, .1), (1, ELECTRIC, 0), x1=x1, y1=y1, x2=x2, y2=y2)))
+def dome():
+    """The shield over the whole screen, drawn at half size: cells brightest at the edges and corners, gone from
+    the middle so that the aim stays clear."""
+    w, h = SCREEN[0] / 2, SCREEN[1] / 2
+    ramp = radial((0, '#000000'), (.62, '#000000'), (.86, '#707070'), (1, '#ffffff'))
+    cells = (path(hexes(w, h, CELL / 2), '#3db8ff', fill_opacity='.12') +
+             path(hexes(w, h, CELL / 2), 'none', stroke='#9ae4ff', stroke_width=1.4, stroke_opacity='.6') +
+             rect(0, 0, w, h, radial((0, ELECTRIC, 0), (.7, ELECTRIC, 0), (1, ELECTRIC, .45))))
     return document(w, h, mask(rect(0, 0, w, h, ramp), cells))
 
 
@@ -74,7 +71,7 @@ def segment():
 
 
 def magazine_icon():
-    return document(96, 96, g(magazine(14, 6), filter=soft_shadow(0, 3, 2, INK, .5)))
+    return document(96, 96, g(magazine(0, -10), filter=soft_shadow(0, 3, 2, INK, .5)))
 
 
 def ready():
@@ -84,11 +81,7 @@ def ready():
 
 
 def main(out):
-    w, h = SCREEN
-    for edge in ('left', 'right'):
-        write(out, f'models/shield/{edge}', band(SIDE, h, edge))
-    for edge in ('top', 'bottom'):
-        write(out, f'models/shield/{edge}', band(w - 2 * SIDE, BAND, edge))
+    write(out, 'models/shield/dome', dome())
     write(out, 'models/shield/spark', spark())
     write(out, 'models/reload/disc', disc())
     write(out, 'models/reload/segment', segment())

@@ -167,3 +167,13 @@ def settings_art():
 
 
 settings_art()
+
+
+def armoury_art():
+    """The armoury's stars and the gold icon its unlock price shows."""
+    write(OUT, 'CUI/NewUI/Weapon/Star', document(48, 48, ICONS['star'](), view=(0, 0, 96, 96)))
+    write(OUT, 'CUI/NewUI/Weapon/Star_1', document(48, 48, ICONS['star_empty'](), view=(0, 0, 96, 96)))
+    write(OUT, 'CUI/NewUI/Task/Gold', document(48, 48, ICONS['gold'](), view=(0, 0, 96, 96)))
+
+
+armoury_art()
