@@ -21,6 +21,7 @@
 #include "player/PropManager.h"
 #include "player/SdkMgr.h"
 #include "player/Server.h"
+#include "screens/hud/DlgPlayUI.h"
 #include "ui/DlgPromptBox.h"
 #include "ui/GameUIManager.h"
 
@@ -52,7 +53,10 @@ Game::Game(GameSetup setup)
 }
 
 Game::~Game() {
-    // Managers that hold timers or bus systems go before the engine and the bus they use.
+    // Managers that hold timers or bus systems go before the engine and the bus they use. The display goes
+    // with the windows, after the battle that talks to it.
+    if (battle_)
+        battle_->controller().setDisplay(nullptr);
     battle_.reset();
     ui_.reset();
     keypad_.reset();
@@ -153,6 +157,7 @@ void Game::openScene() {
                                  phone_.get(),
                                  eventLog_.get()};
     addMenuWindows(*ui_, screens);
+    ui_->add(std::make_unique<DlgPlayUI>(ui_->services(), *battle_, timers_));
     addRewardWindows(*ui_, screens);
     addArmouryWindows(*ui_, screens, *general_);
     logDebug("boot: event log");
