@@ -10,9 +10,17 @@ namespace {
 struct Overlay : GuideFixture {
     Overlay() { withWindows(); }
 
-    /// A window on show holding one pressable control at `at`.
+    /// A window on show holding one pressable control: its layout's own, brought on screen as the game
+    /// would at that moment, or one made at `at` where the layout has none.
     std::shared_ptr<Widget> control(int window, const std::string& name, Vec2 at) {
         ui.show_window(window);
+        Dlgbase* shown = ui.find_window(window);
+        if (auto own = std::dynamic_pointer_cast<Widget>(shown->seekNode(name, shown->view()))) {
+            for (Node* n = own.get(); n && n != shown->view(); n = n->parent())
+                n->setVisible(true);
+            own->setEnabled(true);
+            return own;
+        }
         auto w = std::make_shared<Widget>();
         w->setName(name);
         w->setContentSize({80, 60});
@@ -64,7 +72,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Overlay, AnUpgradeLessonWithNothingToUpgradeFinishes) {
     stageMode(4, 3);
     stageMode(5, 2);
-    control(WindowId::Armoury, "Button_Upgrade", {964, 238})->setVisible(false);
+    control(WindowId::Armoury, "Button_Upgrade", {964, 238});
+    // The armoury hides its upgrade button once the gun is at its top level.
+    Dlgbase* armoury = ui.find_window(WindowId::Armoury);
+    armoury->seekNode("Button_Upgrade", armoury->view())->setVisible(false);
     ASSERT_TRUE(guide.handleEvent(5, 1, std::nullopt, false));
     ASSERT_TRUE(guide.handleEvent(5, 1, 2, false));
     engine.step();
