@@ -11,7 +11,7 @@ import sys
 from palette import INK, AMBER, AMBER_DEEP, GOLD, BLOOD, TOXIC, STEEL, STEEL_DARK, STEEL_EDGE, mix, light, deep
 from svg import document, write, path, stroke, rect, circle, ellipse, g, linear, radial, text, translate, rotate
 from shapes import rrect, poly, star
-from icons import ICONS
+from icons import ICONS, gear_shape
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else 'out'
 W, H = 1136, 640
@@ -177,3 +177,26 @@ def armoury_art():
 
 
 armoury_art()
+
+
+def hangar_doors():
+    """The two halves of the hangar door that shuts over the battle while the tank is boarded."""
+    from steel import plate, rivet
+
+    def door(w, edge_left):
+        out = rect(0, 0, w, H, linear((0, '#4a4556'), (.5, '#3b3746'), (1, '#2a2633')))
+        for y in range(0, H, 160):
+            out += plate(8, y + 8, w - 16, 144, radius=10, seed=y + w)
+        stripe_x = 0 if edge_left else w - 60
+        out += g(rect(0, 0, 60, H, '#ffb43c') + ''.join(path(f'M0,{y}L60,{y - 60}V{y - 30}L0,{y + 30}Z', INK)
+                                                        for y in range(0, H + 120, 60)), transform=f'translate({stripe_x},0)')
+        out += stroke(f'M{stripe_x + (0 if edge_left else 60)},0V{H}', INK, 6)
+        return document(w, H, out)
+
+    write(OUT, 'CUI/NewUI/Avehicle/door_left', door(600, False))
+    write(OUT, 'CUI/NewUI/Avehicle/door_right', door(568, True))
+    write(OUT, 'CUI/NewUI/Avehicle/gear', document(120, 120, path(gear_shape(60, 60, 56, 42, 10), '#5d5868') +
+                                                  stroke(gear_shape(60, 60, 56, 42, 10), INK, 4) + circle(60, 60, 18, INK)))
+
+
+hangar_doors()
