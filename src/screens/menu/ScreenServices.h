@@ -9,6 +9,7 @@
 namespace dl {
 
 class PlayManager;
+class Random;
 class SdkMgr;
 class LogServerManager;
 class TimerRegistry;
@@ -25,6 +26,8 @@ struct ScreenServices {
     SdkMgr* phone = nullptr;
     /// The event log; null where it is not kept.
     LogServerManager* eventLog = nullptr;
+    /// The game's rule dice (draws that decide what the player gets); null in tests that draw nothing.
+    Random* rules = nullptr;
 };
 
 } // namespace dl
