@@ -165,6 +165,15 @@ TEST(MendsTest, ShakesAndRecoilLeaveTheLayersWhereDraggingAloneWouldHavePutThem)
     EXPECT_NEAR(scene.sence3()->position().y, dragged.y, 0.01);
     EXPECT_NEAR(scene.sence2()->position().x, middle.x, 0.01);
     EXPECT_NEAR(scene.sence2()->position().y, middle.y, 0.01);
+    // A shake under way when a zoom starts, and another during it.
+    scene.BoomEff();
+    b.seconds(0.1);
+    b.clock().SlowMotion({900, 500}, 1);
+    b.seconds(0.2);
+    scene.HurtEff();
+    b.seconds(3);
+    EXPECT_NEAR(scene.sence3()->position().x, dragged.x, 0.01);
+    EXPECT_NEAR(scene.sence3()->position().y, dragged.y, 0.01);
 }
 
 TEST(MendsTest, SavingKeepsGrenadesAndMedkitsGrantedDuringTheBattle) {

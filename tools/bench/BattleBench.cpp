@@ -1,10 +1,7 @@
-// A running battle: stage 1 with 30 live monsters spread over the view and the fire button held. Compare
-// BattleFrame (step, draw, finish) with Floor, and BattleStep (no drawing) with it too.
+// A running battle: stage 1 with thirty of its monsters walking up and the fire button held (aimed at the
+// sky, so they live). Compare BattleFrame (step, draw, finish) and BattleStep (no drawing) with Floor.
 #include "app/Game.h"
 #include "battle/Battle.h"
-#include "battle/BattleArt.h"
-#include "battle/MobileArmature.h"
-#include "engine/armature/Armature.h"
 #include "platform/SaveStore.h"
 #include "platform/Window.h"
 #include "player/PlayManager.h"
@@ -12,31 +9,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <cstdlib>
 
 namespace dl {
 namespace {
-
-/// Stands in for the monsters until their own type is registered: an armature that walks on the spot.
-class StandIn : public MobileArmature {
-public:
-    void onEnterWorld() override {
-        if (auto armature = armatureOrNone(context().engine, "dorvanex_monster1")) {
-            armature->animation().play("Walk_action");
-            setNode(armature);
-        } else {
-            setNode(Node::create());
-        }
-        parent()->addChild(node());
-        MobileArmature::onEnterWorld();
-        setBlood(1e12);
-    }
-    bool isBeShoot(Point p) override { return std::hypot(p.x - position().x, p.y - position().y - 80) < 60; }
-    void hurt(const HurtInfo& info) override {
-        setBlood(blood() - (info.weapon ? info.weapon->harm : info.harm));
-    }
-};
 
 struct BattleStage {
     bool offscreen = setenv("SDL_VIDEODRIVER", "offscreen", 0) == 0;
@@ -52,21 +28,14 @@ struct BattleStage {
             game.ui().hide_window(*it);
         game.play().setCheckpointEx(1);
         Battle& battle = game.battle();
-        if (!battle.registry().knows(EntityType::Zombie))
-            battle.registry().registerType(EntityType::Zombie, [] { return std::make_shared<StandIn>(); });
         battle.start(1, StageKind::Normal);
         auto& controller = battle.controller();
         controller.getProp().Infinite = 1;
-        const Point aim = controller.shots().aimPoint();
-        for (int i = 0; i < 30; ++i) {
-            auto id = battle.registry().create(EntityType::Zombie, {.parent = battle.scene().sence3()});
-            auto monster = battle.registry().find(*id);
-            monster->setPosition({aim.x - 300 + (i % 10) * 60, aim.y - 120 + (i / 10) * 80});
-            if (auto* walker = dynamic_cast<MobileArmature*>(monster.get())) {
-                walker->setSpeed(30);
-                walker->move({aim.x, aim.y - 200});
-            }
-        }
+        // The crosshair on the sky: the shots miss, so all thirty stay alive; the player cannot die.
+        battle.scene().placeLayers({568, -128});
+        battle.scene().clock().setFubenHP(1e12);
+        for (int i = 0; i < 30; ++i)
+            controller.Create_monster(10011 + i % 3, 0, nullptr);
         controller.weapons().HeroFire(true);
         for (int i = 0; i < 48; ++i)
             game.step();
@@ -77,7 +46,7 @@ void BattleStep(benchmark::State& state) {
     BattleStage stage;
     for (auto _ : state)
         stage.game.step();
-    state.counters["monsters"] = static_cast<double>(stage.game.battle().registry().size());
+    state.counters["entities"] = static_cast<double>(stage.game.battle().registry().size());
 }
 BENCHMARK(BattleStep)->Unit(benchmark::kMillisecond);
 
@@ -89,6 +58,7 @@ void BattleFrame(benchmark::State& state) {
         stage.window.renderer().finish();
         stage.window.present();
     }
+    state.counters["entities"] = static_cast<double>(stage.game.battle().registry().size());
 }
 BENCHMARK(BattleFrame)->Unit(benchmark::kMillisecond);
 

@@ -93,7 +93,6 @@ void CombatFeedback::removeBar() {
     bar_.reset();
 }
 
-
 void CombatFeedback::showBar(bool shown) {
     barShown_ = shown;
     if (barBg_)

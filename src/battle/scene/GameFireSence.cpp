@@ -64,6 +64,7 @@ GameFireSence::GameFireSence(BattleContext& context, PropManager& props, std::sh
     modelLayer_->addChild(layer_);
     layer_->setVisible(false);
     jolts_.setLayers({far_, middle_, near_});
+    jolts_.setHeld([this] { return clock_.SlowMotion_ing; });
     initListener();
 }
 

@@ -11,6 +11,8 @@ LayerJolts::LayerJolts(Scheduler& scheduler, TimerRegistry& timers) : timer_(sch
 }
 
 void LayerJolts::shake(Vec2 offset, int frequency, double attenuation, int duration) {
+    if (held_ && held_())
+        return;
     shakes_.push_back({offset.x, offset.y, frequency, attenuation, duration});
     if (timer_.isIdle())
         timer_.start(0, [this](double dt) { update(dt); });
@@ -18,6 +20,8 @@ void LayerJolts::shake(Vec2 offset, int frequency, double attenuation, int durat
 }
 
 void LayerJolts::kick(double k) {
+    if (held_ && held_())
+        return;
     kicks_.push_back({std::min(k, 3.0)});
     if (timer_.isIdle())
         timer_.start(0, [this](double dt) { update(dt); });

@@ -5,6 +5,7 @@
 #include "core/Timer.h"
 #include "platform/Geometry.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,8 @@ public:
     LayerJolts(Scheduler& scheduler, TimerRegistry& timers);
 
     void setLayers(std::vector<std::shared_ptr<Node>> layers) { layers_ = std::move(layers); }
+    /// While this holds (a zoom moves the layers) new jolts are let go: they would fight the zoom.
+    void setHeld(std::function<bool()> held) { held_ = std::move(held); }
 
     /// A damped shake: amplitudes, frames between flips, damping a flip in percent, frames in all.
     void shake(Vec2 offset, int frequency, double attenuation, int duration);
@@ -45,6 +48,7 @@ private:
     void apply(Vec2 offset);
 
     std::vector<std::shared_ptr<Node>> layers_;
+    std::function<bool()> held_;
     std::vector<ShakeState> shakes_;
     std::vector<Kick> kicks_;
     Vec2 applied_{0, 0};

@@ -85,6 +85,7 @@ void StageClock::gameUpdata() {
 }
 
 void StageClock::senceChange() {
+    scene_.jolts().clear();
     SlowMotion_ing = true;
     const MapRecord* map = scene_.m_mapData();
     for (const auto& go : map->goTipPoint)

@@ -10,6 +10,7 @@ namespace dl {
 
 class PlayManager;
 class SdkMgr;
+class LogServerManager;
 class TimerRegistry;
 
 struct ScreenServices {
@@ -22,6 +23,8 @@ struct ScreenServices {
     std::function<void()> quit;
     /// The phone side; null on a desktop.
     SdkMgr* phone = nullptr;
+    /// The event log; null where it is not kept.
+    LogServerManager* eventLog = nullptr;
 };
 
 } // namespace dl

@@ -252,6 +252,24 @@ def hand(x, y, ang, s=1.0):
     return arm + g(fist + thumb, transform=f'translate({x},{y}) scale({s:.3f})')
 
 
+def support_hand(x, y, s=1.0):
+    """The left hand under the fore end at (x, y): the sleeve runs down and back beneath the gun, the fingers
+    curl up over the near side."""
+    sleeve = '#4a5a3a'
+    glove = '#3a3038'
+    arm = g(D('M-40,-10L380,120L350,300L-60,60Z', shade(sleeve, .15),
+              stroke('M40,30L330,160', deep(sleeve, .3), 5)), transform=f'translate({x},{y}) scale({s:.3f})')
+    fingers = g(D('M-44,-6C-40,-30 40,-34 52,-10C60,10 40,34 0,36C-30,36 -48,18 -44,-6Z', glove,
+                  stroke('M-30,-12C-10,-22 20,-22 40,-12M-34,6C-10,-2 22,-2 46,6', mix(glove, '#8a7a8a', .4), 4)),
+                transform=f'translate({x},{y}) scale({s:.3f})')
+    return arm, fingers
+
+
+# where the left hand holds each long gun, in its profile's coordinates
+SUPPORT = {'M4': (220, 40), 'AUG': (170, 110), 'AWP': (380, 52), 'M82': (430, 56), 'MGL140': (120, 52),
+           'XM25': (170, 82)}
+
+
 # ---- the battle view ------------------------------------------------------------------------------------------
 
 # name: (profile, canvas width and height in armature units, muzzle point in armature units)
@@ -282,7 +300,8 @@ def battle_document(name):
     body, slide, (gx, gy) = profile()
     place = f'translate({x0},{y0}) rotate({TILT}) scale({k})'
     shadow = soft_shadow(3, 8, 5, INK, .45)
-    gun = g(g(body, hand(gx, gy, -14, 1.35 / k), transform=place), filter=shadow, id='gun')
+    arm, fingers = support_hand(*SUPPORT[name], 1.45 / k) if name in SUPPORT else ('', '')
+    gun = g(g(arm, body, fingers, hand(gx, gy, -14, 1.35 / k), transform=place), filter=shadow, id='gun')
     moving = g(g(slide, transform=place), filter=shadow, id='slide')
     return document(W, H, gun, moving, corners(W, H))
 

@@ -91,10 +91,10 @@ def hurt_flash():
 
 
 def headshot_badge():
-    burst = path(star(110, 56, 56, 36, 14), '#ffd24a', stroke=INK, stroke_width=5, stroke_linejoin='round')
-    skull = g(ICONS['skull'](), transform='translate(36,16) scale(.8)')
-    word = (text(150, 74, '爆头', 44, INK, stroke=INK, stroke_width=10, stroke_linejoin='round') +
-            text(150, 74, '爆头', 44, '#fff1c8'))
+    burst = path(star(152, 56, 58, 40, 14), '#ffd24a', stroke=INK, stroke_width=5, stroke_linejoin='round')
+    skull = g(ICONS['skull'](), transform='translate(34,22) scale(.72)')
+    word = (text(156, 72, '爆头', 42, INK, stroke=INK, stroke_width=10, stroke_linejoin='round') +
+            text(156, 72, '爆头', 42, '#fff1c8'))
     return document(240, 112, g(burst, g(skull), word, filter=soft_shadow(1, 3, 2, INK, .5)))
 
 

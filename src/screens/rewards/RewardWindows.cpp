@@ -1,0 +1,13 @@
+#include "screens/rewards/RewardWindows.h"
+
+#include "screens/rewards/DlgDailyLogin.h"
+#include "ui/GameUIManager.h"
+
+namespace dl {
+
+void addRewardWindows(GameUIManager& windows, const ScreenServices& screens) {
+    auto& s = windows.services();
+    windows.add(std::make_unique<DlgDailyLogin>(s, screens));
+}
+
+} // namespace dl
