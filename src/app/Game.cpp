@@ -10,6 +10,8 @@
 #include "engine/input/KeyDispatcher.h"
 #include "engine/scene/Node.h"
 #include "engine/text/FontLibrary.h"
+#include "guide/DlgNewGuide.h"
+#include "guide/GuideManager.h"
 #include "platform/AudioDevice.h"
 #include "platform/Log.h"
 #include "platform/SaveStore.h"
@@ -19,6 +21,7 @@
 #include "player/PropManager.h"
 #include "player/SdkMgr.h"
 #include "player/Server.h"
+#include "screens/hud/DlgPlayUI.h"
 #include "ui/DlgPromptBox.h"
 #include "ui/GameUIManager.h"
 
@@ -50,7 +53,10 @@ Game::Game(GameSetup setup)
 }
 
 Game::~Game() {
-    // Managers that hold timers or bus systems go before the engine and the bus they use.
+    // Managers that hold timers or bus systems go before the engine and the bus they use. The display goes
+    // with the windows, after the battle that talks to it.
+    if (battle_)
+        battle_->controller().setDisplay(nullptr);
     battle_.reset();
     ui_.reset();
     keypad_.reset();
@@ -122,6 +128,12 @@ void Game::loadWorld() {
     ui_->services().play = play_.get();
     ui_->services().general = general_.get();
     ui_->services().clock = &clock_;
+    logDebug("boot: guide");
+    guide_ = std::make_unique<GuideManager>(*props_, engine_->scheduler(),
+                                            readGuideConfigs(assetsPath_ / "data" / "guideConfigs.json"),
+                                            readStepScripts(assetsPath_ / "data" / "guideUIConfig.json"));
+    guide_->setWindows(ui_.get());
+    ui_->add(std::make_unique<DlgNewGuide>(ui_->services(), *guide_));
     // Key releases reach the key systems through a listener on the interface layer; presses are not reported.
     keyListener_ = std::make_shared<KeyListener>();
     keyListener_->onReleased = [this](Key key) { keypad_->OnKeyEven(static_cast<int>(key)); };
@@ -145,6 +157,7 @@ void Game::openScene() {
                                  phone_.get(),
                                  eventLog_.get()};
     addMenuWindows(*ui_, screens);
+    ui_->add(std::make_unique<DlgPlayUI>(ui_->services(), *battle_, timers_));
     addRewardWindows(*ui_, screens);
     addArmouryWindows(*ui_, screens, *general_);
     logDebug("boot: event log");

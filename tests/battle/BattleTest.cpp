@@ -183,3 +183,32 @@ TEST(BattleTest, HeldFireShootsOncePerIntervalAndTheBoostShortensIt) {
 
 } // namespace
 } // namespace dl::test
+
+namespace dl::test {
+namespace {
+
+TEST(BattleTest, TheLastKillPlaysItsSlowMotionBeforeTheResultIsHandedOver) {
+    BattleFixture b;
+    b.start(1); // won at 36 kills
+    auto& controller = b.controller();
+    controller.gameContinue();
+    controller.set_destroy_monster_num(35);
+    auto last = b.dummyAt();
+    last->hurt({.cause = HurtInfo::Cause::Grenade, .harm = 99});
+    controller.get_hero()->accuracy = 0;
+    controller.shots().hero_attack_taget(1);
+    ASSERT_EQ(controller.get_destroy_monster_num(), 36);
+    EXPECT_TRUE(b.clock().SlowMotion_ing);
+    EXPECT_EQ(b.engine.timeScale(), StageClock::kSlowMotionScale);
+    b.seconds(2.4);
+    EXPECT_TRUE(b.windows.shown.empty()) << "handed over before the slow motion ended";
+    b.seconds(0.2);
+    EXPECT_FALSE(b.clock().SlowMotion_ing);
+    EXPECT_EQ(b.engine.timeScale(), 1);
+    b.seconds(1.5);
+    EXPECT_EQ(b.windows.shown, (std::vector<int>{8}));
+    EXPECT_EQ(b.clock().verdict(), 1);
+}
+
+} // namespace
+} // namespace dl::test

@@ -1,5 +1,5 @@
-// A running battle: stage 1 with thirty of its monsters walking up and the fire button held (aimed at the sky, so
-// they live). Compare BattleFrame (step, draw, finish) and BattleStep (no drawing) with Floor.
+// A running battle: stage 1 with thirty of its monsters walking up and the fire button held (aimed at the
+// sky, so they live). Compare BattleFrame (step, draw, finish) and BattleStep (no drawing) with Floor.
 #include "app/Game.h"
 #include "battle/Battle.h"
 #include "platform/SaveStore.h"

@@ -15,6 +15,7 @@
 #include "player/PlayManager.h"
 #include "player/PropManager.h"
 #include "player/UserManager.h"
+#include "screens/hud/DlgPlayUI.h"
 #include "ui/GameUIManager.h"
 #include "ui/PromptData.h"
 
@@ -444,7 +445,7 @@ void Runner::stage(int stage) {
     const StageKind kind = config > 9000    ? StageKind::Endless
                            : config >= 1000 ? StageKind::Bonus
                                             : StageKind::Normal;
-    game().battle().start(config, kind);
+    game().ui().show_window(WindowId::Hud, StageEntry{config, kind});
 }
 
 Hands Runner::hands() {

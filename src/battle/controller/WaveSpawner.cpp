@@ -44,8 +44,10 @@ void WaveSpawner::spawnNext(Wave& wave) {
     if (wave.next < wave.entry.ids.size())
         return;
     wave.timer->stop();
+    // A wave that ends during a pause holds its newcomers too. It is no new pause: whatever made the pause
+    // (a weapon's arrival, a window) still ends it.
     if (battle_.isPaues)
-        battle_.gamePuse();
+        battle_.ZombiePausefun();
 }
 
 std::shared_ptr<BattleEntity> WaveSpawner::Create_monster(int id, int birthKind,

@@ -29,8 +29,9 @@ def background():
         x, y, r = rng.uniform(0, W), rng.uniform(40, H - 40), rng.uniform(30, 110)
         tone = rng.choice(['#43363e', '#352b3b', '#4a3b38', '#2e2736'])
         out += wrapped(x, lambda X: ellipse(X, y, r, r * .55, tone, opacity=.55))
-    road = ' '.join(f'{"M" if i == 0 else "L"}{i * 8},{320 + 70 * math.sin(i * 8 / W * 2 * math.pi) + 30 * math.sin(i * 8 / W * 6 * math.pi):.1f}'
-                    for i in range(W // 8 + 1))
+    # The road runs on past both edges, so its ends cut square where the tiles meet.
+    road = ' '.join(f'{"M" if i == -6 else "L"}{i * 8},{320 + 70 * math.sin(i * 8 / W * 2 * math.pi) + 30 * math.sin(i * 8 / W * 6 * math.pi):.1f}'
+                    for i in range(-6, W // 8 + 7))
     out += stroke(road, '#1d1420', 46, opacity=.6) + stroke(road, '#6a5a5a', 30) + stroke(road, '#d3ad6c', 3, stroke_dasharray='18 16', opacity=.6)
     for _ in range(26):
         x, y, r = rng.uniform(0, W), rng.uniform(30, H - 30), rng.uniform(8, 22)
@@ -46,20 +47,35 @@ def background():
 REGIONS = ['#7a8f5a', '#8a6a4a', '#5a7a9a', '#9a5a6a', '#5a8a8a', '#8a8a4a', '#6a5a9a', '#9a7a3a', '#4a8a6a', '#8a4a4a']
 
 
-def skyline(i, color):
-    rng = random.Random(100 + i)
-    d = 'M20,86'
-    x = 20
-    kinds = i % 5
-    while x < 130:
-        w = rng.uniform(10, 22)
-        h = rng.uniform(18, 46) + (14 if kinds == 1 and rng.random() < .4 else 0)
-        d += f'V{86 - h}H{x + w}'
-        if kinds == 2 and rng.random() < .3:
-            d += f'V{86 - h - 12}H{x + w + 4}V{86 - h}'
-        x += w
-    d += 'V86Z'
-    return path(d, color)
+def landmark(i, color, lit):
+    """Each region's own silhouette on its plot, so no two differ only in colour."""
+    c, w = color, lit
+    shapes = [
+        # 1 the old town: pitched roofs
+        'M22,86V62L36,50 50,62V86ZM52,86V56L70,40 88,56V86ZM90,86V64L104,52 118,64V86ZM118,86V70L126,64 134,70V86Z',
+        # 2 the works: sheds and two chimneys
+        'M20,86V60L40,70V60L60,70V60L80,70V86ZM86,86V30H96V86ZM104,86V40H112V86ZM80,86V66H128V86Z',
+        # 3 the hospital: a block with a cross on top
+        'M34,86V46H116V86ZM68,44V30H76V22H84V30H92V38H84V44Z',
+        # 4 the school: a hall and its clock tower
+        'M24,86V58H64V86ZM64,86V28L75,16 86,28V86ZM86,86V58H126V86Z',
+        # 5 the harbour: a crane over stacked boxes
+        'M30,86V70H60V86ZM34,70V58H56V70ZM70,86V24H76V86ZM76,26H124V32H76ZM116,32V52H120V32ZM64,86H84V80H64Z',
+        # 6 the park: pines
+        'M36,86V74H28L40,56H32L44,36 56,56H48L60,74H52V86ZM78,86V72H70L84,48 98,72H90V86ZM106,86V76H98L112,58 126,76H118V86Z',
+        # 7 the bridge: an arch over water
+        'M18,86V64H132V86H118C118,72 108,68 100,68 92,68 84,72 84,86H66C66,72 58,68 50,68 42,68 32,72 32,86Z',
+        # 8 the stadium: a bowl and floodlights
+        'M24,86C24,62 126,62 126,86ZM30,62V30H34V62ZM116,62V30H120V62ZM26,30H38V26H26ZM112,30H124V26H112Z',
+        # 9 the power station: cooling towers
+        'M26,86C32,70 32,56 28,40H58C54,56 54,70 60,86ZM66,86C72,68 72,52 68,32H102C98,52 98,68 104,86ZM108,86V60H128V86Z',
+        # 10 the base: a radar dish and a bunker
+        'M24,86V68C40,58 72,58 88,68V86ZM100,86V54H106V86ZM90,36C96,56 122,58 130,40 118,46 102,44 90,36ZM104,50L112,42',
+    ]
+    out = path(shapes[i], c)
+    if lit:
+        out += path(shapes[i], 'none', stroke=w, stroke_width=2, opacity=.6)
+    return out
 
 
 def region(i, state):
@@ -67,7 +83,7 @@ def region(i, state):
     face = {1: mix(base, '#3b3746', .45), 2: light(base, .35), 3: mix(base, '#4aa05a', .45)}[state]
     shape = rrect(6, 6, 138, 98, 22)
     out = stroke(shape, INK, 8) + path(shape, linear((0, light(face, .2)), (1, deep(face, .35))))
-    out += skyline(i, deep(face, .55))
+    out += landmark(i, deep(face, .6), light(face, .5) if state != 1 else None)
     if state == 2:
         out += stroke(shape, AMBER, 5) + stroke(rrect(1, 1, 148, 108, 26), GOLD, 2, opacity=.7)
     elif state == 3:
@@ -139,7 +155,7 @@ write(OUT, 'CUI/NewUI/Menu/Background.jpg', document(W, H, background()))
 for i in range(10):
     for s in (1, 2, 3):
         write(OUT, f'CUI/NewUI/Menu/Area_{i + 1}_00{s}', region(i, s))
-for k, (name, color) in enumerate([('skull', '#c8322c'), ('shield', '#2a7fd6'), ('skull', '#7a2aa0'), ('gift', '#d9860f')], 1):
+for k, (name, color) in enumerate([('bullets', '#c8322c'), ('shield', '#2a7fd6'), ('skull', '#7a2aa0'), ('gift', '#d9860f')], 1):
     write(OUT, f'CUI/NewUI/Menu/Warzone_00{k}', icon_badge(name, color))
 write(OUT, 'CUI/NewUI/Menu/arrows1', arrow(AMBER))
 write(OUT, 'CUI/NewUI/Menu/arrows2', arrow('#6a6272'))

@@ -1,0 +1,612 @@
+#include "screens/hud/DlgPlayUI.h"
+
+#include "battle/Battle.h"
+#include "core/Audio.h"
+#include "data/DataManager.h"
+#include "data/WindowTable.h"
+#include "engine/Engine.h"
+#include "engine/action/Actions.h"
+#include "engine/input/KeyDispatcher.h"
+#include "engine/widget/Lookup.h"
+#include "engine/widget/Widget.h"
+#include "engine/widget/WidgetValues.h"
+#include "player/General.h"
+#include "player/PlayManager.h"
+#include "player/PropManager.h"
+#include "ui/GameUIManager.h"
+#include "ui/UIButton.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace dl {
+
+namespace {
+
+constexpr double kHintInterval = 0.5;
+constexpr int kMagazinesBought = 10, kMagazinesOnEmpty = 3;
+constexpr Color3 kRed{255, 0, 0}, kWhite{255, 255, 255};
+constexpr std::string_view kButtonSound = "sounds/Button.mp3";
+
+void setText(const std::shared_ptr<Node>& node, std::string text) {
+    if (node)
+        setWidgetText(*node, std::move(text));
+}
+
+void setPercent(const std::shared_ptr<Node>& node, double percent) {
+    if (node)
+        setWidgetPercent(*node, percent);
+}
+
+void setShown(const std::shared_ptr<Node>& node, bool on) {
+    if (node)
+        node->setVisible(on);
+}
+
+} // namespace
+
+/// The remaining time of a timed stage as minutes and padded seconds (75 reads 1:15).
+std::string countdownText(int remaining) {
+    return fmt::format("{}:{:02}", remaining / 60, remaining % 60);
+}
+
+/// The elapsed time of the endless stage as hours, minutes and seconds.
+std::string elapsedText(int seconds) {
+    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+}
+
+DlgPlayUI::DlgPlayUI(WindowServices& services, Battle& battle, TimerRegistry& timers)
+    : Dlgbase(services, WindowId::Hud), battle_(battle), goldTimer_(services.engine.scheduler(), timers),
+      hintTimer_(services.engine.scheduler(), timers) {
+    reset();
+    battle_.controller().setDisplay(this);
+}
+
+DlgPlayUI::~DlgPlayUI() {
+    if (keys_)
+        services_.engine.keys().remove(*keys_);
+}
+
+void DlgPlayUI::reset() {
+    setBackdropAlpha(0);
+    goldTimer_.stop();
+    hintTimer_.stop();
+    stopLowLifeSound();
+    FuID.reset();
+    time_ = killEnemyTotalNum_ = stageNumber_ = 0;
+    timeWarning_ = runActionSign_ = bguide_ = false;
+    goldShown_ = goldTarget_ = 0;
+    enemyNum_.reset();
+    buttleNum_.reset();
+    buttleTotalNum_.reset();
+    boom_.reset();
+    medical_.reset();
+    buttlelessSign_ = 1;
+    blinking_ = reloading_ = stageOver_ = false;
+    changeBullet_ = {};
+}
+
+std::shared_ptr<Node> DlgPlayUI::need(std::string_view name) const {
+    return seekNode(name);
+}
+
+void DlgPlayUI::create() {
+    Dlgbase::create();
+    labelGold_ = need("Label_GoldNum");
+    barLife_ = need("ProgressBar_Life");
+    barArmor_ = need("Int_Armor_Value");
+    imageArmor_ = need("Image_Armor");
+    imageLife_ = need("Image_Life");
+    frameLife_ = need("Image_FrameLife");
+    labelBullets_ = need("Label_BulletNum");
+    labelTime_ = need("Label_Time");
+    imageTime_ = need("Image_Time");
+    imageSkeleton_ = need("Image_Skeleton");
+    labelKills_ = seekNode("Label_ZombelNum", imageSkeleton_.get());
+    labelBoss_ = seekNode("Label_Boss", imageSkeleton_.get());
+    labelBoom_ = need("Label_BoomNum");
+    labelMedical_ = need("Label_MedicalBoxNum");
+    frameMoney_ = need("Image_FrameMoney");
+    labelSubGold_ = need("Label_SubGold");
+    buttleLess_ = need("Image_ButtleLess");
+    warning_ = need("Image_Warning");
+    panelBanner_ = need("Panel_01");
+    panelTip_ = need("Panel_02");
+    panelEndless_ = need("Panel_03");
+    headInfo_ = need("Image_HeadInfo");
+    comboPanel_ = need("Panel_Com");
+    comboNum_ = need("Label_ComboNum");
+    comboPower_ = need("Label_FirePowerNum");
+    comboBar_ = need("ProgressBar_Combo");
+    changeGun_ = need("Button_ChangeGun");
+    stop_ = need("Button_Stop");
+    buttle_ = need("Button_Buttle");
+    frameTime_ = need("Image_FrameTime");
+    frameKill_ = need("Image_FrameKill");
+    setShown(need("Image_ReloadBullet"), false);
+    for (const auto& faded : {buttleLess_, warning_, need("Image_Win"), need("Image_Lose")})
+        if (faded)
+            faded->setCascadesOpacity(true);
+    if (auto button = need("Button_GoOn"))
+        button->setCascadesOpacity(true);
+    makeButtons();
+}
+
+void DlgPlayUI::makeButtons() {
+    auto widget = [this](std::string_view name) { return seek<Widget>(name); };
+    auto& controller = battle_.controller();
+    fire_ = UIButton::create(
+        widget("Button_Fire"), "Button_Fire", [] {}, true,
+        [this, &controller](TouchPhase phase) {
+            Node& button = fire_->btn();
+            if (phase == TouchPhase::Began) {
+                button.setScale(1.5f * 1.2f);
+                controller.weapons().HeroFire(true);
+                if (buttlelessSign_ == 0)
+                    flash(buttleLess_, 2);
+            } else if (phase != TouchPhase::Moved) {
+                button.setScale(1.5f);
+                controller.weapons().HeroFire(false);
+            }
+        });
+    reload_ = UIButton::create(widget("Button_ReloadBullet"), "Button_ReloadBullet", [this] { reload(); });
+    buy_ = UIButton::create(widget("Button_Buttle"), "Button_Buttle", [this] { buyAmmunition(); });
+    boomBtn_ = UIButton::create(widget("Button_Boom"), "Button_Boom", [this] { throwGrenade(); });
+    medicalBtn_ =
+        UIButton::create(widget("Button_MedicalBox"), "Button_MedicalBox", [this] { takeMedkit(); });
+    change_ = UIButton::create(widget("Button_ChangeGun"), "Button_ChangeGun", [this, &controller] {
+        controller.weapons().change_hero();
+        playSound("sounds/FightSelec.mp3");
+    });
+    pause_ = UIButton::create(widget("Button_Stop"), "Button_Stop", [this] {
+        // Once the stage is decided the banner and the result follow; a pause would hold them up.
+        if (decided())
+            return;
+        playSound(std::string(kButtonSound));
+        if (services_.windows)
+            services_.windows->show_window(WindowId::Pause);
+    });
+    goOn_ = UIButton::create(widget("Button_GoOn"), "Button_GoOn", [this, &controller] {
+        playSound(std::string(kButtonSound));
+        controller.gameContinue();
+        setShown(panelTip_, false);
+    });
+    sure_ = UIButton::create(widget("Button_Sure"), "Button_Sure", [this, &controller] {
+        playSound(std::string(kButtonSound));
+        setShown(panelEndless_, false);
+        controller.gameContinue();
+    });
+
+    // On a desktop any key the battle does not take for itself fires while held.
+    if (keys_)
+        services_.engine.keys().remove(*keys_);
+    keys_ = std::make_shared<KeyListener>();
+    keys_->onPressed = [this, &controller](Key key) {
+        if (key == Key::Other || key == Key::Left || key == Key::Right)
+            controller.weapons().HeroFire(true);
+    };
+    keys_->onReleased = [this, &controller](Key key) {
+        if (key == Key::Other || key == Key::Left || key == Key::Right)
+            controller.weapons().HeroFire(false);
+    };
+    services_.engine.keys().add(keys_, view()->shared_from_this());
+}
+
+void DlgPlayUI::show() {
+    Dlgbase::show();
+    const StageEntry* entry = dataAs<StageEntry>();
+    if (!entry)
+        return;
+    goldTimer_.stop();
+    goldShown_ = goldTarget_ = 0;
+    setText(labelGold_, "0");
+    enemyNum_ = 0;
+    buttlelessSign_ = 1;
+    stageOver_ = false;
+    reloading_ = false;
+    const auto& checkpoint = services_.play->Temporary_Checkpoint();
+    stageNumber_ = checkpoint.empty() ? 0 : static_cast<int>(checkpoint[0]);
+    setInterface(entry->config);
+    FuID = static_cast<int>(entry->kind);
+    InitArmor();
+    boom_ = static_cast<int>(services_.props->number("Label_Grenades"));
+    medical_ = static_cast<int>(services_.props->number("Label_Charge"));
+    setText(labelBoom_, std::to_string(*boom_));
+    setText(labelMedical_, std::to_string(*medical_));
+    setShown(panelBanner_, false);
+    setShown(panelTip_, false);
+    setShown(panelEndless_, false);
+    if (labelTime_) {
+        labelTime_->stopAllActions();
+        labelTime_->setScale(1);
+        labelTime_->setColor(kWhite);
+    }
+    if (imageTime_) {
+        imageTime_->stopAllActions();
+        imageTime_->setScale(0.5f);
+    }
+    runActionSign_ = false;
+    setBlink(false);
+    lowLife_.reset();
+    setShown(stop_, stageNumber_ != 0);
+    const ProfileList& deputy = services_.props->list("Table_Gundeputy");
+    setShown(changeGun_, deputy && deputy->size() == 2 && (*deputy)[0] > 0 && (*deputy)[1] > 0);
+    if (services_.audio)
+        services_.audio->playMusic("sounds/mainfightSound.mp3", true);
+
+    battle_.start(entry->config, entry->kind);
+    if (hintTimer_.isIdle())
+        hintTimer_.start(kHintInterval, [this](double) { hintTick(); });
+}
+
+void DlgPlayUI::setInterface(int config) {
+    const int kind = config == 9001 ? 3 : config > 1000 ? 2 : 1;
+    const StageRecord* record = battle_.tables().stage(kind, config);
+    std::string mode, goal = record ? record->raidInfo1 : std::string();
+    bool timed = true, kills = false, boss = false;
+    timeWarning_ = false;
+    if (kind == 3) {
+        mode = "无尽模式";
+    } else if (kind == 2) {
+        mode = "奖励模式";
+        time_ = record ? record->winModeValue : 0;
+        timeWarning_ = true;
+    } else if (record && record->winMode == WinMode::Kills) {
+        mode = "歼灭模式";
+        timed = false;
+        kills = true;
+        killEnemyTotalNum_ = record->winModeValue;
+    } else if (record && record->winMode == WinMode::Bosses) {
+        mode = "BOSS战";
+        timed = false;
+        boss = true;
+    } else {
+        mode = "生存模式";
+        time_ = record ? record->winModeValue : 0;
+        timeWarning_ = true;
+    }
+    setShown(imageTime_, timed);
+    setShown(labelTime_, timed);
+    setShown(frameTime_, timed);
+    setShown(frameKill_, kills || boss);
+    setShown(imageSkeleton_, kills || boss);
+    setShown(labelKills_, kills);
+    setShown(labelBoss_, boss);
+    setText(need("Label_Model"), mode);
+    setText(need("Lable_Info"), goal);
+    if (kills)
+        setText(labelKills_, fmt::format("0/{}", killEnemyTotalNum_));
+}
+
+void DlgPlayUI::showTip() {
+    if (!panelTip_)
+        return;
+    setShown(panelTip_, true);
+    Widget& button = goOn_->btn();
+    button.setVisible(true);
+    button.setEnabled(false);
+    button.setOpacity(0);
+    headInfo_->setVisible(true);
+    headInfo_->setScale(0.5f);
+    headInfo_->runAction(act::sequence(
+        act::scaleTo(0.15, 1.3f), act::scaleTo(0.05, 1.f), act::delay(0.5), act::call([this] {
+            Widget& b = goOn_->btn();
+            b.runAction(act::sequence(act::fadeIn(0.2), act::call([&b] { b.setEnabled(true); })));
+        })));
+    battle_.controller().gamePuse();
+}
+
+void DlgPlayUI::showEndlessTip() {
+    if (!panelEndless_)
+        return;
+    setShown(panelEndless_, true);
+    battle_.controller().gamePuse();
+}
+
+void DlgPlayUI::UpdateInfo(const Info& info) {
+    if (!view())
+        return;
+    // Gold counts up only when a coin reaches the counter; here the coins are the kills' own.
+    if (info.gold > 0 && info.gold > goldShown_) {
+        goldTarget_ = info.gold;
+        if (goldTimer_.isIdle()) {
+            goldTimer_.start(0.5 / (info.gold - goldShown_), [this](double) {
+                goldShown_ = std::min(goldShown_ + 1, goldTarget_);
+                setText(labelGold_, displayText(goldShown_));
+                if (goldShown_ >= goldTarget_)
+                    goldTimer_.stop();
+            });
+        }
+    }
+    setPercent(barLife_, info.life);
+
+    const double armourMax =
+        services_.data
+            .getArmorConfigsData(std::max(1, static_cast<int>(services_.props->number("Label_Armor"))))
+            .armorValue;
+    setPercent(barArmor_, armourMax > 0 ? info.armour / armourMax * 100 : 0);
+
+    auto& prop = battle_.controller().getProp();
+    if (Hero* weapon = battle_.controller().get_hero()) {
+        if (weapon->isTank()) {
+            prop.Infinite = 0;
+        } else {
+            const ProfileList& unlimited = services_.props->list("GunUnlimitedBullet");
+            prop.Infinite = unlimited && slotInt(*unlimited, weapon->ID) != 0 ? 1 : 0;
+        }
+    }
+    setText(labelBullets_, fmt::format("{} /{}", info.magazine,
+                                       prop.Infinite == 1 ? std::string("∞") : std::to_string(info.reserve)));
+    buttleNum_ = info.magazine;
+    buttleTotalNum_ = info.reserve;
+    buttlelessSign_ = info.magazine == 0 && info.reserve == 0 ? 0 : 1;
+
+    if (FuID == 3) {
+        setText(labelTime_, elapsedText(info.seconds));
+    } else {
+        const int remaining = std::max(0, time_ - info.seconds);
+        setText(labelTime_, countdownText(remaining));
+        if (remaining == 9 && timeWarning_ && !runActionSign_ && labelTime_ && imageTime_) {
+            runActionSign_ = true;
+            labelTime_->runAction(
+                act::forever(act::sequence(act::spawn(act::tintTo(0, kRed), act::scaleTo(0.5, 1.3f)),
+                                           act::spawn(act::tintTo(0, kWhite), act::scaleTo(0.5, 1.f)))));
+            imageTime_->runAction(
+                act::forever(act::sequence(act::scaleTo(0.5, 0.6f), act::scaleTo(0.5, 0.5f))));
+        }
+        if (remaining == 0 && labelTime_ && imageTime_) {
+            labelTime_->stopAllActions();
+            imageTime_->stopAllActions();
+        }
+    }
+    if (!enemyNum_ || info.kills > *enemyNum_)
+        enemyNum_ = info.kills;
+    setText(labelKills_, fmt::format("{}/{}", info.kills, killEnemyTotalNum_));
+    boom_ = info.grenades;
+    medical_ = info.medkits;
+    setText(labelBoom_, std::to_string(info.grenades));
+    setText(labelMedical_, std::to_string(info.medkits));
+}
+
+void DlgPlayUI::Combo(int headshots, int bonus, int countdown) {
+    if (!comboPanel_)
+        return;
+    comboPanel_->setVisible(headshots > 0 && countdown > 0);
+    setText(comboNum_, std::to_string(headshots));
+    setText(comboPower_, fmt::format("+{}%", bonus));
+    setPercent(comboBar_, countdown);
+}
+
+void DlgPlayUI::InitArmor() {
+    if (!imageArmor_ || !imageLife_)
+        return;
+    Hero* weapon = battle_.controller().get_hero();
+    const bool shield = weapon && weapon->Armorview();
+    imageArmor_->setVisible(shield);
+}
+
+double DlgPlayUI::ammunitionPrice() const {
+    const Hero* weapon = const_cast<Battle&>(battle_).controller().get_hero();
+    return weapon ? services_.data.getGunData(weapon->ID).bulletPackDollar * 10 : 0;
+}
+
+void DlgPlayUI::startReload(std::function<void(bool)> changeBullet) {
+    if (reloading_)
+        return;
+    Hero* weapon = battle_.controller().get_hero();
+    reloading_ = true;
+    reload_->btn().setEnabled(false);
+    changeBullet(false);
+    // The reload dial turns at six over the weapon's change time: a two-second gun takes two thirds of a
+    // second.
+    const double seconds = weapon ? std::max(0.1, weapon->bulletPackChangeTime / 3) : 0.1;
+    reload_->btn().runAction(act::sequence(act::delay(seconds), act::call([this, changeBullet] {
+                                               reloading_ = false;
+                                               reload_->btn().setEnabled(true);
+                                               changeBullet(true);
+                                           })));
+}
+
+void DlgPlayUI::reload() {
+    if (reloading_)
+        return;
+    auto& controller = battle_.controller();
+    Hero* weapon = controller.get_hero();
+    if (!weapon)
+        return;
+    if (buttleNum_ == 0 && buttleTotalNum_ == 0) {
+        const double rest = services_.props->number("Label_Money") - ammunitionPrice();
+        if (rest < 0) {
+            controller.gamePuse();
+            services_.general->SetPrompt(1, [this, &controller](Result, std::optional<double>) {
+                services_.play->init();
+                controller.gameContinue();
+            });
+            return;
+        }
+        // Magazines reach only the loadout gun: with a picked-up weapon in hand nothing is bought.
+        if (weapon->saveID != 0)
+            return;
+        controller.weapons().Add_Bullet(kMagazinesOnEmpty);
+        services_.props->SaveProp_str("Label_Money", rest);
+    }
+    startReload([&controller](bool finish) { controller.weapons().Change_Bullet(finish); });
+}
+
+void DlgPlayUI::buyAmmunition() {
+    auto& controller = battle_.controller();
+    Hero* weapon = controller.get_hero();
+    // A tank, a vehicle or a picked-up gun takes no magazines, so nothing is sold for it.
+    if (!weapon || weapon->isTank() || weapon->saveID != 0)
+        return;
+    const double price = ammunitionPrice();
+    const double rest = services_.props->number("Label_Money") - price;
+    auto complete = [this, price, &controller] {
+        controller.weapons().Add_Bullet(kMagazinesBought);
+        if (buttleNum_ == 0)
+            reload();
+        setBlink(false);
+        showSpentGold(price);
+    };
+    if (rest < 0) {
+        controller.gamePuse();
+        services_.general->SetPromptEx(
+            Currency::Gold, price, [this, price, complete, &controller](Result r, std::optional<double>) {
+                controller.gameContinue();
+                if (r != Result::Done)
+                    return;
+                services_.props->SaveProp_str("Label_Money", services_.props->number("Label_Money") - price);
+                complete();
+            });
+        return;
+    }
+    complete();
+    playSound("sounds/FightButtle.mp3");
+    services_.props->SaveProp_str("Label_Money", rest);
+}
+
+void DlgPlayUI::throwGrenade() {
+    auto& controller = battle_.controller();
+    if (boom_ == 0) {
+        controller.gamePuse();
+        services_.general->SetPromptExx(11, [this, &controller](Result r, std::optional<double> n) {
+            controller.gameContinue();
+            if (r != Result::Done || !n)
+                return;
+            boom_ = static_cast<int>(*n) + 1;
+            controller.combat().setboom(*boom_);
+            controller.combat().boom();
+        });
+        return;
+    }
+    controller.combat().boom();
+}
+
+void DlgPlayUI::takeMedkit() {
+    auto& controller = battle_.controller();
+    auto heal = [this, &controller] {
+        controller.combat().addFubenHP();
+        playSound("sounds/FightHP.mp3");
+    };
+    if (medical_ == 0) {
+        controller.gamePuse();
+        services_.general->SetPromptExx(12, [this, heal, &controller](Result r, std::optional<double> n) {
+            controller.gameContinue();
+            if (r != Result::Done || !n)
+                return;
+            medical_ = static_cast<int>(*n) + 1;
+            controller.combat().setCharge(*medical_);
+            heal();
+        });
+        return;
+    }
+    heal();
+}
+
+void DlgPlayUI::showSpentGold(double amount) {
+    if (!frameMoney_)
+        return;
+    setText(labelSubGold_, fmt::format("-{}", displayText(amount)));
+    frameMoney_->setVisible(true);
+    frameMoney_->setPosition(1005, 518);
+    frameMoney_->runAction(act::sequence(act::moveBy(0.2, {0, -10}), act::delay(0.4), act::hide()));
+}
+
+void DlgPlayUI::flash(const std::shared_ptr<Node>& node, int times) {
+    if (!node)
+        return;
+    node->stopAllActions();
+    node->setOpacity(0);
+    node->runAction(act::repeat(act::sequence(act::fadeIn(0.5), act::fadeOut(0.5)), times));
+}
+
+void DlgPlayUI::TestWaring() {
+    flash(warning_, 3);
+}
+
+void DlgPlayUI::setBlink(bool on) {
+    if (!buttle_ || blinking_ == on)
+        return;
+    blinking_ = on;
+    buttle_->stopAllActions();
+    if (on) {
+        buttle_->setColor(kRed);
+        buttle_->runAction(act::forever(act::sequence(act::scaleTo(0.5, 0.9f), act::scaleTo(0.5, 1.05f))));
+    } else {
+        buttle_->setColor(kWhite);
+        buttle_->setScale(0.9f);
+    }
+}
+
+void DlgPlayUI::hintTick() {
+    const double life = barLife_ ? widgetPercent(*barLife_).value_or(100) : 100;
+    if (services_.audio) {
+        if (!lowLife_ && life > 0 && life < 50) {
+            if (SoundHandle h = services_.audio->playSound("sounds/lessblood.mp3", true))
+                lowLife_ = h;
+        } else if (lowLife_ && (life > 50 || life == 0)) {
+            stopLowLifeSound();
+        }
+    }
+    Hero* weapon = battle_.controller().get_hero();
+    const bool tank = weapon && weapon->isTank();
+    if (buttleTotalNum_ == 0 && !tank)
+        setBlink(true);
+    else if (buttleTotalNum_ && *buttleTotalNum_ != 0)
+        setBlink(false);
+}
+
+void DlgPlayUI::stopLowLifeSound() {
+    if (lowLife_ && services_.audio)
+        services_.audio->stopSound(*lowLife_);
+    lowLife_.reset();
+}
+
+bool DlgPlayUI::decided() const {
+    auto& battle = const_cast<Battle&>(battle_);
+    return stageOver_ || battle.controller().isFinish || battle.scene().clock().verdict().has_value();
+}
+
+void DlgPlayUI::Revive(std::function<void(bool)> answer) {
+    // No revive offer is made yet: the stage ends as lost.
+    answer(false);
+}
+
+void DlgPlayUI::SuccessShow(std::function<void()> done, int result) {
+    stageOver_ = true;
+    stopLowLifeSound();
+    hintTimer_.stop();
+    if (!panelBanner_ || !isBeShowing()) {
+        done();
+        return;
+    }
+    panelBanner_->setVisible(true);
+    auto win = need("Image_Win"), lose = need("Image_Lose");
+    setShown(win, result == 1);
+    setShown(lose, result != 1);
+    const auto& shown = result == 1 ? win : lose;
+    shown->setScale(3);
+    shown->setOpacity(0);
+    shown->runAction(act::sequence(act::spawn(act::scaleTo(0.3, 1.f), act::fadeIn(0.3)), act::delay(1.2),
+                                   act::fadeOut(0.5), act::call([this, done] {
+                                       panelBanner_->setVisible(false);
+                                       done();
+                                   })));
+}
+
+void DlgPlayUI::hide() {
+    stopLowLifeSound();
+    hintTimer_.stop();
+    if (services_.windows)
+        services_.windows->hide_window(WindowId::Hud);
+}
+
+void DlgPlayUI::OnEnterOrExit(std::string_view event) {
+    if (event == "exit") {
+        stopLowLifeSound();
+        hintTimer_.stop();
+    }
+}
+
+} // namespace dl

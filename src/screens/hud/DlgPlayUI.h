@@ -1,0 +1,103 @@
+#pragma once
+// The heads-up display: the battle's counters, its fire, reload, buying, grenade, medkit and pause buttons,
+// the goal tip that holds a stage paused until the player goes on, the wave warning and the end banner.
+// Showing it starts the stage of its window data; the battle drives it through the display interface every
+// frame.
+#include "battle/BattleDisplay.h"
+#include "core/Timer.h"
+#include "platform/AudioDevice.h"
+#include "ui/Dlgbase.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace dl {
+
+class Battle;
+class Label;
+class UIButton;
+class Widget;
+enum class StageKind;
+
+/// The remaining time of a timed stage as minutes and padded seconds (75 reads 1:15).
+std::string countdownText(int remaining);
+/// The elapsed time of the endless stage as hours, minutes and seconds.
+std::string elapsedText(int seconds);
+
+/// What the display is shown with: the stage-table id and its kind.
+struct StageEntry {
+    int config = 0;
+    StageKind kind;
+};
+
+class DlgPlayUI final : public Dlgbase, public BattleDisplay {
+public:
+    DlgPlayUI(WindowServices& services, Battle& battle, TimerRegistry& timers);
+    ~DlgPlayUI() override;
+
+    void create() override;
+    /// Sets the display up for the stage of its `StageEntry` and enters the battle.
+    void show() override;
+
+    /// The goal tip of a normal or bonus stage, and the endless one: the battle waits paused behind them.
+    void showTip();
+    void showEndlessTip();
+
+    // BattleDisplay
+    void UpdateInfo(const Info& info) override;
+    void Combo(int headshots, int bonus, int countdown) override;
+    void InitArmor() override;
+    void initAim() override {}
+    void startReload(std::function<void(bool)> changeBullet) override;
+    void Revive(std::function<void(bool)> answer) override;
+    void SuccessShow(std::function<void()> done, int result) override;
+    void TestWaring() override;
+    void hide() override;
+
+    /// The reload action, as the reload button runs it.
+    void reload();
+    /// The price of ten magazines of the weapon in hand.
+    double ammunitionPrice() const;
+    /// Kind of the stage being played (1 normal, 2 bonus, 3 endless); absent before the first stage.
+    std::optional<int> FuID;
+
+protected:
+    void reset() override;
+    void OnEnterOrExit(std::string_view event) override;
+
+private:
+    void makeButtons();
+    void setInterface(int config);
+    void buyAmmunition();
+    void throwGrenade();
+    void takeMedkit();
+    void showSpentGold(double amount);
+    void flash(const std::shared_ptr<Node>& node, int times);
+    void hintTick();
+    void setBlink(bool on);
+    void stopLowLifeSound();
+    bool decided() const;
+    std::shared_ptr<Node> need(std::string_view name) const;
+
+    Battle& battle_;
+    Timer goldTimer_, hintTimer_;
+    std::function<void(bool)> changeBullet_;
+
+    int time_ = 0, killEnemyTotalNum_ = 0, stageNumber_ = 0;
+    bool timeWarning_ = false, runActionSign_ = false, bguide_ = false;
+    double goldShown_ = 0, goldTarget_ = 0;
+    std::optional<int> enemyNum_, buttleNum_, buttleTotalNum_, boom_, medical_;
+    int buttlelessSign_ = 1;
+    bool blinking_ = false, reloading_ = false, stageOver_ = false;
+    std::optional<SoundHandle> lowLife_;
+
+    std::shared_ptr<Node> labelGold_, barLife_, barArmor_, imageArmor_, imageLife_, frameLife_, labelBullets_,
+        labelTime_, imageTime_, labelKills_, imageSkeleton_, labelBoss_, labelBoom_, labelMedical_, buttle_,
+        frameMoney_, labelSubGold_, buttleLess_, warning_, panelBanner_, panelTip_, panelEndless_, headInfo_,
+        comboPanel_, comboNum_, comboPower_, comboBar_, changeGun_, stop_, frameTime_, frameKill_;
+    std::shared_ptr<struct KeyListener> keys_;
+    std::shared_ptr<UIButton> fire_, reload_, buy_, boomBtn_, medicalBtn_, change_, goOn_, sure_, pause_;
+};
+
+} // namespace dl
