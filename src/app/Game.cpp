@@ -10,6 +10,8 @@
 #include "engine/input/KeyDispatcher.h"
 #include "engine/scene/Node.h"
 #include "engine/text/FontLibrary.h"
+#include "guide/DlgNewGuide.h"
+#include "guide/GuideManager.h"
 #include "platform/AudioDevice.h"
 #include "platform/Log.h"
 #include "platform/SaveStore.h"
@@ -127,6 +129,12 @@ void Game::loadWorld() {
     ui_->services().play = play_.get();
     ui_->services().general = general_.get();
     ui_->services().clock = &clock_;
+    logDebug("boot: guide");
+    guide_ = std::make_unique<GuideManager>(*props_, engine_->scheduler(),
+                                            readGuideConfigs(assetsPath_ / "data" / "guideConfigs.json"),
+                                            readStepScripts(assetsPath_ / "data" / "guideUIConfig.json"));
+    guide_->setWindows(ui_.get());
+    ui_->add(std::make_unique<DlgNewGuide>(ui_->services(), *guide_));
     // Key releases reach the key systems through a listener on the interface layer; presses are not reported.
     keyListener_ = std::make_shared<KeyListener>();
     keyListener_->onReleased = [this](Key key) { keypad_->OnKeyEven(static_cast<int>(key)); };

@@ -29,6 +29,7 @@ class AudioDevice;
 class Battle;
 class DataManager;
 class GameUIManager;
+class GuideManager;
 class General;
 class KeypadManager;
 struct KeyListener;
@@ -80,6 +81,8 @@ public:
     Engine& engine() { return *engine_; }
     Scheduler& scheduler();
     TimerRegistry& timers() { return timers_; }
+    /// The new-player guide; windows send it their guide events.
+    GuideManager& guide() { return *guide_; }
     UncaughtErrors& uncaughtErrors() { return *errors_; }
     BootStates& bootStates() { return *boot_; }
     WorldLayers& layers() { return layers_; }
@@ -161,6 +164,7 @@ private:
     std::unique_ptr<PlayManager> play_;
     std::unique_ptr<General> general_;
     std::unique_ptr<KeypadManager> keypad_;
+    std::unique_ptr<GuideManager> guide_;
     std::unique_ptr<GameUIManager> ui_;
     std::unique_ptr<Battle> battle_;
     std::shared_ptr<KeyListener> keyListener_;

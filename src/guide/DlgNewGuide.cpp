@@ -1,0 +1,345 @@
+#include "guide/DlgNewGuide.h"
+
+#include "core/Mask.h"
+#include "data/WindowTable.h"
+#include "engine/Engine.h"
+#include "engine/Scheduler.h"
+#include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureCache.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/Sprite.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/text/Label.h"
+#include "engine/widget/Widget.h"
+#include "guide/GuideManager.h"
+#include "platform/Log.h"
+#include "ui/GameUIManager.h"
+
+#include <algorithm>
+
+namespace dl {
+
+namespace {
+
+constexpr float kDefaultRadius = 100;
+constexpr std::uint8_t kCircleShade = 120;
+constexpr std::uint8_t kPolygonShade = 200;
+constexpr int kAboveWindows = 100;
+constexpr const char* kRoleImage = "CUI/NewUI/Guide/guide_renwu_gang.png";
+
+/// Windows that lie over the game without covering it for this purpose.
+bool ignoredCover(int id) {
+    return id == WindowId::GuideOverlay || id == WindowId::GuideEditor;
+}
+
+} // namespace
+
+bool guideTargetReachable(const GameUIManager& windows, const GuideTarget& target) {
+    const Dlgbase* window = windows.find_window(target.window);
+    if (!window || !window->isBeShowing() || !window->view())
+        return false;
+    const std::shared_ptr<Node> widget = window->seekNode(target.widget, window->view());
+    if (!widget || !widget->visibleInTree())
+        return false;
+    if (auto* w = dynamic_cast<const Widget*>(widget.get()); w && !w->enabled())
+        return false;
+    const std::vector<int>& stack = windows.shownStack();
+    auto at = std::find(stack.begin(), stack.end(), target.window);
+    return std::none_of(at + 1, stack.end(), [](int id) { return !ignoredCover(id); });
+}
+
+DlgNewGuide::DlgNewGuide(WindowServices& services, GuideManager& manager)
+    : Dlgbase(services, WindowId::GuideOverlay), manager_(manager) {
+    reset();
+}
+
+DlgNewGuide::~DlgNewGuide() {
+    if (watch_)
+        services_.engine.scheduler().unschedule(watch_);
+    if (stepTimer_)
+        services_.engine.scheduler().unschedule(stepTimer_);
+}
+
+void DlgNewGuide::reset() {
+    setBackdropAlpha(0);
+    setZ(150);
+    mask_.reset();
+    topLayer_.reset();
+    target_.reset();
+    curStep_ = 0;
+    clickJump_ = false;
+}
+
+const StepScript* DlgNewGuide::script() const {
+    const auto* s = dataAs<const StepScript*>();
+    return s ? *s : nullptr;
+}
+
+void DlgNewGuide::create() {
+    Dlgbase::create();
+    Engine& engine = services_.engine;
+    maskHolder_ = Node::create();
+    view()->addChild(maskHolder_, 0);
+    topLayer_ = Node::create();
+    view()->addChild(topLayer_, 10);
+    if (engine.assets().findPicture(kRoleImage)) {
+        role_ = Sprite::create(engine.assets(), kRoleImage);
+        role_->setAnchor({0, 0});
+        role_->setPosition(0, 320);
+        topLayer_->addChild(role_, 5);
+    }
+    textBox_ = ColorLayer::create({22, 18, 30, 215}, {300, 70});
+    textBox_->setVisible(false);
+    topLayer_->addChild(textBox_, 2);
+    text_ = Label::create(engine.service<FontLibrary>().font("hint"), "follow me!");
+    text_->setAnchor({0.5f, 0.5f});
+    text_->setVisible(false);
+    topLayer_->addChild(text_, 3);
+    // The role picture advances the step; the touch goes on to the spotlight and the windows below.
+    roleListener_ = std::make_shared<TouchListener>();
+    roleListener_->onBegan = [this](const Touch& t) {
+        if (role_ && role_->visibleInTree() && role_->boundingBox().contains(t.location))
+            services_.engine.scheduler().once(0.2, [this] { nextStep(); });
+        return false;
+    };
+    engine.touches().add(roleListener_, topLayer_);
+}
+
+void DlgNewGuide::show() {
+    Dlgbase::show();
+    view()->setLocalZ(kAboveWindows);
+    if (!watch_)
+        watch_ = services_.engine.scheduler().everyFrame([this](double) { checkTarget(); });
+}
+
+void DlgNewGuide::onhide(std::function<void()> callback) {
+    logDebug("DlgNewGuide:onhide");
+    Scheduler& scheduler = services_.engine.scheduler();
+    if (stepTimer_)
+        scheduler.unschedule(stepTimer_);
+    if (watch_)
+        scheduler.unschedule(watch_);
+    stepTimer_ = watch_ = 0;
+    if (topLayer_)
+        topLayer_->stopAllActions();
+    removeMask();
+    target_.reset();
+    curStep_ = 0;
+    Dlgbase::onhide(std::move(callback));
+}
+
+std::optional<Rect> DlgNewGuide::hintBounds() const {
+    if (!textBox_ || !textBox_->visibleInTree())
+        return std::nullopt;
+    return textBox_->boundingBox();
+}
+
+void DlgNewGuide::checkTarget() {
+    if (!target_ || !mask_ || !services_.windows)
+        return;
+    if (guideTargetReachable(*services_.windows, *target_))
+        return;
+    logDebug("[新手] 指引目标 {}/{} 不可用，撤去遮罩", target_->window, target_->widget);
+    const bool finish = target_->finishWhenUnreachable;
+    removeMask();
+    allUnVisible();
+    target_.reset();
+    if (finish)
+        manager_.guideStepOver();
+}
+
+void DlgNewGuide::allUnVisible() {
+    if (role_)
+        role_->setVisible(false);
+    textBox_->setVisible(false);
+    text_->setVisible(false);
+    if (animation_)
+        animation_->setVisible(false);
+    removeMask();
+}
+
+void DlgNewGuide::removeMask() {
+    if (mask_) {
+        mask_->destroy();
+        mask_.reset();
+    }
+    if (maskHolder_)
+        maskHolder_->removeAllChildren();
+}
+
+void DlgNewGuide::loadData(int step) {
+    const StepScript* s = script();
+    if (!s || !view())
+        return;
+    if (step < 1 || step > s->totalSteps) {
+        logDebug("[新手] 传入步数不在正常范围，默认加载第一步");
+        step = 1;
+    }
+    if (step == curStep_) {
+        logDebug("[新手] 当前步指引数据已加载，不再重复加载");
+        return;
+    }
+    topLayer_->stopAllActions();
+    if (stepTimer_)
+        services_.engine.scheduler().unschedule(stepTimer_);
+    stepTimer_ = 0;
+    allUnVisible();
+    target_.reset();
+    const int module = manager_.getCurModule().value_or(0);
+    logDebug("[新手] 加载模块 {} 第 {} 步数据", module, step);
+    manager_.setModuleStep(module, step);
+    curStep_ = step;
+    for (const GuideElement& e : s->steps)
+        if (e.step == step)
+            apply(e);
+    logDebug("[新手] 模块 {} 第 {} 步引导界面数据加载完成", module, step);
+    checkTarget();
+}
+
+void DlgNewGuide::apply(const GuideElement& e) {
+    if (e.gtype == "maskRect" || e.gtype == "mask")
+        applyMask(e);
+    else if (e.gtype == "text")
+        applyText(e);
+    else if (e.gtype == "pic1")
+        applyRole(e);
+    else if (e.gtype == "anim")
+        applyArmature(e);
+    else if (e.gtype == "auto") {
+        clickJump_ = e.clickJump.value_or(false);
+        if (e.autoNext.value_or(false) && e.time.value_or(0) > 0)
+            stepTimer_ = services_.engine.scheduler().once(*e.time, [this] {
+                stepTimer_ = 0;
+                logDebug("[新手] 自动跳转下一步");
+                nextStep();
+            });
+        bindClickJump();
+    } else if (e.gtype == "save") {
+        if (e.isSave.value_or(false))
+            if (auto module = manager_.getCurModule()) {
+                logDebug("[新手] 模块 {} 已保存到当前进度 {}", *module, curStep_);
+                manager_.saveModuleInfo(*module, curStep_);
+            }
+    } else if (e.gtype == "hide")
+        applyHide(e);
+}
+
+void DlgNewGuide::applyMask(const GuideElement& e) {
+    removeMask();
+    if (e.points.empty())
+        return;
+    const bool circle = e.gtype == "maskRect";
+    mask_ = Mask::create(services_.engine.touches(),
+                         ColorLayer::create({0, 0, 0, circle ? kCircleShade : kPolygonShade}));
+    if (circle)
+        mask_->drawCircle(e.points.back(), static_cast<float>(e.r.value_or(kDefaultRadius)));
+    else
+        mask_->drawPolygon(e.points);
+    maskHolder_->addChild(mask_->clip());
+    target_ = e.target;
+    bindClickJump();
+}
+
+void DlgNewGuide::bindClickJump() {
+    if (mask_)
+        mask_->setOnTouchEndFun(clickJump_ ? std::function<void()>([this] { nextStep(); }) : nullptr);
+}
+
+void DlgNewGuide::applyText(const GuideElement& e) {
+    if (e.filePath.empty()) {
+        textBox_->setVisible(false);
+        text_->setVisible(false);
+        return;
+    }
+    text_->setString(e.text);
+    const Size label = text_->contentSize();
+    const Size box{std::max(300.0f, label.width * 1.5f), label.height + 30};
+    // Keep the whole hint on screen whatever the script says.
+    Vec2 at = e.points.empty() ? Vec2{0, 0} : e.points.front();
+    at.x = std::clamp(at.x, 0.0f, Engine::kDesignSize.width - box.width);
+    at.y = std::clamp(at.y, 0.0f, Engine::kDesignSize.height - box.height);
+    textBox_->setContentSize(box);
+    textBox_->setPosition(at);
+    text_->setPosition(at.x + box.width / 2, at.y + box.height / 2);
+    textBox_->setVisible(true);
+    text_->setVisible(true);
+}
+
+void DlgNewGuide::applyRole(const GuideElement& e) {
+    if (e.filePath.empty() || !services_.engine.assets().findPicture(e.filePath)) {
+        if (role_)
+            role_->setVisible(false);
+        return;
+    }
+    if (role_)
+        role_->removeFromParent();
+    role_ = Sprite::create(services_.engine.assets(), e.filePath);
+    role_->setAnchor(e.anchorPoint.value_or(Vec2{0, 0}));
+    if (e.rotation)
+        role_->setRotation(static_cast<float>(*e.rotation));
+    if (e.scale)
+        role_->setScale(static_cast<float>(*e.scale));
+    if (!e.points.empty())
+        role_->setPosition(e.points.front());
+    topLayer_->addChild(role_, 5);
+}
+
+void DlgNewGuide::applyArmature(const GuideElement& e) {
+    if (e.filePath.empty() || !services_.engine.assets().exists(e.filePath)) {
+        if (animation_)
+            animation_->setVisible(false);
+        return;
+    }
+    auto& cache = services_.engine.service<ArmatureCache>();
+    if (e.filePath != animationFile_ || !animation_) {
+        if (animation_)
+            animation_->removeFromParent();
+        cache.load(e.filePath);
+        auto armature = cache.create(e.createName);
+        animation_ = armature;
+        animationFile_ = e.filePath;
+        topLayer_->addChild(animation_, 3);
+    }
+    if (e.scale)
+        animation_->setScale(static_cast<float>(*e.scale));
+    if (!e.points.empty())
+        animation_->setPosition(e.points.front());
+    animation_->setVisible(true);
+    if (auto* armature = dynamic_cast<Armature*>(animation_.get())) {
+        if (e.actionName.empty() || !armature->animation().play(e.actionName))
+            armature->animation().playWithIndex(0);
+    }
+}
+
+void DlgNewGuide::applyHide(const GuideElement& e) {
+    const double time = e.time.value_or(0);
+    logDebug("[新手] {}秒后关闭新手指引界面", time);
+    const int step = curStep_;
+    services_.engine.scheduler().once(time, [this, step] {
+        const StepScript* s = script();
+        if (!s || curStep_ != step || !isBeShowing())
+            return;
+        if (step + 1 > s->totalSteps)
+            manager_.guideStepOver();
+        if (services_.windows && isBeShowing())
+            services_.windows->hide_window(UI_ID());
+    });
+}
+
+void DlgNewGuide::nextStep() {
+    const StepScript* s = script();
+    if (!s || curStep_ == 0)
+        return;
+    if (curStep_ + 1 <= s->totalSteps) {
+        manager_.loadStep(curStep_ + 1);
+        return;
+    }
+    logDebug("[新手] 已经没有下一步了");
+    if (services_.windows)
+        services_.windows->hide_window(UI_ID());
+    manager_.guideStepOver();
+}
+
+} // namespace dl

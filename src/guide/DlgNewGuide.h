@@ -1,0 +1,84 @@
+#pragma once
+// The guide overlay: shows one step of a step script at a time over the game's windows (spotlight hole,
+// hint text, role picture, pointing armature), advances on a tap of the role picture, a tap outside the hole
+// when the step allows it, or its own timer, saves progress and hides. A spotlight stands only while the
+// control it points at is on screen, enabled and not covered by another window; otherwise it is taken away,
+// so the guide never holds the player over a control that cannot be pressed.
+#include "guide/GuideTables.h"
+#include "ui/Dlgbase.h"
+
+#include <functional>
+#include <memory>
+
+namespace dl {
+
+class GameUIManager;
+class GuideManager;
+class Label;
+class Mask;
+class Sprite;
+class Armature;
+struct TouchListener;
+
+/// Whether a control can be pressed: its window is on show, the widget exists, is visible and enabled, and
+/// no window shown after its own lies over it (the overlay and the editor excepted).
+bool guideTargetReachable(const GameUIManager& windows, const GuideTarget& target);
+
+class DlgNewGuide final : public Dlgbase {
+public:
+    DlgNewGuide(WindowServices& services, GuideManager& manager);
+    ~DlgNewGuide() override;
+
+    void create() override;
+    void show() override;
+    void onhide(std::function<void()> callback = {}) override;
+
+    void loadData(int step);
+    void resetStep() { curStep_ = 0; }
+    void nextStep();
+    /// Runs the work at once: no shipped script has an exit movement to wait for.
+    void setAnimation2Data(const std::function<void()>& work) { work(); }
+
+    int curStep() const { return curStep_; }
+    bool hasSpotlight() const { return mask_ != nullptr; }
+    const Mask* spotlight() const { return mask_.get(); }
+    /// Where the hint box stands, when one is shown.
+    std::optional<Rect> hintBounds() const;
+    const StepScript* script() const;
+    /// The target of the loaded step's spotlight, if it names one.
+    const GuideTarget* target() const { return target_ ? &*target_ : nullptr; }
+    /// Applies the reachability rule now (also run every frame while shown).
+    void checkTarget();
+
+protected:
+    void reset() override;
+
+private:
+    void apply(const GuideElement& e);
+    void applyMask(const GuideElement& e);
+    void applyText(const GuideElement& e);
+    void applyRole(const GuideElement& e);
+    void applyArmature(const GuideElement& e);
+    void applyHide(const GuideElement& e);
+    void bindClickJump();
+    void removeMask();
+    void allUnVisible();
+
+    GuideManager& manager_;
+    std::shared_ptr<Node> topLayer_;
+    std::shared_ptr<Node> maskHolder_;
+    std::shared_ptr<Sprite> role_;
+    std::shared_ptr<Node> textBox_;
+    std::shared_ptr<Label> text_;
+    std::shared_ptr<Node> animation_;
+    std::string animationFile_;
+    std::unique_ptr<Mask> mask_;
+    std::shared_ptr<TouchListener> roleListener_;
+    std::optional<GuideTarget> target_;
+    int curStep_ = 0;
+    bool clickJump_ = false;
+    std::uint64_t stepTimer_ = 0;
+    std::uint64_t watch_ = 0;
+};
+
+} // namespace dl

@@ -1,0 +1,143 @@
+#include "GuideFixture.h"
+
+#include "core/Mask.h"
+#include "data/WindowTable.h"
+#include "engine/widget/Widget.h"
+
+namespace dl::test {
+namespace {
+
+struct Overlay : GuideFixture {
+    Overlay() { withWindows(); }
+
+    /// A window on show holding one pressable control: its layout's own, brought on screen as the game
+    /// would at that moment, or one made at `at` where the layout has none.
+    std::shared_ptr<Widget> control(int window, const std::string& name, Vec2 at) {
+        ui.show_window(window);
+        Dlgbase* shown = ui.find_window(window);
+        if (auto own = std::dynamic_pointer_cast<Widget>(shown->seekNode(name, shown->view()))) {
+            for (Node* n = own.get(); n && n != shown->view(); n = n->parent())
+                n->setVisible(true);
+            own->setEnabled(true);
+            return own;
+        }
+        auto w = std::make_shared<Widget>();
+        w->setName(name);
+        w->setContentSize({80, 60});
+        w->setAnchor({0.5f, 0.5f});
+        w->setPosition(at);
+        w->setTouchEnabled(true);
+        ui.find_window(window)->view()->addChild(w);
+        return w;
+    }
+};
+
+TEST_F(Overlay, ShowsAboveTheWindowsWithTheSpotlightOverItsTarget) {
+    control(WindowId::Hud, "Button_GoOn", {570, 300});
+    ASSERT_TRUE(guide.handleEvent(1, 1, std::nullopt, false));
+    engine.step();
+    ASSERT_TRUE(overlay() && overlay()->isBeShowing());
+    EXPECT_EQ(overlay()->view()->localZ(), 100);
+    ASSERT_TRUE(overlay()->hasSpotlight());
+    EXPECT_TRUE(overlay()->spotlight()->inHole({570, 300}));
+    EXPECT_FALSE(overlay()->spotlight()->inHole({100, 600}));
+}
+
+// Every way a control can become unreachable takes the spotlight away, so nothing swallows the touches.
+struct Spoil {
+    const char* what;
+    std::function<void(Overlay&, Widget&)> apply;
+};
+struct Unreachable : Overlay, ::testing::WithParamInterface<Spoil> {};
+
+TEST_P(Unreachable, TakesTheSpotlightAway) {
+    auto fire = control(WindowId::Hud, "Button_Fire", {1043, 96});
+    ASSERT_TRUE(guide.handleEvent(1, 1, std::nullopt, false));
+    guide.loadStep(3);
+    engine.step();
+    ASSERT_TRUE(overlay()->hasSpotlight());
+    GetParam().apply(*this, *fire);
+    engine.step();
+    EXPECT_FALSE(overlay()->hasSpotlight());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Overlay, Unreachable,
+    ::testing::Values(Spoil{"hidden", [](Overlay&, Widget& w) { w.setVisible(false); }},
+                      Spoil{"disabled", [](Overlay&, Widget& w) { w.setEnabled(false); }},
+                      Spoil{"covered", [](Overlay& f, Widget&) { f.ui.show_window(WindowId::StageResult); }},
+                      Spoil{"closed", [](Overlay& f, Widget&) { f.ui.hide_window(WindowId::Hud); }}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(Overlay, AnUpgradeLessonWithNothingToUpgradeFinishes) {
+    stageMode(4, 3);
+    stageMode(5, 2);
+    control(WindowId::Armoury, "Button_Upgrade", {964, 238});
+    // The armoury hides its upgrade button once the gun is at its top level.
+    Dlgbase* armoury = ui.find_window(WindowId::Armoury);
+    armoury->seekNode("Button_Upgrade", armoury->view())->setVisible(false);
+    ASSERT_TRUE(guide.handleEvent(5, 1, std::nullopt, false));
+    ASSERT_TRUE(guide.handleEvent(5, 1, 2, false));
+    engine.step();
+    EXPECT_FALSE(overlay()->isBeShowing());
+    EXPECT_EQ(stored(5), std::make_pair(0.0, 2.0));
+}
+
+TEST_F(Overlay, TheStageMarkerSpotlightGivesWayToTheTankPopUp) {
+    progress(1, 2, 3); // restarted at the marker step
+    control(WindowId::Menu, "ScrollView", {200, 423});
+    ui.show_window(WindowId::TankUnlock);
+    ASSERT_TRUE(guide.handleEvent(1, 3, std::nullopt, false));
+    engine.step();
+    EXPECT_EQ(overlay()->curStep(), 2);
+    EXPECT_FALSE(overlay()->hasSpotlight());
+}
+
+TEST_F(Overlay, EveryHintStaysWholeOnScreen) {
+    for (const auto& [id, script] : guide.scripts()) {
+        ui.show_window(GuideManager::kOverlay, &static_cast<const StepScript&>(script));
+        for (int step = 1; step <= std::max(1, script.totalSteps); ++step) {
+            overlay()->resetStep();
+            overlay()->loadData(step);
+            if (auto box = overlay()->hintBounds()) {
+                SCOPED_TRACE(testing::Message() << "script " << id << " step " << step);
+                EXPECT_GE(box->x, 0);
+                EXPECT_GE(box->y, 0);
+                EXPECT_LE(box->x + box->width, 1136);
+                EXPECT_LE(box->y + box->height, 640);
+            }
+        }
+    }
+}
+
+// Each spotlight of the shipped scripts names the control it waits for, and the hole lies over it wherever
+// the target window's layout places that control.
+TEST_F(Overlay, EverySpotlightHoldsItsTargetWidget) {
+    for (const auto& [id, script] : guide.scripts())
+        for (const GuideElement& e : script.steps) {
+            if (e.gtype != "maskRect")
+                continue;
+            SCOPED_TRACE(testing::Message() << "script " << id << " step " << e.step);
+            const bool swipeArea = id == 1 && e.step == 2; // the battlefield itself, advanced by its picture
+            ASSERT_TRUE(e.target || swipeArea);
+            if (!e.target)
+                continue;
+            ui.show_window(e.target->window);
+            Dlgbase* window = ui.find_window(e.target->window);
+            auto widget = window->seekNode(e.target->widget, window->view());
+            if (!widget)
+                continue; // that window's layout has not been drawn yet
+            const Rect box = widget->boundingBox();
+            const Vec2 centre = widget->parent()->toWorld({box.x + box.width / 2, box.y + box.height / 2});
+            const float r = static_cast<float>(e.r.value_or(100));
+            // A control larger than the hole (the stage map) holds the hole instead.
+            const Vec2 corner = widget->parent()->toWorld({box.x, box.y});
+            const Rect world{corner.x, corner.y, box.width, box.height};
+            EXPECT_TRUE(glm::distance(centre, e.points.back()) <= r || world.contains(e.points.back()))
+                << e.target->widget;
+            ui.hide_window(e.target->window);
+        }
+}
+
+} // namespace
+} // namespace dl::test
