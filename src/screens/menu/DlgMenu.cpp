@@ -71,6 +71,11 @@ std::string DlgMenu::countdownText(std::int64_t r) {
     return fmt::format("{:02d}:{:02d}:{:02d}", floorDiv(r, 3600), mod(floorDiv(r, 60), 60), mod(r, 60));
 }
 
+std::int64_t DlgMenu::tankRemaining(const PropManager& props, std::int64_t now) {
+    return static_cast<std::int64_t>(kTankWait) -
+           (now - static_cast<std::int64_t>(props.number("First_Time")));
+}
+
 Node* DlgMenu::button(const std::string& name) const {
     auto it = buttons_.find(name);
     return it == buttons_.end() ? nullptr : it->second.get();
@@ -458,8 +463,7 @@ void DlgMenu::UpdataFun() {
 
 void DlgMenu::tickCountdown() {
     auto& props = *services_.props;
-    const auto remaining = static_cast<std::int64_t>(kTankWait) -
-                           (screens_.now() - static_cast<std::int64_t>(props.number("First_Time")));
+    const auto remaining = tankRemaining(props, screens_.now());
     if (timeLabel_)
         setWidgetText(*timeLabel_, countdownText(remaining));
     if (remaining <= 0) {

@@ -76,9 +76,7 @@ void DlgVehicle::OnEnterOrExit(std::string_view event) {
 }
 
 void DlgVehicle::tick() {
-    const auto remaining =
-        static_cast<std::int64_t>(DlgMenu::kTankWait) -
-        (screens_.now() - static_cast<std::int64_t>(services_.props->number("First_Time")));
+    const auto remaining = DlgMenu::tankRemaining(*services_.props, screens_.now());
     setWidgetText(*time_, DlgMenu::countdownText(remaining));
     if (remaining <= 0) {
         time_->setVisible(false);
