@@ -22,6 +22,7 @@
 #include "player/SdkMgr.h"
 #include "player/Server.h"
 #include "screens/hud/DlgPlayUI.h"
+#include "screens/stage/DlgSceneLoading.h"
 #include "screens/stage/DlgSettlement.h"
 #include "ui/DlgPromptBox.h"
 #include "ui/GameUIManager.h"
@@ -161,6 +162,7 @@ void Game::openScene() {
     addMenuWindows(*ui_, screens);
     ui_->add(std::make_unique<DlgPlayUI>(ui_->services(), *battle_, timers_));
     ui_->add(std::make_unique<DlgSettlement>(ui_->services(), timers_));
+    ui_->add(std::make_unique<DlgSceneLoading>(ui_->services(), timers_));
     addRewardWindows(*ui_, screens);
     addArmouryWindows(*ui_, screens, *general_);
     logDebug("boot: event log");
