@@ -1,5 +1,6 @@
 #include "app/Game.h"
 #include "screens/armoury/ArmouryWindows.h"
+#include "screens/armoury/TankBoarding.h"
 #include "screens/menu/MenuWindows.h"
 #include "screens/rewards/RewardWindows.h"
 
@@ -167,6 +168,8 @@ void Game::openScene() {
     ui_->add(std::make_unique<DlgTask>(ui_->services(), battle_->tables().stages.normal));
     addRewardWindows(*ui_, screens);
     addArmouryWindows(*ui_, screens, *general_);
+    battleWindows_ = std::make_unique<TankBoarding>(*ui_);
+    battle_->controller().setWindows(battleWindows_.get());
     logDebug("boot: event log");
     eventLog_->init();
     int first = firstWindow(settings_);
