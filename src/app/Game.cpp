@@ -1,5 +1,6 @@
 #include "app/Game.h"
 #include "screens/armoury/ArmouryWindows.h"
+#include "screens/armoury/TankBoarding.h"
 #include "screens/menu/MenuWindows.h"
 #include "screens/rewards/RewardWindows.h"
 
@@ -22,6 +23,8 @@
 #include "player/SdkMgr.h"
 #include "player/Server.h"
 #include "screens/hud/DlgPlayUI.h"
+#include "screens/stage/DlgSceneLoading.h"
+#include "screens/stage/DlgSettlement.h"
 #include "ui/DlgPromptBox.h"
 #include "ui/GameUIManager.h"
 
@@ -160,11 +163,16 @@ void Game::openScene() {
                                  [this] { return now(); },
                                  [this] { requestQuit(); },
                                  phone_.get(),
-                                 eventLog_.get()};
+                                 eventLog_.get(),
+                                 guide_.get()};
     addMenuWindows(*ui_, screens);
     ui_->add(std::make_unique<DlgPlayUI>(ui_->services(), *battle_, timers_));
+    ui_->add(std::make_unique<DlgSettlement>(ui_->services(), timers_));
+    ui_->add(std::make_unique<DlgSceneLoading>(ui_->services(), timers_));
     addRewardWindows(*ui_, screens);
     addArmouryWindows(*ui_, screens, *general_);
+    battleWindows_ = std::make_unique<TankBoarding>(*ui_);
+    battle_->controller().setWindows(battleWindows_.get());
     logDebug("boot: event log");
     eventLog_->init();
     int first = firstWindow(settings_);

@@ -58,11 +58,7 @@ TEST(GeometryUtils, DrawingsCountTheirLines) {
     } cases[] = {{100, 32}, {5, 2}, {4.9, 1}};
     for (const auto& c : cases) {
         int lines = 0;
-        drawLightning(
-            [&](Point, Point) {
-                ++lines;
-            },
-            0, 0, 100, 0, c.d);
+        drawLightning([&](Point, Point) { ++lines; }, 0, 0, 100, 0, c.d);
         EXPECT_EQ(lines, c.lines) << c.d;
     }
     std::vector<std::pair<Point, Point>> drawn;

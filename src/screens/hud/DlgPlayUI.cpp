@@ -315,6 +315,10 @@ void DlgPlayUI::showTip() {
     battle_.controller().gamePuse();
 }
 
+void DlgPlayUI::pauseBattle() {
+    battle_.controller().gamePuse();
+}
+
 void DlgPlayUI::showEndlessTip() {
     if (!panelEndless_)
         return;

@@ -1,0 +1,79 @@
+#include "extras/ArgumentBinder.h"
+#include "extras/CoroutineDemo.h"
+#include "extras/GameConfig.h"
+#include "extras/KeyValueSql.h"
+#include "platform/HeapFigures.h"
+#include "platform/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace dl {
+namespace {
+
+TEST(KeyValueSql, QuotesAreStoredAsGivenAndCannotWidenAStatement) {
+    KeyValueSql sql;
+    sql.open(":memory:");
+    sql.createTable("a");
+    sql.createTable("b");
+    const std::string tricky = "x'); DROP TABLE b; --";
+    sql.insertData(tricky, "it's", "a");
+    sql.insertData("k", "1", "a");
+    sql.insertData("k", "1", "b");
+    EXPECT_EQ(sql.getDataInfo(tricky, "a"), "it's");
+    sql.updateData("k", "2' OR '1'='1", "a"); // changes only table a, row k
+    EXPECT_EQ(sql.getDataInfo("k", "a"), "2' OR '1'='1");
+    EXPECT_EQ(sql.getDataInfo(tricky, "a"), "it's");
+    EXPECT_EQ(sql.getDataInfo("k", "b"), "1");
+    sql.deleteData("k", "a");
+    EXPECT_EQ(sql.getDataInfo("k", "a"), std::nullopt);
+    EXPECT_THROW(sql.insertData(tricky, "again", "a"), std::runtime_error); // the key is the primary key
+    sql.deleteTable("b");
+    EXPECT_THROW(sql.getDataInfo("k", "b"), std::runtime_error);
+    sql.close();
+    EXPECT_THROW(sql.createTable("c"), std::runtime_error);
+}
+
+TEST(CoroutineDemo, SaysHiTenTimesAndRefusesTheLastResume) {
+    LogCapture log;
+    runCoroutineDemo();
+    int hi = 0;
+    for (const auto& line : log.lines())
+        hi += line.text.starts_with("hi\t");
+    EXPECT_EQ(hi, 10);
+    EXPECT_TRUE(log.contains("hi\t10"));
+    EXPECT_TRUE(log.contains("cannot resume dead coroutine"));
+}
+
+TEST(ArgumentBinder, BoundListsStopAtTheirFirstMissingValue) {
+    std::function<std::vector<int>(std::vector<int>)> echo = [](std::vector<int> v) { return v; };
+    const struct {
+        std::vector<std::optional<int>> bound, call;
+        std::vector<int> expected;
+    } cases[] = {{{1, 2}, {3}, {1, 2, 3}}, {{}, {4}, {4}}, {{1, std::nullopt, 3}, {4}, {1, 4}}};
+    for (const auto& c : cases)
+        EXPECT_EQ(bindArguments(echo, c.bound)(c.call), c.expected);
+}
+
+TEST(GameConfig, EachEnumerationOwnsABlockOfSixteen) {
+    EXPECT_EQ(static_cast<int>(gameconfig::BulletState::Track), 3);
+    EXPECT_EQ(static_cast<int>(gameconfig::FighterState::SpeedReducer), 18);
+    EXPECT_EQ(static_cast<int>(gameconfig::EnemyState::Dispose), 35);
+    EXPECT_EQ(static_cast<int>(gameconfig::SkillState::Die), 114);
+}
+
+TEST(HeapFigures, SeeALargeAllocation) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator keeps its own figures";
+#endif
+    const auto before = heapFigures();
+    auto block = std::make_unique<char[]>(8 << 20);
+    block[0] = 1;
+    const auto during = heapFigures();
+    EXPECT_GE(during.inUse, before.inUse + (8 << 20));
+    EXPECT_GE(during.held, during.inUse);
+}
+
+} // namespace
+} // namespace dl
