@@ -25,6 +25,7 @@
 #include "screens/hud/DlgPlayUI.h"
 #include "screens/stage/DlgSceneLoading.h"
 #include "screens/stage/DlgSettlement.h"
+#include "screens/stage/DlgTask.h"
 #include "ui/DlgPromptBox.h"
 #include "ui/GameUIManager.h"
 
@@ -169,6 +170,7 @@ void Game::openScene() {
     ui_->add(std::make_unique<DlgPlayUI>(ui_->services(), *battle_, timers_));
     ui_->add(std::make_unique<DlgSettlement>(ui_->services(), timers_));
     ui_->add(std::make_unique<DlgSceneLoading>(ui_->services(), timers_));
+    ui_->add(std::make_unique<DlgTask>(ui_->services(), battle_->tables().stages.normal));
     addRewardWindows(*ui_, screens);
     addArmouryWindows(*ui_, screens, *general_);
     battleWindows_ = std::make_unique<TankBoarding>(*ui_);
