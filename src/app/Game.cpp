@@ -137,6 +137,11 @@ void Game::loadWorld() {
                                             readGuideConfigs(assetsPath_ / "data" / "guideConfigs.json"),
                                             readStepScripts(assetsPath_ / "data" / "guideUIConfig.json"));
     guide_->setWindows(ui_.get());
+    ui_->services().guideEvent = [this](int module, std::optional<int> id, std::optional<int> step,
+                                        bool from) { guide_->guideEvent(module, id, step, from); };
+    ui_->services().guideMethod = [this](int window, std::string name, GuideMethod method) {
+        guide_->registerMethod(window, std::move(name), std::move(method));
+    };
     ui_->add(std::make_unique<DlgNewGuide>(ui_->services(), *guide_));
     // Key releases reach the key systems through a listener on the interface layer; presses are not reported.
     keyListener_ = std::make_shared<KeyListener>();
