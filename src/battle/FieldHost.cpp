@@ -9,6 +9,8 @@
 #include "battle/monster/Projectile.h"
 #include "battle/monster/Zombie.h"
 #include "battle/scene/GameFireSence.h"
+#include "engine/action/Actions.h"
+#include "engine/scene/Node.h"
 #include "player/PropManager.h"
 
 #include <cmath>
@@ -151,7 +153,13 @@ void FieldHost::addBarrelBlastCount() {
     controller_.props().AddProp_str("SuperBoom", 1, 0);
 }
 void FieldHost::flyToCounter(std::shared_ptr<Node> node, FlyKind kind, std::function<void()> arrived, int) {
-    controller_.display().FlyProst(std::move(node), static_cast<int>(kind), std::move(arrived));
+    Node* field = node ? node->parent() : nullptr;
+    controller_.display().FlyProst(node, static_cast<int>(kind), std::move(arrived));
+    // A display that flies the node takes it into its own layer; one that does not leaves it on the field,
+    // where it fades away instead of piling up.
+    if (node && field && node->parent() == field)
+        node->runAction(
+            act::sequence(act::spawn(act::moveBy(0.4, {0, 60}), act::fadeOut(0.4)), act::removeSelf()));
 }
 void FieldHost::addBullets(double amount) {
     controller_.weapons().Add_ProtBullet(static_cast<int>(std::floor(amount)));

@@ -1,11 +1,14 @@
 #include "platform/AudioDevice.h"
 
+#include "platform/LeadingSilence.h"
 #include "platform/Log.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cstring>
+#include <span>
 
 namespace dl {
 namespace {
@@ -28,6 +31,26 @@ T* cached(std::map<std::string, T*>& cache, const std::filesystem::path& root, c
         return nullptr;
     }
     return cache[file] = loaded;
+}
+
+// Drops the encoder's silence before an effect's first sound, so a click is heard on the frame it is asked
+// for. Only the quiet start goes (at most 120 ms), and only for the 16-bit output this device opens.
+void trimLeadingSilence(Mix_Chunk& chunk) {
+    int frequency = 0;
+    int channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&frequency, &format, &channels) == 0 || format != AUDIO_S16SYS || channels <= 0)
+        return;
+    constexpr int kQuiet = 64; // about -54 dBFS
+    const std::size_t maxFrames = static_cast<std::size_t>(frequency) * 120 / 1000;
+    std::span<const std::int16_t> samples(reinterpret_cast<const std::int16_t*>(chunk.abuf),
+                                          chunk.alen / sizeof(std::int16_t));
+    const std::size_t frames = leadingSilentFrames(samples, channels, kQuiet, maxFrames);
+    const std::size_t bytes = frames * static_cast<std::size_t>(channels) * sizeof(std::int16_t);
+    if (bytes == 0 || bytes >= chunk.alen)
+        return;
+    std::memmove(chunk.abuf, chunk.abuf + bytes, chunk.alen - bytes);
+    chunk.alen -= static_cast<Uint32>(bytes);
 }
 
 int toMixerVolume(float v) {
@@ -70,7 +93,14 @@ AudioDevice::~AudioDevice() {
 Mix_Chunk* AudioDevice::chunk(const std::string& file) {
     return silent_ ? nullptr
                    : cached(
-                         chunks_, root_, file, [](const char* p) { return Mix_LoadWAV(p); }, "sound");
+                         chunks_, root_, file,
+                         [](const char* p) {
+                             Mix_Chunk* loaded = Mix_LoadWAV(p);
+                             if (loaded)
+                                 trimLeadingSilence(*loaded);
+                             return loaded;
+                         },
+                         "sound");
 }
 
 Mix_Music* AudioDevice::music(const std::string& file) {

@@ -64,7 +64,9 @@ TEST(GameTest, TheLoginSettingPicksTheFirstWindow) {
          {std::pair{1, kStoreLoginWindow}, {0, kLoadingWindow}, {2, kStoreLoginWindow}}) {
         MemoryStore store;
         Booted booted(store, gameTest);
-        EXPECT_EQ(booted.game.requestedWindows(), std::vector<int>{window}) << "build switch " << gameTest;
+        // The first window may open others at once (a first run goes straight on to the first stage).
+        ASSERT_FALSE(booted.game.requestedWindows().empty()) << "build switch " << gameTest;
+        EXPECT_EQ(booted.game.requestedWindows().front(), window) << "build switch " << gameTest;
     }
 }
 

@@ -36,9 +36,8 @@ bool isGroundPickup(ObjectKind kind) {
     }
 }
 
-SceneItem::~SceneItem() {
-    Destroy();
-}
+// The registry destroys an entity before it lets it go.
+SceneItem::~SceneItem() = default;
 
 void SceneItem::enter() {
     setBlood(100);

@@ -20,9 +20,8 @@ constexpr double kZone = 640; // the player's zone around the crosshair
 
 } // namespace
 
-Bird::~Bird() {
-    Destroy();
-}
+// The registry destroys an entity before it lets it go.
+Bird::~Bird() = default;
 
 void Bird::enter() {
     autoReorder = false;

@@ -22,9 +22,8 @@ void Projectile::setThrower(std::weak_ptr<BattleEntity> thrower) {
     setInfo(monster ? monster->position().x : position().x);
 }
 
-Projectile::~Projectile() {
-    Destroy();
-}
+// The registry destroys an entity before it lets it go.
+Projectile::~Projectile() = default;
 
 void Projectile::enter() {
     autoReorder = false;

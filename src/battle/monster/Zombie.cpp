@@ -26,9 +26,8 @@ float globalOrder(double y) {
 
 } // namespace
 
-Zombie::~Zombie() {
-    Destroy();
-}
+// The registry destroys an entity before it lets it go.
+Zombie::~Zombie() = default;
 
 void Zombie::enter() {
     const EntityProperties& p = properties();

@@ -13,6 +13,8 @@
 
 namespace dl {
 
+class PropManager;
+
 class DlgMenu final : public DlgEffectsbase {
 public:
     static constexpr double kTankWait = 36000;
@@ -30,6 +32,8 @@ public:
     StageMap* map() const { return map_.get(); }
     /// "hh:mm:ss" of a remaining time.
     static std::string countdownText(std::int64_t remaining);
+    /// Seconds until the tank is ready, from the first menu show; below zero once the wait is over.
+    static std::int64_t tankRemaining(const PropManager& props, std::int64_t now);
 
 protected:
     void reset() override;

@@ -1,0 +1,248 @@
+#include "screens/stage/DlgSettlement.h"
+
+#include "core/Audio.h"
+#include "data/DataManager.h"
+#include "data/WindowTable.h"
+#include "engine/Engine.h"
+#include "engine/action/Actions.h"
+#include "engine/widget/Widget.h"
+#include "engine/widget/WidgetValues.h"
+#include "player/PlayManager.h"
+#include "player/PropManager.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+namespace dl {
+
+namespace {
+
+constexpr std::array<const char*, 5> kStatLabels = {
+    "Label_ShotTimes", "Label_HitCounts", "Label_HeadShotTimes", "Label_HeadShotStreak", "Label_KillNum"};
+constexpr std::array<const char*, 5> kCareerKeys = {"Int_Shooting", "Int_Hit", "Int_Rifleman",
+                                                    "Int_ContinuousRifleman", "Int_kill"};
+constexpr std::array<const char*, 5> kGrades = {"s", "a", "b", "c", "d"};
+
+int gradeSlot(const std::string& rank) {
+    for (size_t i = 0; i < kGrades.size(); ++i)
+        if (rank == kGrades[i])
+            return static_cast<int>(i) + 1;
+    return 5;
+}
+
+} // namespace
+
+DlgSettlement::DlgSettlement(WindowServices& services, TimerRegistry& timers)
+    : DlgEffectsbase(services, WindowId::StageResult), timer_(services.engine.scheduler(), timers) {
+    reset();
+}
+
+void DlgSettlement::reset() {
+    DlgEffectsbase::reset();
+    setBackdropAlpha(150);
+    timer_.stop();
+    count_.reset();
+    booked_ = false;
+    riseSound_.reset();
+}
+
+void DlgSettlement::create() {
+    DlgEffectsbase::create();
+    RegBtn([this] { playSound("sounds/Button.mp3"); });
+}
+
+void DlgSettlement::show() {
+    DlgEffectsbase::show();
+    lockButtons(true);
+}
+
+double DlgSettlement::number(const FieldSource& fields, std::string_view name) const {
+    const auto value = fields.field(name);
+    if (!value)
+        return 0;
+    if (const double* d = std::get_if<double>(&*value))
+        return *d;
+    return 0;
+}
+
+void DlgSettlement::lockButtons(bool locked) {
+    for (const char* name : {"btn_01", "btn_02"})
+        if (auto button = seek<Widget>(name)) {
+            button->setEnabled(!locked);
+            button->setCascadesOpacity(true);
+        }
+}
+
+void DlgSettlement::Updata(const FieldSource& fields) {
+    timer_.stop();
+    booked_ = false;
+    win_ = static_cast<int>(number(fields, "win_or_lost"));
+    if (auto rank = fields.field("rank"); rank && std::holds_alternative<std::string>(*rank))
+        rank_ = std::get<std::string>(*rank);
+    for (size_t i = 0; i < kCareerKeys.size(); ++i)
+        stats_[i] = number(fields, kCareerKeys[i]);
+    level_ = std::max(1, static_cast<int>(number(fields, "Label_level")));
+    experience_ = number(fields, "Label_Experience");
+    gained_ = number(fields, "deathRrewardEXP");
+    percentage_ = number(fields, "Percentage");
+    const auto checkpoint = fields.field("Temporary_Checkpoint");
+    const ProfileList* stage = checkpoint ? std::get_if<ProfileList>(&*checkpoint) : nullptr;
+    const int stageId = stage && *stage && !(*stage)->empty() ? static_cast<int>((**stage)[0]) : 0;
+
+    for (const char* label : kStatLabels)
+        if (auto node = seekNode(label))
+            setWidgetText(*node, "0");
+    if (auto node = seekNode("Label_level"))
+        setWidgetText(*node, fmt::format("LV.{}", level_));
+    if (auto node = seekNode("Temporary_Label_SpecialMoney"))
+        setWidgetText(*node, displayText(number(fields, "Temporary_Label_SpecialMoney")));
+
+    PropManager& props = *services_.props;
+    auto grades = props.list("AchievementGrade");
+    if (grades) {
+        const size_t slot = static_cast<size_t>(gradeSlot(rank_));
+        if (grades->size() < slot)
+            grades->resize(slot, 0);
+        (*grades)[slot - 1] += 1;
+        props.SaveProp_str("AchievementGrade", grades);
+    }
+
+    const bool won = win_ == 1;
+    if (auto title = seekNode("Label_Title"))
+        setWidgetText(*title, won ? "战斗胜利" : "战斗失败");
+    if (auto ribbon = seekNode("Image_HeadSuccess"))
+        ribbon->setColor(won ? Color3{255, 255, 255} : Color3{150, 150, 160});
+    if (auto rays = seekNode("Image_Animation01"))
+        rays->setVisible(won);
+    if (won) {
+        auto gameWin = props.list("Table_GameWin");
+        if (gameWin) {
+            if (gameWin->size() < 2)
+                gameWin->resize(2, 0);
+            (*gameWin)[1] = 1;
+            props.SaveProp_str("Table_GameWin", gameWin);
+        }
+        if (stageId > 0 && stageId < 9000)
+            props.SaveProp_str("bool_Showwjzp", true);
+    }
+    if (services_.audio)
+        services_.audio->playMusic(won ? "sounds/EndWin.mp3" : "sounds/EndLost.mp3", false);
+
+    if (auto results = seekNode("BitmapLabel_Results")) {
+        setWidgetText(*results,
+                      fmt::format("您已经击败 {}% 的玩家", static_cast<int>(std::floor(percentage_))));
+        results->setOpacity(0);
+        results->runAction(act::sequence(act::delay(1.5), act::fadeIn(0.5)));
+    }
+    // The one-stage boosts are used up; the two permanent ones stay.
+    if (auto use = props.list("Table_PropUse")) {
+        for (size_t i = 2; i < use->size(); ++i)
+            if ((*use)[i] == 1)
+                (*use)[i] = 0;
+        props.SaveProp_str("Table_PropUse", use);
+    }
+    lockButtons(true);
+    stamp();
+}
+
+void DlgSettlement::stamp() {
+    auto grade = seekNode("Label_Grade");
+    if (!grade) {
+        startCount();
+        return;
+    }
+    std::string letter = rank_;
+    for (char& c : letter)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    setWidgetText(*grade, letter);
+    grade->setVisible(false);
+    grade->setScale(9);
+    grade->setOpacity(0);
+    grade->runAction(act::sequence(act::delay(1), act::show(),
+                                   act::spawn(act::scaleTo(0.25, 3.f), act::fadeIn(0.25)), act::call([this] {
+                                       playSound("sounds/EndScore.mp3");
+                                       startCount();
+                                   })));
+}
+
+void DlgSettlement::startCount() {
+    const DataManager& data = services_.data;
+    const auto& levels = data.getAllPlaylevel();
+    const int last = levels.empty() ? level_ : levels.rbegin()->first;
+    count_.emplace(stats_, experience_, gained_, level_, last,
+                   [&data](int level) { return data.getLevelID(level).levelExp; });
+    PropManager& props = *services_.props;
+    if (auto daily = props.list("Table_DailyTaskNum")) {
+        if (daily->size() < 7)
+            daily->resize(7, 0);
+        (*daily)[1] += gained_;
+        props.SaveProp_str("Table_DailyTaskNum", daily);
+    }
+    if (services_.audio)
+        if (SoundHandle h = services_.audio->playSound("sounds/EndRise.mp3", true))
+            riseSound_ = h;
+    timer_.start(0.01, [this](double) {
+        if (!count_->tick()) {
+            timer_.stop();
+            if (riseSound_ && services_.audio)
+                services_.audio->stopSound(*riseSound_);
+            riseSound_.reset();
+            credit();
+            handOff();
+            return;
+        }
+        showCount();
+    });
+}
+
+void DlgSettlement::showCount() {
+    const double shots = stats_[0];
+    for (size_t i = 0; i < kStatLabels.size(); ++i) {
+        auto node = seekNode(kStatLabels[i]);
+        if (!node)
+            continue;
+        const double counted = count_->stat(static_cast<int>(i)).counted;
+        std::string text = std::to_string(static_cast<long long>(std::floor(counted)));
+        if ((i == 1 || i == 2) && shots > 0)
+            text += fmt::format("  ({}%)", static_cast<int>(std::floor(counted / shots * 100)));
+        setWidgetText(*node, text);
+    }
+    if (auto bar = seekNode("Temporary_Experience"))
+        setWidgetPercent(*bar, count_->barPercent());
+    if (auto label = seekNode("Label_level"))
+        setWidgetText(*label, fmt::format("LV.{}", count_->level()));
+}
+
+void DlgSettlement::credit() {
+    showCount();
+    PropManager& props = *services_.props;
+    for (size_t i = 0; i < kCareerKeys.size(); ++i)
+        props.SaveProp_str(kCareerKeys[i],
+                           props.number(kCareerKeys[i]) + count_->stat(static_cast<int>(i)).counted);
+    props.SaveProp_str("Label_level", static_cast<double>(count_->level()));
+    props.SaveProp_str("Label_Experience", count_->experience().counted);
+    if (auto daily = props.list("Table_DailyTaskNum")) {
+        if (daily->size() < 7)
+            daily->resize(7, 0);
+        (*daily)[0] += std::floor(count_->stat(4).counted);
+        if (stats_[0] > 0)
+            (*daily)[6] = std::max((*daily)[6], count_->stat(2).counted / stats_[0] * 100);
+        props.SaveProp_str("Table_DailyTaskNum", daily);
+    }
+    props.SaveProp_str("int_Day_Endless_Times", props.number("int_Day_Endless_Times") + 1);
+    services_.play->init();
+    booked_ = true;
+}
+
+void DlgSettlement::handOff() {
+    // The buttons come in once the result is booked, so leaving early cannot lose the stage's experience.
+    for (const char* name : {"btn_01", "btn_02"})
+        if (auto button = seek<Widget>(name)) {
+            button->setOpacity(0);
+            button->runAction(act::sequence(act::delay(0.2), act::fadeIn(0.5),
+                                            act::call([button] { button->setEnabled(true); })));
+        }
+}
+
+} // namespace dl
