@@ -165,7 +165,8 @@ void Game::openScene() {
                                  [this] { requestQuit(); },
                                  phone_.get(),
                                  eventLog_.get(),
-                                 guide_.get()};
+                                 guide_.get(),
+                                 &rules_};
     addMenuWindows(*ui_, screens);
     ui_->add(std::make_unique<DlgPlayUI>(ui_->services(), *battle_, timers_));
     ui_->add(std::make_unique<DlgSettlement>(ui_->services(), timers_));
