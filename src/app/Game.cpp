@@ -138,6 +138,11 @@ void Game::loadWorld() {
                                             readGuideConfigs(assetsPath_ / "data" / "guideConfigs.json"),
                                             readStepScripts(assetsPath_ / "data" / "guideUIConfig.json"));
     guide_->setWindows(ui_.get());
+    ui_->services().guideEvent = [this](int module, std::optional<int> id, std::optional<int> step,
+                                        bool from) { guide_->guideEvent(module, id, step, from); };
+    ui_->services().guideMethod = [this](int window, std::string name, GuideMethod method) {
+        guide_->registerMethod(window, std::move(name), std::move(method));
+    };
     ui_->add(std::make_unique<DlgNewGuide>(ui_->services(), *guide_));
     // Key releases reach the key systems through a listener on the interface layer; presses are not reported.
     keyListener_ = std::make_shared<KeyListener>();
@@ -161,7 +166,8 @@ void Game::openScene() {
                                  [this] { requestQuit(); },
                                  phone_.get(),
                                  eventLog_.get(),
-                                 guide_.get()};
+                                 guide_.get(),
+                                 &rules_};
     addMenuWindows(*ui_, screens);
     ui_->add(std::make_unique<DlgPlayUI>(ui_->services(), *battle_, timers_));
     ui_->add(std::make_unique<DlgSettlement>(ui_->services(), timers_));

@@ -91,6 +91,7 @@ void DlgNewGuide::create() {
         topLayer_->addChild(role_, 5);
     }
     textBox_ = ColorLayer::create({22, 18, 30, 215}, {300, 70});
+    textBox_->setAnchor({0, 0});
     textBox_->setVisible(false);
     topLayer_->addChild(textBox_, 2);
     text_ = Label::create(engine.service<FontLibrary>().font("hint"), "follow me!");
@@ -253,6 +254,17 @@ void DlgNewGuide::applyText(const GuideElement& e) {
         text_->setVisible(false);
         return;
     }
+    if (e.filePath != textBoxFile_ && engine().assets().findPicture(e.filePath)) {
+        // The box is cut from the middle third of its picture, so any size keeps its corners.
+        const Picture* picture = engine().assets().findPicture(e.filePath);
+        const float w = picture->size.width / 3, h = picture->size.height / 3;
+        auto box = NineSliceSprite::create(engine().assets(), e.filePath, {w, h, w, h});
+        box->setAnchor({0, 0});
+        textBox_->removeFromParent();
+        textBox_ = box;
+        textBoxFile_ = e.filePath;
+        topLayer_->addChild(textBox_, 2);
+    }
     text_->setString(e.text);
     const Size label = text_->contentSize();
     const Size box{std::max(300.0f, label.width * 1.5f), label.height + 30};
@@ -265,6 +277,10 @@ void DlgNewGuide::applyText(const GuideElement& e) {
     text_->setPosition(at.x + box.width / 2, at.y + box.height / 2);
     textBox_->setVisible(true);
     text_->setVisible(true);
+}
+
+Engine& DlgNewGuide::engine() const {
+    return services_.engine;
 }
 
 void DlgNewGuide::applyRole(const GuideElement& e) {

@@ -18,6 +18,7 @@ class Label;
 class Mask;
 class Sprite;
 class Armature;
+class Engine;
 struct TouchListener;
 
 /// Whether a control can be pressed: its window is on show, the widget exists, is visible and enabled, and
@@ -63,12 +64,14 @@ private:
     void bindClickJump();
     void removeMask();
     void allUnVisible();
+    Engine& engine() const;
 
     GuideManager& manager_;
     std::shared_ptr<Node> topLayer_;
     std::shared_ptr<Node> maskHolder_;
     std::shared_ptr<Sprite> role_;
     std::shared_ptr<Node> textBox_;
+    std::string textBoxFile_;
     std::shared_ptr<Label> text_;
     std::shared_ptr<Node> animation_;
     std::string animationFile_;

@@ -11,6 +11,7 @@
 namespace dl {
 
 class PlayManager;
+class Random;
 class SdkMgr;
 class LogServerManager;
 class GuideManager;
@@ -33,6 +34,8 @@ struct ScreenServices {
     LogServerManager* eventLog = nullptr;
     /// The new-player guide the screens report to; null where there is none.
     GuideManager* guide = nullptr;
+    /// The game's rule dice (draws that decide what the player gets); null in tests that draw nothing.
+    Random* rules = nullptr;
 };
 
 } // namespace dl
