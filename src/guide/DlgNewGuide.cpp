@@ -128,6 +128,7 @@ void DlgNewGuide::onhide(std::function<void()> callback) {
     removeMask();
     target_.reset();
     curStep_ = 0;
+    preview_ = false;
     Dlgbase::onhide(std::move(callback));
 }
 
@@ -218,7 +219,7 @@ void DlgNewGuide::apply(const GuideElement& e) {
             });
         bindClickJump();
     } else if (e.gtype == "save") {
-        if (e.isSave.value_or(false))
+        if (e.isSave.value_or(false) && !preview_)
             if (auto module = manager_.getCurModule()) {
                 logDebug("[新手] 模块 {} 已保存到当前进度 {}", *module, curStep_);
                 manager_.saveModuleInfo(*module, curStep_);
@@ -337,7 +338,7 @@ void DlgNewGuide::applyHide(const GuideElement& e) {
         const StepScript* s = script();
         if (!s || curStep_ != step || !isBeShowing())
             return;
-        if (step + 1 > s->totalSteps)
+        if (step + 1 > s->totalSteps && !preview_)
             manager_.guideStepOver();
         if (services_.windows && isBeShowing())
             services_.windows->hide_window(UI_ID());
@@ -349,13 +350,17 @@ void DlgNewGuide::nextStep() {
     if (!s || curStep_ == 0)
         return;
     if (curStep_ + 1 <= s->totalSteps) {
-        manager_.loadStep(curStep_ + 1);
+        if (preview_)
+            loadData(curStep_ + 1);
+        else
+            manager_.loadStep(curStep_ + 1);
         return;
     }
     logDebug("[新手] 已经没有下一步了");
     if (services_.windows)
         services_.windows->hide_window(UI_ID());
-    manager_.guideStepOver();
+    if (!preview_)
+        manager_.guideStepOver();
 }
 
 } // namespace dl

@@ -36,6 +36,8 @@ public:
 
     void loadData(int step);
     void resetStep() { curStep_ = 0; }
+    /// A preview plays a script by itself: it stores no progress and finishes no lesson.
+    void setPreview(bool on) { preview_ = on; }
     void nextStep();
     /// Runs the work at once: no shipped script has an exit movement to wait for.
     void setAnimation2Data(const std::function<void()>& work) { work(); }
@@ -80,6 +82,7 @@ private:
     std::optional<GuideTarget> target_;
     int curStep_ = 0;
     bool clickJump_ = false;
+    bool preview_ = false;
     std::uint64_t stepTimer_ = 0;
     std::uint64_t watch_ = 0;
 };
