@@ -15,3 +15,5 @@ if ((${#missing[@]})); then
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
+# Paths relative to the checkout, so that another clone of the project reuses the same cache entries.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}"

@@ -1,5 +1,6 @@
 #include "app/Game.h"
 #include "screens/armoury/ArmouryWindows.h"
+#include "screens/armoury/TankBoarding.h"
 #include "screens/menu/MenuWindows.h"
 #include "screens/rewards/RewardWindows.h"
 
@@ -22,7 +23,9 @@
 #include "player/SdkMgr.h"
 #include "player/Server.h"
 #include "screens/hud/DlgPlayUI.h"
+#include "screens/stage/DlgSceneLoading.h"
 #include "screens/stage/DlgSettlement.h"
+#include "screens/stage/DlgTask.h"
 #include "ui/DlgPromptBox.h"
 #include "ui/GameUIManager.h"
 
@@ -134,6 +137,11 @@ void Game::loadWorld() {
                                             readGuideConfigs(assetsPath_ / "data" / "guideConfigs.json"),
                                             readStepScripts(assetsPath_ / "data" / "guideUIConfig.json"));
     guide_->setWindows(ui_.get());
+    ui_->services().guideEvent = [this](int module, std::optional<int> id, std::optional<int> step,
+                                        bool from) { guide_->guideEvent(module, id, step, from); };
+    ui_->services().guideMethod = [this](int window, std::string name, GuideMethod method) {
+        guide_->registerMethod(window, std::move(name), std::move(method));
+    };
     ui_->add(std::make_unique<DlgNewGuide>(ui_->services(), *guide_));
     // Key releases reach the key systems through a listener on the interface layer; presses are not reported.
     keyListener_ = std::make_shared<KeyListener>();
@@ -156,12 +164,18 @@ void Game::openScene() {
                                  [this] { return now(); },
                                  [this] { requestQuit(); },
                                  phone_.get(),
-                                 eventLog_.get()};
+                                 eventLog_.get(),
+                                 guide_.get(),
+                                 &rules_};
     addMenuWindows(*ui_, screens);
     ui_->add(std::make_unique<DlgPlayUI>(ui_->services(), *battle_, timers_));
     ui_->add(std::make_unique<DlgSettlement>(ui_->services(), timers_));
+    ui_->add(std::make_unique<DlgSceneLoading>(ui_->services(), timers_));
+    ui_->add(std::make_unique<DlgTask>(ui_->services(), battle_->tables().stages.normal));
     addRewardWindows(*ui_, screens);
     addArmouryWindows(*ui_, screens, *general_);
+    battleWindows_ = std::make_unique<TankBoarding>(*ui_);
+    battle_->controller().setWindows(battleWindows_.get());
     logDebug("boot: event log");
     eventLog_->init();
     int first = firstWindow(settings_);

@@ -91,6 +91,7 @@ void DlgNewGuide::create() {
         topLayer_->addChild(role_, 5);
     }
     textBox_ = ColorLayer::create({22, 18, 30, 215}, {300, 70});
+    textBox_->setAnchor({0, 0});
     textBox_->setVisible(false);
     topLayer_->addChild(textBox_, 2);
     text_ = Label::create(engine.service<FontLibrary>().font("hint"), "follow me!");
@@ -127,6 +128,7 @@ void DlgNewGuide::onhide(std::function<void()> callback) {
     removeMask();
     target_.reset();
     curStep_ = 0;
+    preview_ = false;
     Dlgbase::onhide(std::move(callback));
 }
 
@@ -217,7 +219,7 @@ void DlgNewGuide::apply(const GuideElement& e) {
             });
         bindClickJump();
     } else if (e.gtype == "save") {
-        if (e.isSave.value_or(false))
+        if (e.isSave.value_or(false) && !preview_)
             if (auto module = manager_.getCurModule()) {
                 logDebug("[新手] 模块 {} 已保存到当前进度 {}", *module, curStep_);
                 manager_.saveModuleInfo(*module, curStep_);
@@ -253,6 +255,17 @@ void DlgNewGuide::applyText(const GuideElement& e) {
         text_->setVisible(false);
         return;
     }
+    if (e.filePath != textBoxFile_ && engine().assets().findPicture(e.filePath)) {
+        // The box is cut from the middle third of its picture, so any size keeps its corners.
+        const Picture* picture = engine().assets().findPicture(e.filePath);
+        const float w = picture->size.width / 3, h = picture->size.height / 3;
+        auto box = NineSliceSprite::create(engine().assets(), e.filePath, {w, h, w, h});
+        box->setAnchor({0, 0});
+        textBox_->removeFromParent();
+        textBox_ = box;
+        textBoxFile_ = e.filePath;
+        topLayer_->addChild(textBox_, 2);
+    }
     text_->setString(e.text);
     const Size label = text_->contentSize();
     const Size box{std::max(300.0f, label.width * 1.5f), label.height + 30};
@@ -265,6 +278,10 @@ void DlgNewGuide::applyText(const GuideElement& e) {
     text_->setPosition(at.x + box.width / 2, at.y + box.height / 2);
     textBox_->setVisible(true);
     text_->setVisible(true);
+}
+
+Engine& DlgNewGuide::engine() const {
+    return services_.engine;
 }
 
 void DlgNewGuide::applyRole(const GuideElement& e) {
@@ -321,7 +338,7 @@ void DlgNewGuide::applyHide(const GuideElement& e) {
         const StepScript* s = script();
         if (!s || curStep_ != step || !isBeShowing())
             return;
-        if (step + 1 > s->totalSteps)
+        if (step + 1 > s->totalSteps && !preview_)
             manager_.guideStepOver();
         if (services_.windows && isBeShowing())
             services_.windows->hide_window(UI_ID());
@@ -333,13 +350,17 @@ void DlgNewGuide::nextStep() {
     if (!s || curStep_ == 0)
         return;
     if (curStep_ + 1 <= s->totalSteps) {
-        manager_.loadStep(curStep_ + 1);
+        if (preview_)
+            loadData(curStep_ + 1);
+        else
+            manager_.loadStep(curStep_ + 1);
         return;
     }
     logDebug("[新手] 已经没有下一步了");
     if (services_.windows)
         services_.windows->hide_window(UI_ID());
-    manager_.guideStepOver();
+    if (!preview_)
+        manager_.guideStepOver();
 }
 
 } // namespace dl

@@ -18,6 +18,7 @@ class Label;
 class Mask;
 class Sprite;
 class Armature;
+class Engine;
 struct TouchListener;
 
 /// Whether a control can be pressed: its window is on show, the widget exists, is visible and enabled, and
@@ -35,6 +36,8 @@ public:
 
     void loadData(int step);
     void resetStep() { curStep_ = 0; }
+    /// A preview plays a script by itself: it stores no progress and finishes no lesson.
+    void setPreview(bool on) { preview_ = on; }
     void nextStep();
     /// Runs the work at once: no shipped script has an exit movement to wait for.
     void setAnimation2Data(const std::function<void()>& work) { work(); }
@@ -63,12 +66,14 @@ private:
     void bindClickJump();
     void removeMask();
     void allUnVisible();
+    Engine& engine() const;
 
     GuideManager& manager_;
     std::shared_ptr<Node> topLayer_;
     std::shared_ptr<Node> maskHolder_;
     std::shared_ptr<Sprite> role_;
     std::shared_ptr<Node> textBox_;
+    std::string textBoxFile_;
     std::shared_ptr<Label> text_;
     std::shared_ptr<Node> animation_;
     std::string animationFile_;
@@ -77,6 +82,7 @@ private:
     std::optional<GuideTarget> target_;
     int curStep_ = 0;
     bool clickJump_ = false;
+    bool preview_ = false;
     std::uint64_t stepTimer_ = 0;
     std::uint64_t watch_ = 0;
 };

@@ -216,6 +216,7 @@ void GuideManager::runDlg(const GuideAction& a, int step) {
         return;
     windows_->show_window(kOverlay, static_cast<const StepScript*>(&script->second));
     if (auto* overlay = dynamic_cast<DlgNewGuide*>(windows_->find_window(kOverlay))) {
+        overlay->setPreview(false);
         overlay->resetStep();
         overlay->loadData(step);
     }

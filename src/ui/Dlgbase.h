@@ -90,6 +90,12 @@ protected:
     /// Wraps every button of the window's row so that a click sends "<id>_<name>" on the bus.
     void RegBtn(std::function<void()> extra = {});
     void playSound(const std::string& file) const;
+    /// Tells the guide what the player just did; nothing without a guide.
+    void guideEvent(int module, std::optional<int> id = {}, std::optional<int> step = {},
+                    bool fromGuide = false) const {
+        if (services_.guideEvent)
+            services_.guideEvent(module, id, step, fromGuide);
+    }
     /// A plain-colour backdrop alpha (the rest stays black).
     void setBackdropAlpha(std::uint8_t alpha) { color_.a = alpha; }
     void setZ(int z) { z_ = z; }

@@ -226,3 +226,17 @@ TEST(MendsTest, ABirdThatMissesOnAKillStageComesAgain) {
 
 } // namespace
 } // namespace dl::test
+
+namespace dl::test {
+namespace {
+
+TEST(MendsTest, AMapLoadEndsARingPhase) {
+    BattleFixture b;
+    b.start(1);
+    b.controller().QTEing = true; // a boss's rings were up
+    b.scene().initSence(b.controller().m_fuben()->MapID);
+    EXPECT_FALSE(b.controller().QTEing);
+}
+
+} // namespace
+} // namespace dl::test

@@ -8,6 +8,8 @@
 #include "engine/scene/ProgressSprite.h"
 #include "engine/widget/WidgetValues.h"
 #include "extras/Demonstrations.h"
+#include "guide/DlgNewGuide.h"
+#include "guide/GuideManager.h"
 #include "platform/Image.h"
 #include "platform/SqliteStore.h"
 #include "platform/Window.h"
@@ -425,6 +427,20 @@ bool Runner::open(const std::string& name) {
         d.Name = record.name;
         d.WqID = record.id;
         game().ui().show_window(WindowId::PromptBox, std::move(d));
+    } else if (name.rfind("guide-", 0) == 0) {
+        // guide-S-N shows step N of step script S over whatever is on screen, as the editor's preview does.
+        const auto dash = name.find('-', 6);
+        if (dash == std::string::npos)
+            return false;
+        const auto id = number(name.substr(6, dash - 6));
+        const auto step = number(name.substr(dash + 1));
+        const auto script = game().guide().scripts().find(static_cast<int>(id.value_or(0)));
+        if (!step || script == game().guide().scripts().end())
+            throw ScriptError("open: no guide script in '" + name + "'");
+        game().ui().show_window(WindowId::GuideOverlay, static_cast<const StepScript*>(&script->second));
+        auto* overlay = dynamic_cast<DlgNewGuide*>(game().ui().find_window(WindowId::GuideOverlay));
+        overlay->resetStep();
+        overlay->loadData(static_cast<int>(*step));
     } else {
         return false;
     }

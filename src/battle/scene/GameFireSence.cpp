@@ -205,6 +205,11 @@ void GameFireSence::initSence(int mapId) {
     map_ = &context_.tables->map(mapId);
     if (map_->mapRes)
         loadPictures(*map_->mapRes);
+    // A ring phase belongs to a boss of the old map: it ends with it, or nothing could be hurt again.
+    if (controller_->QTEing) {
+        controller_->QTEing = false;
+        controller_->ZombieQTEStop();
+    }
     controller_->registry().destroyAll();
     controller_->remove_AllfireEff();
     near_->removeAllChildren();

@@ -13,6 +13,7 @@
 #include "engine/widget/ScrollView.h"
 #include "engine/widget/Widget.h"
 #include "engine/widget/WidgetValues.h"
+#include "guide/GuideManager.h"
 #include "player/LogServerManager.h"
 #include "player/PlayManager.h"
 #include "player/PropManager.h"
@@ -45,6 +46,8 @@ Vec2 centreOf(const Node& node) {
 DlgWeapon::DlgWeapon(WindowServices& services, const ScreenServices& screens, General& general)
     : Dlgbase(services, WindowId::Armoury), screens_(screens), general_(general) {
     reset();
+    if (screens_.guide)
+        screens_.guide->registerMethod(WindowId::Armoury, "AddMomey", [this](const auto&) { AddMomey(); });
 }
 
 DlgWeapon::~DlgWeapon() = default;
@@ -294,6 +297,15 @@ void DlgWeapon::show() {
                 digits += std::to_string(static_cast<int>(l));
             screens_.eventLog->addLog(slot->logID_o, std::stod(digits));
         }
+
+    int equippedGuns = 0;
+    bool pistol = false;
+    for (double slot : slots) {
+        equippedGuns += slot != 0 ? 1 : 0;
+        pistol = pistol || slot == 1;
+    }
+    if (pistol && equippedGuns == 1)
+        screens_.guideEvent(5, 1, 2);
 }
 
 void DlgWeapon::setAchievementMedal() {

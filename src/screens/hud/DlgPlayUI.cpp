@@ -131,6 +131,19 @@ void DlgPlayUI::create() {
     if (auto button = need("Button_GoOn"))
         button->setCascadesOpacity(true);
     makeButtons();
+    if (services_.guideMethod)
+        services_.guideMethod(UI_ID(), "setControl", [this](const std::vector<std::string>& para) {
+            if (para.empty())
+                return;
+            if (para.front() == "gamePuse") {
+                // A lesson that stops the battle makes sure the player can afford what it teaches.
+                if (services_.props && services_.props->number("Label_Money") < 1000)
+                    services_.props->AddProp(Prop::Gold, 1000, 0);
+                battle_.controller().gamePuse();
+            } else if (para.front() == "gameContinue") {
+                battle_.controller().gameContinue();
+            }
+        });
 }
 
 void DlgPlayUI::makeButtons() {
@@ -143,6 +156,7 @@ void DlgPlayUI::makeButtons() {
             if (phase == TouchPhase::Began) {
                 button.setScale(1.5f * 1.2f);
                 controller.weapons().HeroFire(true);
+                guideEvent(1, 1, 4);
                 if (buttlelessSign_ == 0)
                     flash(buttleLess_, 2);
             } else if (phase != TouchPhase::Moved) {
@@ -171,6 +185,7 @@ void DlgPlayUI::makeButtons() {
         playSound(std::string(kButtonSound));
         controller.gameContinue();
         setShown(panelTip_, false);
+        guideEvent(1, 1, 2);
     });
     sure_ = UIButton::create(widget("Button_Sure"), "Button_Sure", [this, &controller] {
         playSound(std::string(kButtonSound));
@@ -289,11 +304,18 @@ void DlgPlayUI::showTip() {
     button.setOpacity(0);
     headInfo_->setVisible(true);
     headInfo_->setScale(0.5f);
-    headInfo_->runAction(act::sequence(
-        act::scaleTo(0.15, 1.3f), act::scaleTo(0.05, 1.f), act::delay(0.5), act::call([this] {
-            Widget& b = goOn_->btn();
-            b.runAction(act::sequence(act::fadeIn(0.2), act::call([&b] { b.setEnabled(true); })));
-        })));
+    headInfo_->runAction(
+        act::sequence(act::scaleTo(0.15, 1.3f), act::scaleTo(0.05, 1.f), act::delay(0.5), act::call([this] {
+                          Widget& b = goOn_->btn();
+                          b.runAction(act::sequence(act::fadeIn(0.2), act::call([this, &b] {
+                                                        b.setEnabled(true);
+                                                        guideEvent(1, 1);
+                                                    })));
+                      })));
+    battle_.controller().gamePuse();
+}
+
+void DlgPlayUI::pauseBattle() {
     battle_.controller().gamePuse();
 }
 

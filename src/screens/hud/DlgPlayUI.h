@@ -43,6 +43,8 @@ public:
     /// The goal tip of a normal or bonus stage, and the endless one: the battle waits paused behind them.
     void showTip();
     void showEndlessTip();
+    /// Holds the battle while the loading screen opens over it.
+    void pauseBattle();
 
     // BattleDisplay
     void UpdateInfo(const Info& info) override;

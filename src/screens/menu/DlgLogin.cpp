@@ -34,7 +34,7 @@ void DlgLogin::create() {
 void DlgLogin::show() {
     DlgEffectsbase::show();
     // The street comes alive behind the title: two of the dead shamble towards the light.
-    createAnimation({{"walker_near", "Image_WalkerNear", "dorvanex_monster1", "Walk_action", 1.0f, {0, 0}},
+    createAnimation({{"walker_near", "Image_WalkerNear", "dorvanex_monster1", "Walk_action", 1.45f, {0, 0}},
                      {"walker_far", "Image_WalkerFar", "dorvanex_monster2", "Walk_action", 0.55f, {0, 0}}});
 }
 

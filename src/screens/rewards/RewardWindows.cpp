@@ -1,6 +1,7 @@
 #include "screens/rewards/RewardWindows.h"
 
 #include "screens/rewards/DlgDailyLogin.h"
+#include "screens/rewards/DlgLottery.h"
 #include "screens/rewards/DlgShop.h"
 #include "ui/GameUIManager.h"
 
@@ -10,6 +11,7 @@ void addRewardWindows(GameUIManager& windows, const ScreenServices& screens) {
     auto& s = windows.services();
     windows.add(std::make_unique<DlgDailyLogin>(s, screens));
     windows.add(std::make_unique<DlgShop>(s, screens));
+    windows.add(std::make_unique<DlgLottery>(s, screens));
 }
 
 } // namespace dl
