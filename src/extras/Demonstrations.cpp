@@ -9,6 +9,7 @@
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
+#include "extras/ShaderDemos.h"
 
 #include <nlohmann/json.hpp>
 
@@ -132,6 +133,18 @@ bool openDemonstration(std::string_view name, Engine& engine, Node& parent) {
     }
     if (name == "monsters") {
         monsterGallery(engine, parent);
+        return true;
+    }
+    if (name == "shader-menu" || name == "shader-scene") {
+        auto stage = Node::create();
+        stage->setName(std::string(name));
+        // The demonstrations are see-through: hide the game behind them.
+        stage->addChild(ColorLayer::create({24, 26, 34, 255}), -1);
+        parent.addChild(stage, kAboveWindows);
+        if (name == "shader-menu")
+            shaderdemos::openMenu(engine, *stage);
+        else
+            shaderdemos::compositeScene(engine, *stage);
         return true;
     }
     if (name == "spotlight") {

@@ -1,0 +1,75 @@
+#include "extras/ShaderDemos.h"
+#include "engine/Engine.h"
+#include "engine/scene/MaskedTexture.h"
+#include "engine/scene/TileGrid.h"
+#include "engine/scene/TiltedSprite.h"
+#include "platform/Image.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace dl::shaderdemos {
+namespace {
+
+TEST(ShaderDemos, HueMatrixTurnsAboutTheGreyAxis) {
+    const auto identity = hueMatrix(0);
+    const auto third = hueMatrix(2 * M_PI / 3);
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            EXPECT_NEAR(identity[i][j], i == j ? 1 : 0, 1e-6);
+            EXPECT_NEAR(third[i][j], j == (i + 1) % 3 ? 1 : 0, 1e-6);
+        }
+    const auto m = hueMatrix(1.3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(m[i][0] + m[i][1] + m[i][2], 1, 1e-6);
+        EXPECT_NEAR(m[0][i] + m[1][i] + m[2][i], 1, 1e-6);
+    }
+}
+
+TEST(ShaderDemos, MenuDragClampsBelowFirst) {
+    // The list is 520 high in a 640 window: its top bound is -120.
+    EXPECT_EQ(dragMenu(0, -10, 640), 0);
+    EXPECT_EQ(dragMenu(0, 30, 640), -120);
+    EXPECT_EQ(dragMenu(0, 30, 400), 30);
+}
+
+TEST(ShaderDemos, EachRowBuildsOnceAndOthersNothing) {
+    Engine engine{DL_ASSETS_DIR, nullptr};
+    for (int row = 1; row <= kRowCount; ++row) {
+        auto layer = demonstration(engine, row);
+        ASSERT_TRUE(layer) << kRows[std::size_t(row - 1)].name;
+        EXPECT_EQ(demonstration(engine, row), layer); // kept, still running
+    }
+    EXPECT_FALSE(demonstration(engine, 0));
+    EXPECT_FALSE(demonstration(engine, 13));
+}
+
+TEST(GridEffects, ShuffleIsAPermutationAndTiltFoldsTheTopAway) {
+    Engine engine{DL_ASSETS_DIR, nullptr};
+    auto grid = TileGrid::create(engine.assets(), "CUI/NewUI/Fight/Tank.png");
+    grid->shuffleTiles(2, 10, 10, 1);
+    auto order = grid->order();
+    std::sort(order.begin(), order.end());
+    for (int i = 0; i < 100; ++i)
+        EXPECT_EQ(order[std::size_t(i)], i);
+    EXPECT_NE(grid->order(), order); // actually shuffled
+
+    auto tilted = TiltedSprite::create(engine.assets(), "CUI/NewUI/Fight/Tank.png");
+    tilted->setRotation3DX(-60);
+    const Size size = tilted->contentSize();
+    const Vec2 top = tilted->project({0, size.height}), bottom = tilted->project({0, 0});
+    EXPECT_GT(top.x, bottom.x); // the far edge is narrower
+    EXPECT_LT(top.y - bottom.y, size.height * 0.6f);
+}
+
+TEST(GridEffects, MaskGivesAlphaToTheColourPicture) {
+    Image colour{2, 1, {10, 20, 30, 255, 40, 50, 60, 255}};
+    Image mask{1, 1, {0, 0, 0, 77}};
+    const Image out = applyAlphaMask(colour, mask);
+    EXPECT_EQ(out.rgba, (std::vector<std::uint8_t>{10, 20, 30, 77, 40, 50, 60, 77}));
+}
+
+} // namespace
+} // namespace dl::shaderdemos
