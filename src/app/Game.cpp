@@ -23,6 +23,7 @@
 #include "player/SdkMgr.h"
 #include "player/Server.h"
 #include "screens/hud/DlgPlayUI.h"
+#include "screens/stage/DlgPause.h"
 #include "screens/stage/DlgSceneLoading.h"
 #include "screens/stage/DlgSettlement.h"
 #include "screens/stage/DlgTask.h"
@@ -171,6 +172,7 @@ void Game::openScene() {
     ui_->add(std::make_unique<DlgPlayUI>(ui_->services(), *battle_, timers_));
     ui_->add(std::make_unique<DlgSettlement>(ui_->services(), timers_));
     ui_->add(std::make_unique<DlgSceneLoading>(ui_->services(), timers_));
+    ui_->add(std::make_unique<DlgPause>(ui_->services(), *battle_));
     ui_->add(std::make_unique<DlgTask>(ui_->services(), battle_->tables().stages.normal));
     addRewardWindows(*ui_, screens);
     addArmouryWindows(*ui_, screens, *general_);

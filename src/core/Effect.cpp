@@ -12,11 +12,7 @@
 
 namespace dl {
 
-namespace {
-
-/// Where a frame of the untrimmed page picture lies in its (possibly packed and trimmed) texture, and the
-/// anchor that centres the whole frame, moved by its offset, on the sprite's position.
-ShownFrame cut(const Picture& picture, std::shared_ptr<Texture> texture, const EffectFrame& frame) {
+ShownFrame cutFrame(const Picture& picture, std::shared_ptr<Texture> texture, const EffectFrame& frame) {
     const Rect& f = frame.rect;
     // What the packer kept of the picture, in the picture's own pixels.
     const float keptX = picture.offset.x, keptY = picture.offset.y;
@@ -36,8 +32,6 @@ ShownFrame cut(const Picture& picture, std::shared_ptr<Texture> texture, const E
     shown.anchor = {pointX / shown.rect.width, pointY / shown.rect.height};
     return shown;
 }
-
-} // namespace
 
 std::shared_ptr<Effect> Effect::create(Engine& engine, std::string name) {
     return std::make_shared<Effect>(engine, std::move(name));
@@ -102,7 +96,7 @@ std::shared_ptr<const FrameAnimationFrames> Effect::animation(const std::string&
             if (!picture)
                 logError("effect {}: no picture {}", name_, FrameTables::pagePicture(name_, page));
         }
-        frames->steps.push_back(picture ? cut(*picture, texture, frame) : ShownFrame{});
+        frames->steps.push_back(picture ? cutFrame(*picture, texture, frame) : ShownFrame{});
     }
     animations_[action] = frames;
     return frames;

@@ -44,8 +44,9 @@ TEST(GameTest, BootsInOrderAndRestsInTheSceneState) {
     for (const auto& line : log.lines())
         if (line.text.starts_with("boot: "))
             steps.push_back(line.text.substr(6));
-    EXPECT_EQ(steps, (std::vector<std::string>{"world", "tables", "managers", "windows", "profile",
-                                               "stage run", "battle", "event log", "first window 37"}));
+    EXPECT_EQ(steps,
+              (std::vector<std::string>{"world", "tables", "managers", "windows", "profile", "stage run",
+                                        "guide", "battle", "event log", "first window 37"}));
     EXPECT_EQ(booted.game.bootStates().state(), "scene");
     EXPECT_EQ(booted.game.bootStates().gameRoot().get(), booted.game.engine().scene());
 }

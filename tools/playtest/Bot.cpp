@@ -2,6 +2,9 @@
 
 #include "app/Game.h"
 #include "battle/Battle.h"
+#include "battle/monster/RingTarget.h"
+#include "battle/monster/Zombie.h"
+#include "data/MonsterTables.h"
 #include "engine/scene/Node.h"
 
 #include <cmath>
@@ -16,6 +19,14 @@ constexpr float kOnTarget = 25;      // screen units between crosshair and targe
 constexpr int kThinkFrames = 6;      // how often it looks again: an eighth of a second
 constexpr Vec2 kDragStart{360, 300}; // where the aiming finger goes down, clear of the display's buttons
 constexpr int kAimFinger = 1;
+constexpr float kLull = 700; // screen units: a target farther than this is a breath away
+// Target choice: the fewest screen units to the crosshair, less a bonus for what is lower on the screen
+// (nearer the player) and for what is thrown at the player. Striking monsters get no bonus of their own:
+// chasing them across the field cost more kills than it saved life.
+constexpr float kLowFirst = 0.5f;
+constexpr float kThrownThreat = 900;
+constexpr float kRingThreat = 2000;
+constexpr double kHeadHeight = 80; // feet to head of a common walker at full size, in map units
 constexpr int kResultWindow = 8, kEndlessResultWindow = 35, kReviveWindow = 31;
 
 bool isTarget(const BattleEntity& entity) {
@@ -48,26 +59,57 @@ std::optional<Vec2> Bot::aimOffset() {
     auto& scene = battle.scene();
     const Vec2 layer = scene.sence3()->position();
     const Vec2 size = scene.mapSize();
+    auto toScreen = [&](Point p) {
+        return Vec2{static_cast<float>(1.5 * p.x - 1.5 * size.x / 2 + layer.x),
+                    static_cast<float>(1.5 * p.y - 1.5 * size.y / 2 + layer.y)};
+    };
     std::optional<Vec2> best;
-    float bestDistance = std::numeric_limits<float>::max();
+    float bestWeight = std::numeric_limits<float>::max();
+    auto consider = [&](Point mapPoint, float threat) {
+        const Vec2 offset = GameFireSence::kCrosshair - toScreen(mapPoint);
+        // Nearer the crosshair is quicker to reach; a threat jumps the queue by that many screen units.
+        const float weight = std::hypot(offset.x, offset.y) - threat + kLowFirst * toScreen(mapPoint).y;
+        if (weight < bestWeight) {
+            bestWeight = weight;
+            best = offset;
+        }
+    };
     for (auto& entity : battle.registry().snapshot()) {
         if (!isTarget(*entity) || entity->blood() <= 0)
             continue;
-        // Aim a little above the feet, where the body is.
         const Point p = entity->position();
-        const float scale = entity->node() ? std::abs(entity->node()->scaleY()) : 1;
-        const Vec2 onScreen{static_cast<float>(1.5 * p.x - 1.5 * size.x / 2 + layer.x),
-                            static_cast<float>(1.5 * (p.y + 80 * scale) - 1.5 * size.y / 2 + layer.y)};
-        const Vec2 offset = GameFireSence::kCrosshair - onScreen;
-        const float distance = std::hypot(offset.x, offset.y);
-        // Nearer the bottom of the screen is nearer the player: those first.
-        const float weight = distance + onScreen.y * 0.5f;
-        if (weight < bestDistance) {
-            bestDistance = weight;
-            best = offset;
-        }
+        const double scale = entity->node() ? std::abs(entity->node()->scaleY()) : 1;
+        const auto* zombie = dynamic_cast<const Zombie*>(entity.get());
+        if (zombie && aimAtRing(*zombie, consider))
+            continue;
+        float threat = 0;
+        if (entity->type() == EntityType::FlyWeapon || entity->type() == EntityType::Missile)
+            threat = kThrownThreat; // a thrown thing hits unless shot down
+        // The head sits near the top of the body: three times the damage for a shot there.
+        const double headHeight = zombie && zombie->record().isBoss() ? 120 : kHeadHeight;
+        consider({p.x, p.y + headHeight * scale}, threat);
     }
     return best;
+}
+
+template <typename Consider> bool Bot::aimAtRing(const Zombie& boss, Consider&& consider) {
+    // A ring counts only while the boss strikes; each stands at one of the places its look gives.
+    if (boss.rings().empty() || !boss.record().modelConfig || boss.stateName() != "Attack_action")
+        return false;
+    const double scale = boss.scale();
+    for (const auto& ring : boss.rings()) {
+        if (ring->killed())
+            continue;
+        for (const auto& row : boss.record().modelConfig->QTE_point)
+            for (const auto& place : row.places)
+                if (ring->covers(place.point)) {
+                    consider({boss.position().x + place.point.x * scale,
+                              boss.position().y + place.point.y * scale},
+                             kRingThreat);
+                    return true;
+                }
+    }
+    return false;
 }
 
 void Bot::setFiring(bool on) {
@@ -86,7 +128,11 @@ void Bot::play(double seconds) {
         if (grenadeCooldown_ > 0)
             grenadeCooldown_ -= kThinkFrames;
         Hero* weapon = controller.get_hero();
-        if (weapon && weapon->Bullets == 0 && weapon->AllBullets > 0 && !controller.weapons().reloading()) {
+        const auto offset = aimOffset();
+        // Reload when empty, or when half spent and nothing is near the crosshair to shoot.
+        const bool lull = !offset || std::hypot(offset->x, offset->y) > kLull;
+        if (weapon && weapon->AllBullets > 0 && !controller.weapons().reloading() &&
+            (weapon->Bullets == 0 || (lull && weapon->Bullets * 2 <= weapon->bulletPack))) {
             setFiring(false);
             hands_.key(InputType::KeyPressed, Key::Down);
             hands_.key(InputType::KeyReleased, Key::Down);
@@ -104,7 +150,6 @@ void Bot::play(double seconds) {
             hands_.key(InputType::KeyReleased, Key::Up);
             grenadeCooldown_ = 5 * kFramesPerSecond;
         }
-        const auto offset = aimOffset();
         if (offset && std::hypot(offset->x, offset->y) > kOnTarget && !clock.SlowMotion_ing) {
             // Drag so the map carries the target to the crosshair: the layer moves against the finger,
             // `sensitivity` times as far.

@@ -12,7 +12,8 @@
 
 namespace dl {
 class Game;
-}
+class Zombie;
+} // namespace dl
 
 namespace dl::playtest {
 
@@ -32,6 +33,8 @@ public:
 private:
     /// How far the near layer must move to bring the best target under the crosshair; none without one.
     std::optional<Vec2> aimOffset();
+    /// Offers the boss's first unshot ring to `consider`; false outside a ring phase.
+    template <typename Consider> bool aimAtRing(const Zombie& boss, Consider&& consider);
     void setFiring(bool on);
     bool finished();
 
