@@ -1,10 +1,8 @@
 #include "extras/Model.h"
 
 #include "core/Effect.h"
-#include "core/FrameTables.h"
 #include "engine/Engine.h"
 #include "engine/action/Actions.h"
-#include "engine/scene/AssetCache.h"
 #include "engine/scene/Sprite.h"
 
 namespace dl {
@@ -64,28 +62,9 @@ std::shared_ptr<const FrameAnimationFrames> Model::built(const std::string& acti
 std::shared_ptr<const FrameAnimationFrames> Model::build(const std::string& action) {
     if (auto it = animations_.find(action); it != animations_.end())
         return it->second;
-    const FrameTable* table = engine_.service<FrameTables>().find(name_);
-    if (!table)
+    auto frames = buildEffectFrames(engine_, name_, action, playSpeed_);
+    if (!frames)
         return nullptr;
-    auto steps = table->actions.find(action);
-    if (steps == table->actions.end())
-        return nullptr;
-    auto frames = std::make_shared<FrameAnimationFrames>();
-    frames->delay = playSpeed_;
-    const Picture* picture = nullptr;
-    std::shared_ptr<Texture> texture;
-    int page = 0;
-    for (int number : steps->second) {
-        if (number < 1 || std::size_t(number) > table->frames.size())
-            break; // a frame without a record ends the animation
-        const EffectFrame& frame = table->frames[std::size_t(number) - 1];
-        if (frame.page != page || frames->steps.empty()) {
-            page = frame.page;
-            picture = engine_.assets().findPicture(FrameTables::pagePicture(name_, page));
-            texture = picture ? engine_.assets().texture(picture->texture) : nullptr;
-        }
-        frames->steps.push_back(picture ? cutFrame(*picture, texture, frame) : ShownFrame{});
-    }
     return animations_[action] = frames;
 }
 
