@@ -12,11 +12,7 @@
 
 namespace dl {
 
-namespace {
-
-/// Where a frame of the untrimmed page picture lies in its (possibly packed and trimmed) texture, and the
-/// anchor that centres the whole frame, moved by its offset, on the sprite's position.
-ShownFrame cut(const Picture& picture, std::shared_ptr<Texture> texture, const EffectFrame& frame) {
+ShownFrame cutFrame(const Picture& picture, std::shared_ptr<Texture> texture, const EffectFrame& frame) {
     const Rect& f = frame.rect;
     // What the packer kept of the picture, in the picture's own pixels.
     const float keptX = picture.offset.x, keptY = picture.offset.y;
@@ -36,8 +32,6 @@ ShownFrame cut(const Picture& picture, std::shared_ptr<Texture> texture, const E
     shown.anchor = {pointX / shown.rect.width, pointY / shown.rect.height};
     return shown;
 }
-
-} // namespace
 
 std::shared_ptr<Effect> Effect::create(Engine& engine, std::string name) {
     return std::make_shared<Effect>(engine, std::move(name));
@@ -72,10 +66,10 @@ void Effect::set_scale(float scale) {
         sprite_->setScale(scale);
 }
 
-std::shared_ptr<const FrameAnimationFrames> Effect::animation(const std::string& action) {
-    if (auto built = animations_[action].lock())
-        return built;
-    const FrameTable* table = engine_.service<FrameTables>().find(name_);
+std::shared_ptr<const FrameAnimationFrames> buildEffectFrames(Engine& engine, const std::string& name,
+                                                              const std::string& action, double delay,
+                                                              const char* pixelFormat) {
+    const FrameTable* table = engine.service<FrameTables>().find(name);
     if (!table)
         return nullptr;
     auto steps = table->actions.find(action);
@@ -83,8 +77,8 @@ std::shared_ptr<const FrameAnimationFrames> Effect::animation(const std::string&
         return nullptr;
 
     auto frames = std::make_shared<FrameAnimationFrames>();
-    frames->delay = playSpeed_;
-    AssetCache& assets = engine_.assets();
+    frames->delay = delay;
+    AssetCache& assets = engine.assets();
     int page = 0;
     const Picture* picture = nullptr;
     std::shared_ptr<Texture> texture;
@@ -94,17 +88,27 @@ std::shared_ptr<const FrameAnimationFrames> Effect::animation(const std::string&
         const EffectFrame& frame = table->frames[static_cast<std::size_t>(number) - 1];
         if (frame.page != page || frames->steps.empty()) {
             page = frame.page;
-            // Effect pages are marked 16-bit to save memory where the device honours it.
-            assets.setPixelFormat("RGBA4444");
-            picture = assets.findPicture(FrameTables::pagePicture(name_, page));
+            if (pixelFormat)
+                assets.setPixelFormat(pixelFormat);
+            picture = assets.findPicture(FrameTables::pagePicture(name, page));
             texture = picture ? assets.texture(picture->texture) : nullptr;
-            assets.setPixelFormat("RGBA8888");
+            if (pixelFormat)
+                assets.setPixelFormat("RGBA8888");
             if (!picture)
-                logError("effect {}: no picture {}", name_, FrameTables::pagePicture(name_, page));
+                logError("effect {}: no picture {}", name, FrameTables::pagePicture(name, page));
         }
-        frames->steps.push_back(picture ? cut(*picture, texture, frame) : ShownFrame{});
+        frames->steps.push_back(picture ? cutFrame(*picture, texture, frame) : ShownFrame{});
     }
-    animations_[action] = frames;
+    return frames;
+}
+
+std::shared_ptr<const FrameAnimationFrames> Effect::animation(const std::string& action) {
+    if (auto built = animations_[action].lock())
+        return built;
+    // Effect pages are marked 16-bit to save memory where the device honours it.
+    auto frames = buildEffectFrames(engine_, name_, action, playSpeed_, "RGBA4444");
+    if (frames)
+        animations_[action] = frames;
     return frames;
 }
 

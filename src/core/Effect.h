@@ -19,6 +19,12 @@ class Node;
 class Sprite;
 struct FrameAnimationFrames;
 
+/// The frames that `action` of effect table `name` shows, `delay` seconds each; the texture pages load in
+/// `pixelFormat` (null: the current one). Null when the table or the action is missing.
+std::shared_ptr<const FrameAnimationFrames> buildEffectFrames(Engine& engine, const std::string& name,
+                                                              const std::string& action, double delay,
+                                                              const char* pixelFormat = nullptr);
+
 class Effect : public std::enable_shared_from_this<Effect> {
 public:
     static constexpr double kDefaultSpeed = 0.1;

@@ -9,6 +9,8 @@
 namespace dl {
 
 class Texture;
+struct EffectFrame;
+struct Picture;
 
 /// One step: a rectangle of a texture, and the anchor that puts the frame where its table says. An empty
 /// rectangle shows nothing.
@@ -17,6 +19,10 @@ struct ShownFrame {
     Rect rect;
     Vec2 anchor{0.5f, 0.5f};
 };
+
+/// Where a frame of an untrimmed page picture lies in its (possibly packed and trimmed) texture, and the
+/// anchor that centres the whole frame, moved by its offset, on the sprite's position.
+ShownFrame cutFrame(const Picture& picture, std::shared_ptr<Texture> texture, const EffectFrame& frame);
 
 struct FrameAnimationFrames {
     std::vector<ShownFrame> steps;

@@ -85,6 +85,7 @@ void DlgPlayUI::reset() {
     buttlelessSign_ = 1;
     blinking_ = reloading_ = stageOver_ = false;
     changeBullet_ = {};
+    grenadeHint_ = medkitHint_ = {};
 }
 
 std::shared_ptr<Node> DlgPlayUI::need(std::string_view name) const {
@@ -122,6 +123,8 @@ void DlgPlayUI::create() {
     changeGun_ = need("Button_ChangeGun");
     stop_ = need("Button_Stop");
     buttle_ = need("Button_Buttle");
+    grenadeHint_.icon = need("Image_Boom");
+    medkitHint_.icon = need("Image_Medical");
     frameTime_ = need("Image_FrameTime");
     frameKill_ = need("Image_FrameKill");
     setShown(need("Image_ReloadBullet"), false);
@@ -524,6 +527,9 @@ void DlgPlayUI::takeMedkit() {
         return;
     }
     heal();
+    // A medkit re-arms the empty-count hints and keeps the life hints from timing out.
+    grenadeHint_.lowSign2 = medkitHint_.lowSign2 = true;
+    grenadeHint_.emptySign2 = medkitHint_.emptySign2 = false;
 }
 
 void DlgPlayUI::showSpentGold(double amount) {
@@ -561,8 +567,57 @@ void DlgPlayUI::setBlink(bool on) {
     }
 }
 
+void DlgPlayUI::playHint(Hint& hint, bool on) {
+    if (!hint.icon)
+        return;
+    hint.icon->stopAllActions();
+    hint.icon->setScale(0.6f);
+    if (on)
+        hint.icon->runAction(
+            act::forever(act::sequence(act::scaleTo(0.25, 0.75f), act::scaleTo(0.25, 0.6f))));
+}
+
+void DlgPlayUI::lifeHint(Hint& hint, bool trigger) {
+    if (trigger && hint.lowSign) {
+        hint.lowSign = hint.lowSign2 = false;
+        playHint(hint, true);
+    } else if (!trigger && !hint.lowSign) {
+        // Only once life has left the range: read as a plain "otherwise" this would stop and restart the
+        // hint on every tick.
+        hint.lowSign = true;
+        playHint(hint, false);
+    }
+}
+
+void DlgPlayUI::lifeHintTimeout(Hint& hint) {
+    if (!hint.lowSign && !hint.lowSign2 && ++hint.lowTime >= 10) {
+        playHint(hint, false);
+        hint.lowSign2 = true;
+        hint.lowTime = 0;
+    }
+}
+
+void DlgPlayUI::emptyHint(Hint& hint, std::optional<int> count) {
+    if (count == 0 && !hint.emptySign) {
+        hint.emptySign = true;
+        playHint(hint, true);
+        hint.emptySign2 = false;
+    } else if (count && *count != 0 && hint.emptySign) {
+        hint.emptySign = false;
+        playHint(hint, false);
+    }
+    if (hint.emptySign && !hint.emptySign2 && ++hint.emptyTime >= 10) {
+        playHint(hint, false);
+        hint.emptySign2 = true;
+        hint.emptyTime = 0;
+    }
+}
+
 void DlgPlayUI::hintTick() {
     const double life = barLife_ ? widgetPercent(*barLife_).value_or(100) : 100;
+    lifeHint(grenadeHint_, life < 50);
+    emptyHint(grenadeHint_, boom_);
+    lifeHintTimeout(grenadeHint_);
     if (services_.audio) {
         if (!lowLife_ && life > 0 && life < 50) {
             if (SoundHandle h = services_.audio->playSound("sounds/lessblood.mp3", true))
@@ -571,6 +626,9 @@ void DlgPlayUI::hintTick() {
             stopLowLifeSound();
         }
     }
+    lifeHint(medkitHint_, life > 50 && life < 100);
+    lifeHintTimeout(medkitHint_);
+    emptyHint(medkitHint_, medical_);
     Hero* weapon = battle_.controller().get_hero();
     const bool tank = weapon && weapon->isTank();
     if (buttleTotalNum_ == 0 && !tank)

@@ -76,7 +76,17 @@ private:
     void takeMedkit();
     void showSpentGold(double amount);
     void flash(const std::shared_ptr<Node>& node, int times);
+    /// A button's hints: one while life calls for it, one while its count is 0; each plays for ten ticks.
+    struct Hint {
+        bool lowSign = true, lowSign2 = true, emptySign = false, emptySign2 = false;
+        int lowTime = 0, emptyTime = 0;
+        std::shared_ptr<Node> icon;
+    };
     void hintTick();
+    static void playHint(Hint& hint, bool on);
+    static void lifeHint(Hint& hint, bool trigger);
+    static void lifeHintTimeout(Hint& hint);
+    static void emptyHint(Hint& hint, std::optional<int> count);
     void setBlink(bool on);
     void stopLowLifeSound();
     bool decided() const;
@@ -93,6 +103,7 @@ private:
     int buttlelessSign_ = 1;
     bool blinking_ = false, reloading_ = false, stageOver_ = false;
     std::optional<SoundHandle> lowLife_;
+    Hint grenadeHint_, medkitHint_;
 
     std::shared_ptr<Node> labelGold_, barLife_, barArmor_, imageArmor_, imageLife_, frameLife_, labelBullets_,
         labelTime_, imageTime_, labelKills_, imageSkeleton_, labelBoss_, labelBoom_, labelMedical_, buttle_,

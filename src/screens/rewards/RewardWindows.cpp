@@ -1,6 +1,7 @@
 #include "screens/rewards/RewardWindows.h"
 
 #include "screens/rewards/DlgDailyLogin.h"
+#include "screens/rewards/DlgDailyTask.h"
 #include "screens/rewards/DlgGoldStone.h"
 #include "screens/rewards/DlgLottery.h"
 #include "screens/rewards/DlgShop.h"
@@ -14,6 +15,7 @@ void addRewardWindows(GameUIManager& windows, const ScreenServices& screens) {
     windows.add(std::make_unique<DlgShop>(s, screens));
     windows.add(std::make_unique<DlgLottery>(s, screens));
     windows.add(std::make_unique<DlgGoldStone>(s, screens));
+    windows.add(std::make_unique<DlgDailyTask>(s, screens));
 }
 
 } // namespace dl
