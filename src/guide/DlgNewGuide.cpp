@@ -10,8 +10,8 @@
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Sprite.h"
+#include "engine/text/BitmapLabel.h"
 #include "engine/text/FontLibrary.h"
-#include "engine/text/Label.h"
 #include "engine/widget/Widget.h"
 #include "guide/GuideManager.h"
 #include "platform/Log.h"
@@ -28,6 +28,9 @@ constexpr std::uint8_t kCircleShade = 120;
 constexpr std::uint8_t kPolygonShade = 200;
 constexpr int kAboveWindows = 100;
 constexpr const char* kRoleImage = "CUI/NewUI/Guide/guide_renwu_gang.png";
+constexpr const char* kGuideFont = "CUI/fonts/FZZDH_25.fnt";
+/// The default box is 420 wide; the hint wraps short of its rounded ends.
+constexpr float kWrapWidth = 420 - 110;
 
 /// Windows that lie over the game without covering it for this purpose.
 bool ignoredCover(int id) {
@@ -94,7 +97,10 @@ void DlgNewGuide::create() {
     textBox_->setAnchor({0, 0});
     textBox_->setVisible(false);
     topLayer_->addChild(textBox_, 2);
-    text_ = Label::create(engine.service<FontLibrary>().font("hint"), "follow me!");
+    text_ = BitmapLabel::create(engine.service<FontLibrary>().bitmapFont(kGuideFont, engine.assets()),
+                                "follow me!");
+    fontFile_ = kGuideFont;
+    text_->setWrapWidth(kWrapWidth);
     text_->setAnchor({0.5f, 0.5f});
     text_->setVisible(false);
     topLayer_->addChild(text_, 3);
@@ -278,6 +284,11 @@ void DlgNewGuide::applyText(const GuideElement& e) {
     text_->setPosition(at.x + box.width / 2, at.y + box.height / 2);
     textBox_->setVisible(true);
     text_->setVisible(true);
+    // A new font applies after the box was sized; both guide fonts share their metrics, so it still fits.
+    if (!e.fontFile.empty() && e.fontFile != fontFile_ && engine().assets().exists(e.fontFile)) {
+        text_->setFont(engine().service<FontLibrary>().bitmapFont(e.fontFile, engine().assets()));
+        fontFile_ = e.fontFile;
+    }
 }
 
 Engine& DlgNewGuide::engine() const {

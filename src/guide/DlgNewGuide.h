@@ -14,7 +14,7 @@ namespace dl {
 
 class GameUIManager;
 class GuideManager;
-class Label;
+class BitmapLabel;
 class Mask;
 class Sprite;
 class Armature;
@@ -74,7 +74,8 @@ private:
     std::shared_ptr<Sprite> role_;
     std::shared_ptr<Node> textBox_;
     std::string textBoxFile_;
-    std::shared_ptr<Label> text_;
+    std::shared_ptr<BitmapLabel> text_;
+    std::string fontFile_;
     std::shared_ptr<Node> animation_;
     std::string animationFile_;
     std::unique_ptr<Mask> mask_;
