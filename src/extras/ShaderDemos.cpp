@@ -92,6 +92,17 @@ std::shared_ptr<Texture> texture(Engine& engine, const std::string& name) {
     for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x) {
             auto* p = &rgba[std::size_t((y * n + x) * 4)];
+            if (name == "grass") {
+                // Blades of uneven height, rooted on the bottom row, darker at the root.
+                const int blade = x / 4, tall = 40 + int((blade * 37) % 80);
+                const bool on = x % 4 != 3 && n - 1 - y < tall;
+                const double shade = double(n - 1 - y) / double(tall);
+                p[0] = std::uint8_t(40 + 60 * shade);
+                p[1] = std::uint8_t(110 + 120 * shade);
+                p[2] = 40;
+                p[3] = on ? 255 : 0;
+                continue;
+            }
             if (name == "noise") {
                 p[0] = std::uint8_t(random.range(0, 255));
                 p[1] = std::uint8_t(random.range(0, 255));
@@ -230,7 +241,15 @@ std::shared_ptr<Node> build(Engine& engine, int row) {
     }
     if (name == "Grass_test") {
         auto layer = frame(engine, {0, 0, 0, 0});
-        pair(*layer, picture, program(engine, "ActiveGrass.fsh", {{"speed", {8}}, {"bendFactor", {0.2f}}}));
+        pair(
+            *layer,
+            [&engine, &assets] {
+                auto tex = texture(engine, "grass");
+                auto sprite = tex ? Sprite::create(tex) : Sprite::create(assets, kIcon);
+                sprite->setScale(2.5f);
+                return sprite;
+            },
+            program(engine, "ActiveGrass.fsh", {{"speed", {8}}, {"bendFactor", {0.2f}}}));
         return layer;
     }
     if (name == "Sea_test") {
