@@ -19,7 +19,8 @@ constexpr float kOnTarget = 25;      // screen units between crosshair and targe
 constexpr int kThinkFrames = 6;      // how often it looks again: an eighth of a second
 constexpr Vec2 kDragStart{360, 300}; // where the aiming finger goes down, clear of the display's buttons
 constexpr int kAimFinger = 1;
-constexpr float kLull = 700; // screen units: a target farther than this is a breath away
+constexpr double kNearLine = 500; // map y below which a walker is close to the player
+constexpr float kLull = 700;      // screen units: a target farther than this is a breath away
 // Target choice: the fewest screen units to the crosshair, less a bonus for what is lower on the screen
 // (nearer the player) and for what is thrown at the player. Striking monsters get no bonus of their own:
 // chasing them across the field cost more kills than it saved life.
@@ -141,10 +142,15 @@ void Bot::play(double seconds) {
             hands_.key(InputType::KeyPressed, Key::Enter);
             hands_.key(InputType::KeyReleased, Key::Enter);
         }
+        // A crowd: several walkers close in or already striking.
         int near = 0;
-        for (auto& entity : battle.registry().snapshot())
-            if (entity->type() == EntityType::Zombie && entity->blood() > 0 && entity->position().y <= 500)
+        for (auto& entity : battle.registry().snapshot()) {
+            const auto* zombie = dynamic_cast<const Zombie*>(entity.get());
+            if (zombie && zombie->blood() > 0 &&
+                (zombie->position().y <= kNearLine || zombie->attackTimerRunning() ||
+                 zombie->stateName() == "Attack_action"))
                 ++near;
+        }
         if (near >= 4 && controller.combat().boom_num > 0 && grenadeCooldown_ <= 0) {
             hands_.key(InputType::KeyPressed, Key::Up);
             hands_.key(InputType::KeyReleased, Key::Up);
