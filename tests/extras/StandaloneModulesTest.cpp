@@ -1,7 +1,10 @@
+#include "engine/Engine.h"
+#include "engine/scene/Node.h"
 #include "extras/ArgumentBinder.h"
 #include "extras/CoroutineDemo.h"
 #include "extras/GameConfig.h"
 #include "extras/KeyValueSql.h"
+#include "extras/MemoryTestPage.h"
 #include "platform/HeapFigures.h"
 #include "platform/Log.h"
 
@@ -73,6 +76,17 @@ TEST(HeapFigures, SeeALargeAllocation) {
     const auto during = heapFigures();
     EXPECT_GE(during.inUse, before.inUse + (8 << 20));
     EXPECT_GE(during.held, during.inUse);
+}
+
+TEST(MemoryTestPage, LogsEachStepAndShowsTwoPictures) {
+    Engine engine{DL_ASSETS_DIR, nullptr};
+    auto parent = Node::create();
+    LogCapture log;
+    memoryTestPage(engine, *parent);
+    for (const char* step : {"memory1:", "memory2:", "memory3:", "size:image>>>>>>:"})
+        EXPECT_TRUE(log.contains(step)) << step;
+    ASSERT_EQ(parent->children().size(), 1u);
+    EXPECT_EQ(parent->children()[0]->children().size(), 2u);
 }
 
 } // namespace
