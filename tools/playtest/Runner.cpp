@@ -10,6 +10,7 @@
 #include "extras/Demonstrations.h"
 #include "guide/DlgNewGuide.h"
 #include "guide/GuideManager.h"
+#include "guide/editor/ScrollviewEdited.h"
 #include "platform/Image.h"
 #include "platform/SqliteStore.h"
 #include "platform/Window.h"
@@ -427,6 +428,25 @@ bool Runner::open(const std::string& name) {
         d.Name = record.name;
         d.WqID = record.id;
         game().ui().show_window(WindowId::PromptBox, std::move(d));
+    } else if (name == "guide-editor") {
+        editor_ = std::make_unique<ScrollviewEdited>();
+    } else if (name.rfind("guide-editor-", 0) == 0) {
+        // guide-editor-add-KIND makes an element on the current page, -step adds a page and turns to it,
+        // -preview shows step 1 in the overlay and prints the record.
+        if (!editor_)
+            throw ScriptError("open: open guide-editor first");
+        const std::string what = name.substr(13);
+        if (what.rfind("add-", 0) == 0) {
+            editor_->page().makeObj(what.substr(4));
+        } else if (what == "step") {
+            editor_->pushStep();
+            editor_->scrollToStep(editor_->maxStep());
+        } else if (what == "preview") {
+            std::cout << editor_->runPreview(game().ui(), static_cast<std::int64_t>(game().wallClock().now()))
+                      << std::endl;
+        } else {
+            return false;
+        }
     } else if (name.rfind("guide-", 0) == 0) {
         // guide-S-N shows step N of step script S over whatever is on screen, as the editor's preview does.
         const auto dash = name.find('-', 6);

@@ -16,6 +16,7 @@
 
 namespace dl {
 class Node;
+class ScrollviewEdited;
 class SqliteStore;
 class Window;
 } // namespace dl
@@ -83,6 +84,8 @@ private:
     std::unique_ptr<Window> window_;
     std::unique_ptr<SqliteStore> store_;
     std::unique_ptr<Game> game_;
+    /// The guide editor's pages, once a script opens it.
+    std::unique_ptr<ScrollviewEdited> editor_;
     int errorsSeen_ = 0;
 };
 
