@@ -90,6 +90,12 @@ void Camera::update() {
     moveTo(nx, ny);
 }
 
+CameraPoint windowToWorld(const Camera& camera, double x, double y, double windowWidth, double windowHeight) {
+    const CameraPoint view = camera.viewPosition();
+    return {std::ceil(view.x + (x - windowWidth / 2) / camera.scale()),
+            std::ceil(view.y + (y - windowHeight / 2) / camera.scale()), 0};
+}
+
 void FollowCamera3D::setPosition3D(double x, double y, double z) {
     if (CameraPoint{x, y, z} == position_)
         return;

@@ -65,6 +65,10 @@ private:
     CameraPoint moveTarget_;
 };
 
+/// The world point under a window point, through `camera`'s view position and scale, rounded up.
+CameraPoint windowToWorld(const Camera& camera, double x, double y, double windowWidth = 1136,
+                          double windowHeight = 640);
+
 class FollowCamera3D : public Camera {
 public:
     FollowCamera3D(Camera3D camera, int id) : camera_(camera), id_(id) {}

@@ -53,6 +53,7 @@ TEST(Camera, ShakeSwingsAndDecaysUntilSmall) {
         EXPECT_DOUBLE_EQ(camera.offset().x, x);
     }
     EXPECT_DOUBLE_EQ(camera.viewPosition().x, 0.625);
+    EXPECT_EQ(windowToWorld(camera, 568, 320), (CameraPoint{1, 0, 0})); // the centre, rounded up
 
     camera.shake(7, 3, 2, 0, 100); // no attenuation: a fixed displacement
     camera.update();
