@@ -1,9 +1,11 @@
 #include "extras/ShaderDemos.h"
 #include "engine/Engine.h"
 #include "engine/scene/MaskedTexture.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/TileGrid.h"
 #include "engine/scene/TiltedSprite.h"
 #include "platform/Image.h"
+#include "platform/Renderer.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +46,37 @@ TEST(ShaderDemos, EachRowBuildsOnceAndOthersNothing) {
     }
     EXPECT_FALSE(demonstration(engine, 0));
     EXPECT_FALSE(demonstration(engine, 13));
+}
+
+// The first uniform value of the first shaded child of `layer`.
+std::vector<float> uniformOf(Node& layer, const std::string& name) {
+    for (const auto& child : layer.children())
+        if (child->shader())
+            for (const auto& [n, v] : child->shader()->uniforms)
+                if (n == name)
+                    return v;
+    return {};
+}
+
+TEST(ShaderDemos, PerFrameValuesFollowTheirSchedule) {
+    Engine engine{DL_ASSETS_DIR, nullptr};
+    auto scene = Node::create();
+    engine.runScene(scene);
+    auto blur = demonstration(engine, 2), outline = demonstration(engine, 12);
+    scene->addChild(blur);
+    scene->addChild(outline);
+    EXPECT_EQ(uniformOf(*outline, "GlowExpand"), std::vector<float>{0});
+    std::vector<float> x;
+    for (int frame = 1; frame <= 44 + 59; ++frame) {
+        engine.step();
+        x.push_back(uniformOf(*blur, "pix_size").at(0));
+        if (frame == 1) {
+            EXPECT_NEAR(uniformOf(*outline, "GlowExpand").at(0), 0.1, 1e-6);
+        }
+    }
+    EXPECT_GT(x[42], 0.05f);
+    EXPECT_FLOAT_EQ(x[43], -0.015f); // the first wrap comes on frame 44
+    EXPECT_FLOAT_EQ(x[43 + 59], -0.015f);
 }
 
 TEST(GridEffects, ShuffleIsAPermutationAndTiltFoldsTheTopAway) {
