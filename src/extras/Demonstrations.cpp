@@ -9,6 +9,7 @@
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
+#include "extras/KitSheet.h"
 #include "extras/ShaderDemos.h"
 
 #include <nlohmann/json.hpp>
@@ -147,6 +148,8 @@ bool openDemonstration(std::string_view name, Engine& engine, Node& parent) {
             shaderdemos::compositeScene(engine, *stage);
         return true;
     }
+    if (openKitDemonstration(name, engine, parent))
+        return true;
     if (name == "spotlight") {
         spotlight(engine, parent);
         return true;
