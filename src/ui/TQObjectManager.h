@@ -12,7 +12,7 @@ class Node;
 namespace TQObjectManager {
 
 void CreateObj_list(Engine& engine, const WidgetSpecs& specs, Node& parent);
-/// Applies the spec's place, scale, text and anchor to a child of `parent`.
+/// Applies a widget description's place, scale, text and anchor to a child of `parent`.
 void CreateObj(Node& child, const WidgetSpec& spec, const Node& parent);
 
 } // namespace TQObjectManager
