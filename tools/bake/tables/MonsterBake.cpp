@@ -16,16 +16,6 @@ std::vector<std::string> words(const std::string& text) {
     return out;
 }
 
-int patternStage(int stage) {
-    if (stage <= 30)
-        return stage;
-    if (stage <= 60)
-        return stage - 30;
-    if (stage <= 90)
-        return stage - 60;
-    return stage - 80;
-}
-
 // A variant code "2:B4+4": the look and kind, then the helmet quad table, then the helmet level.
 json fromCode(const std::string& code, const json& codes, const std::string& record) {
     std::string kind = code.substr(0, code.find_first_of(":+"));

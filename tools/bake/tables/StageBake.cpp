@@ -31,16 +31,6 @@ std::string waveName(int size, int code, const std::string& number) {
     return out;
 }
 
-int patternStage(int stage) {
-    if (stage <= 30)
-        return stage;
-    if (stage <= 60)
-        return stage - 30;
-    if (stage <= 90)
-        return stage - 60;
-    return stage - 80;
-}
-
 std::vector<int> intRuns(const std::string& text, const std::string& table, const std::string& record,
                          const std::string& field) {
     std::vector<int> out;

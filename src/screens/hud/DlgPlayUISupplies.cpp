@@ -1,0 +1,159 @@
+// The display's reloading, ammunition buying, grenades and medkits.
+#include "screens/hud/DlgPlayUI.h"
+#include "screens/hud/HudWidgets.h"
+
+#include "battle/Battle.h"
+#include "core/Audio.h"
+#include "data/DataManager.h"
+#include "data/WindowTable.h"
+#include "engine/Engine.h"
+#include "engine/action/Actions.h"
+#include "engine/input/KeyDispatcher.h"
+#include "engine/widget/Lookup.h"
+#include "engine/widget/Widget.h"
+#include "engine/widget/WidgetValues.h"
+#include "player/General.h"
+#include "player/PlayManager.h"
+#include "player/PropManager.h"
+#include "ui/GameUIManager.h"
+#include "ui/UIButton.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace dl {
+
+using namespace hud;
+
+double DlgPlayUI::ammunitionPrice() const {
+    const Hero* weapon = const_cast<Battle&>(battle_).controller().get_hero();
+    return weapon ? services_.data.getGunData(weapon->ID).bulletPackDollar * 10 : 0;
+}
+
+void DlgPlayUI::startReload(std::function<void(bool)> changeBullet) {
+    if (reloading_)
+        return;
+    Hero* weapon = battle_.controller().get_hero();
+    reloading_ = true;
+    reload_->btn().setEnabled(false);
+    changeBullet(false);
+    // The reload dial turns at six over the weapon's change time: a two-second gun takes two thirds of a
+    // second.
+    const double seconds = weapon ? std::max(0.1, weapon->bulletPackChangeTime / 3) : 0.1;
+    reload_->btn().runAction(act::sequence(act::delay(seconds), act::call([this, changeBullet] {
+                                               reloading_ = false;
+                                               reload_->btn().setEnabled(true);
+                                               changeBullet(true);
+                                           })));
+}
+
+void DlgPlayUI::reload() {
+    if (reloading_)
+        return;
+    auto& controller = battle_.controller();
+    Hero* weapon = controller.get_hero();
+    if (!weapon)
+        return;
+    if (buttleNum_ == 0 && buttleTotalNum_ == 0) {
+        const double rest = services_.props->number("Label_Money") - ammunitionPrice();
+        if (rest < 0) {
+            controller.gamePuse();
+            services_.general->SetPrompt(1, [this, &controller](Result, std::optional<double>) {
+                services_.play->init();
+                controller.gameContinue();
+            });
+            return;
+        }
+        // Magazines reach only the loadout gun: with a picked-up weapon in hand nothing is bought.
+        if (weapon->saveID != 0)
+            return;
+        controller.weapons().Add_Bullet(kMagazinesOnEmpty);
+        services_.props->SaveProp_str("Label_Money", rest);
+    }
+    startReload([&controller](bool finish) { controller.weapons().Change_Bullet(finish); });
+}
+
+void DlgPlayUI::buyAmmunition() {
+    auto& controller = battle_.controller();
+    Hero* weapon = controller.get_hero();
+    // A tank, a vehicle or a picked-up gun takes no magazines, so nothing is sold for it.
+    if (!weapon || weapon->isTank() || weapon->saveID != 0)
+        return;
+    const double price = ammunitionPrice();
+    const double rest = services_.props->number("Label_Money") - price;
+    auto complete = [this, price, &controller] {
+        controller.weapons().Add_Bullet(kMagazinesBought);
+        if (buttleNum_ == 0)
+            reload();
+        setBlink(false);
+        showSpentGold(price);
+    };
+    if (rest < 0) {
+        controller.gamePuse();
+        services_.general->SetPromptEx(
+            Currency::Gold, price, [this, price, complete, &controller](Result r, std::optional<double>) {
+                controller.gameContinue();
+                if (r != Result::Done)
+                    return;
+                services_.props->SaveProp_str("Label_Money", services_.props->number("Label_Money") - price);
+                complete();
+            });
+        return;
+    }
+    complete();
+    playSound("sounds/FightButtle.mp3");
+    services_.props->SaveProp_str("Label_Money", rest);
+}
+
+void DlgPlayUI::throwGrenade() {
+    auto& controller = battle_.controller();
+    if (boom_ == 0) {
+        controller.gamePuse();
+        services_.general->SetPromptExx(11, [this, &controller](Result r, std::optional<double> n) {
+            controller.gameContinue();
+            if (r != Result::Done || !n)
+                return;
+            boom_ = static_cast<int>(*n) + 1;
+            controller.combat().setboom(*boom_);
+            controller.combat().boom();
+        });
+        return;
+    }
+    controller.combat().boom();
+}
+
+void DlgPlayUI::takeMedkit() {
+    auto& controller = battle_.controller();
+    auto heal = [this, &controller] {
+        controller.combat().addFubenHP();
+        playSound("sounds/FightHP.mp3");
+    };
+    if (medical_ == 0) {
+        controller.gamePuse();
+        services_.general->SetPromptExx(12, [this, heal, &controller](Result r, std::optional<double> n) {
+            controller.gameContinue();
+            if (r != Result::Done || !n)
+                return;
+            medical_ = static_cast<int>(*n) + 1;
+            controller.combat().setCharge(*medical_);
+            heal();
+        });
+        return;
+    }
+    heal();
+    // A medkit re-arms the empty-count hints and keeps the life hints from timing out.
+    grenadeHint_.lowSign2 = medkitHint_.lowSign2 = true;
+    grenadeHint_.emptySign2 = medkitHint_.emptySign2 = false;
+}
+
+void DlgPlayUI::showSpentGold(double amount) {
+    if (!frameMoney_)
+        return;
+    setText(labelSubGold_, fmt::format("-{}", displayText(amount)));
+    frameMoney_->setVisible(true);
+    frameMoney_->setPosition(1005, 518);
+    frameMoney_->runAction(act::sequence(act::moveBy(0.2, {0, -10}), act::delay(0.4), act::hide()));
+}
+
+} // namespace dl
