@@ -21,7 +21,8 @@ General::General(const DataManager& data, PropManager& props, WindowPort& window
 void General::SettlementProp() {
     const ProfileList& used = props_.list("Table_PropUse");
     const ProfileList& owned = props_.list("Table_Prop");
-    for (int boost = static_cast<int>(Boost::DoubleDamage); boost <= static_cast<int>(used->size()); ++boost) {
+    for (int boost = static_cast<int>(Boost::DoubleDamage); boost <= static_cast<int>(used->size());
+         ++boost) {
         double& on = (*used)[static_cast<size_t>(boost) - 1];
         if (on == 0)
             continue;

@@ -64,8 +64,8 @@ public:
     const ProfileValue& SaveProp_Id(int id, double value, int slot);
     void SavePropItem_Id(const PropItem& item);
     void SavePropItem_Id_List(const PropItems& items);
-    /// Sets a slot of a list key, or a scalar's value, in memory only: the store keeps the old value until the
-    /// key is next saved.
+    /// Sets a slot of a list key, or a scalar's value, in memory only: the store keeps the old value until
+    /// the key is next saved.
     const ProfileValue& NoSaveProp_str(std::string_view name, double value, int slot);
     const ProfileValue& NoSaveProp_strId(int id, double value, int slot);
     /// Writes every key to the store.

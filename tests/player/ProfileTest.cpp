@@ -199,7 +199,8 @@ TEST_F(Profile, UnsavedChangesStayInMemoryUntilTheKeyIsSaved) {
 TEST_F(Profile, SubSameNamesTheFirstItemThatDiffers) {
     EXPECT_EQ(props.SubSame_IDALL_List({}), 0);
     EXPECT_EQ(props.SubSame_IDALL_List({{Prop::Gold, 1500, 0}, {Prop::Grenades, 2, 0}}), 0);
-    EXPECT_EQ(props.SubSame_IDALL_List({{Prop::Gold, 1500, 0}, {Prop::Grenades, 3, 0}, {Prop::Gold, 1, 0}}), 2);
+    EXPECT_EQ(props.SubSame_IDALL_List({{Prop::Gold, 1500, 0}, {Prop::Grenades, 3, 0}, {Prop::Gold, 1, 0}}),
+              2);
 }
 
 TEST_F(Profile, UnregisteredNamesAreErrors) {
