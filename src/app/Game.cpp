@@ -166,7 +166,6 @@ void Game::openScene() {
                                  [this] { requestQuit(); },
                                  phone_.get(),
                                  eventLog_.get(),
-                                 guide_.get(),
                                  &rules_};
     addMenuWindows(*ui_, screens);
     ui_->add(std::make_unique<DlgPlayUI>(ui_->services(), *battle_, timers_));
