@@ -253,7 +253,7 @@ void DlgMenu::afterMap() {
                                       }));
         widget()->runAction(hideMask);
         setBadges();
-        screens_.guideEvent(2, 1, 3);
+        guideEvent(2, 1, 3);
     });
 }
 
@@ -316,7 +316,7 @@ void DlgMenu::setopen(const std::string& name, int stage, const char* flag) {
     b->setScale(0);
     b->runAction(act::sequence(act::delay(kRevealWait), act::scaleTo(kRevealGrow, 1), act::call([this] {
                                    for (int module : {3, 4, 6, 8})
-                                       screens_.guideEvent(module, 1);
+                                       guideEvent(module, 1);
                                })));
     services_.props->SaveProp_str(flag, false);
 }
@@ -436,7 +436,7 @@ void DlgMenu::BShowczlb() {
     }
     const Vec2 p2 = stored_["Button_czlb"], p3 = stored_["btn_11"];
     services_.windows->show_window(WindowId::FirstBagOffer,
-                                   std::function<void()>([this] { screens_.guideEvent(7, 1); }));
+                                   std::function<void()>([this] { guideEvent(7, 1); }));
     slide("btn_11", p2, p3, [this] { setopen("Button_czlb", 8, "bool_FirstShowczlb"); });
     slide("Label_Time", p2 - Vec2{0, kLabelGapLow}, p3 - Vec2{0, kLabelGap});
 }
