@@ -13,6 +13,7 @@
 #include "screens/stage/DlgProps.h"
 #include "screens/stage/DlgUpgrade.h"
 #include "screens/stage/DlgWeaponGiftBag.h"
+#include "screens/stage/LoadoutBoosts.h"
 #include "ui/GameUIManager.h"
 
 #include <fmt/format.h>
@@ -144,13 +145,7 @@ void DlgSettlement::Updata(const FieldSource& fields) {
         results->setOpacity(0);
         results->runAction(act::sequence(act::delay(1.5), act::fadeIn(0.5)));
     }
-    // The one-stage boosts are used up; the two permanent ones stay.
-    if (auto use = props.list("Table_PropUse")) {
-        for (size_t i = 2; i < use->size(); ++i)
-            if ((*use)[i] == 1)
-                (*use)[i] = 0;
-        props.SaveProp_str("Table_PropUse", use);
-    }
+    spendOneStageBoosts(props);
     lockButtons(true);
     stamp();
 }

@@ -12,6 +12,7 @@
 #include "player/PropManager.h"
 #include "screens/stage/DlgProps.h"
 #include "screens/stage/DlgWQPrompt.h"
+#include "screens/stage/LoadoutBoosts.h"
 #include "ui/GameUIManager.h"
 #include "ui/UIButton.h"
 
@@ -158,13 +159,7 @@ void DlgSettlementII::afterCount() {
 
 void DlgSettlementII::rewardClosed() {
     PropManager& props = *services_.props;
-    // The one-stage boosts are used up; the two permanent ones stay.
-    if (auto use = props.list("Table_PropUse")) {
-        for (size_t i = 2; i < use->size(); ++i)
-            if ((*use)[i] == 1)
-                (*use)[i] = 0;
-        props.SaveProp_str("Table_PropUse", use);
-    }
+    spendOneStageBoosts(props);
     const auto m = endlessMilestones(services_.data.endlessGoals(), best_, Time, props.slot("Table_Prop", 1),
                                      props.slot("Table_Prop", 2), props.number("int_Endless_Times"));
     if (m.grantNoReload) {
