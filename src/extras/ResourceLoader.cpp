@@ -2,7 +2,19 @@
 
 #include "platform/Log.h"
 
+#include <array>
+
 namespace dl {
+
+namespace {
+
+const char* describe(const std::any& resource) {
+    return resource.has_value() ? "resource" : "nil";
+}
+
+constexpr std::array<const char*, 3> kTestMaps = {"map1.jpg", "map2.jpg", "map3.jpg"};
+
+} // namespace
 
 ResourceLoader::ResourceLoader(LoaderThread::LoadFunction other)
     : threadHelper_(std::make_unique<LoaderThread>(std::move(other))) {
@@ -23,8 +35,7 @@ bool ResourceLoader::updateTick() {
 
 void ResourceLoader::onLoad(int kind, const std::string& type, const std::string& path,
                             const std::any& resource) {
-    logInfo("ResourceMgr:onLoad\t{}\t{}\t{}\t{}", kind, type, path,
-            resource.has_value() ? "resource" : "nil");
+    logInfo("ResourceMgr:onLoad\t{}\t{}\t{}\t{}", kind, type, path, describe(resource));
     if (kind != kDefaultKind) {
         // Copied first: a callback may register another one for its own kind.
         if (auto it = kindCallbacks_.find(kind); it != kindCallbacks_.end())
@@ -103,6 +114,50 @@ void ResourceLoader::finishImageList() {
     inLoadingImageList_ = false;
     if (auto callback = std::move(imageListCallback_))
         callback(imageListResults_);
+}
+
+void ResourceLoader::loadTest() {
+    loadCb(2, LoaderThread::kImageType, "images/begin.png",
+           [](int kind, const std::string& type, const std::string& path, const std::any& resource) {
+               logInfo("ResourceMgr:loadTest\t{}\t{}\t{}\t{}", kind, type, path, describe(resource));
+           });
+}
+
+void ResourceLoader::loadTest1() {
+    if (test1_.loading)
+        return;
+    test1_ = {true, {3, 4, 5}, {}};
+    auto arrived = [this](int kind, const std::string& type, const std::string& path,
+                          const std::any& resource) {
+        if (!test1_.pending.erase(kind))
+            return;
+        test1_.results[kind] = {type, path, resource};
+        if (!test1_.pending.empty())
+            return;
+        test1_.loading = false;
+        for (const auto& [k, r] : test1_.results)
+            logInfo("ResourceMgr:onLoadTest1List\t{}\t{}\t{}\t{}", k, r.type, r.path, describe(r.resource));
+    };
+    for (int kind = 3; kind <= 5; ++kind)
+        loadCb(kind, LoaderThread::kImageType, kTestMaps[std::size_t(kind - 3)], arrived);
+}
+
+void ResourceLoader::loadTest2() {
+    if (test2_.loading)
+        return;
+    test2_ = {true, {kTestMaps.begin(), kTestMaps.end()}, {}};
+    auto arrived = [this](int, const std::string& type, const std::string& path, const std::any& resource) {
+        if (!test2_.pending.erase(path))
+            return;
+        test2_.results[path] = {type, path, resource};
+        if (!test2_.pending.empty())
+            return;
+        test2_.loading = false;
+        for (const auto& [p, r] : test2_.results)
+            logInfo("ResourceMgr:onLoadTest2List\t{}\t{}\t{}\t{}", p, r.type, r.path, describe(r.resource));
+    };
+    for (const char* path : kTestMaps)
+        loadImage(path, arrived);
 }
 
 } // namespace dl
