@@ -123,20 +123,29 @@ void ResourceLoader::loadTest() {
            });
 }
 
+namespace {
+
+// Files one result of a sample batch; once none is pending, ends the batch and logs every result.
+template <typename Key>
+void arrive(auto& batch, const Key& key, const ResourceLoader::Result& result, const char* line) {
+    if (!batch.pending.erase(key))
+        return;
+    batch.results[key] = result;
+    if (!batch.pending.empty())
+        return;
+    batch.loading = false;
+    for (const auto& [k, r] : batch.results)
+        logInfo("ResourceMgr:{}\t{}\t{}\t{}\t{}", line, k, r.type, r.path, describe(r.resource));
+}
+
+} // namespace
+
 void ResourceLoader::loadTest1() {
     if (test1_.loading)
         return;
     test1_ = {true, {3, 4, 5}, {}};
-    auto arrived = [this](int kind, const std::string& type, const std::string& path,
-                          const std::any& resource) {
-        if (!test1_.pending.erase(kind))
-            return;
-        test1_.results[kind] = {type, path, resource};
-        if (!test1_.pending.empty())
-            return;
-        test1_.loading = false;
-        for (const auto& [k, r] : test1_.results)
-            logInfo("ResourceMgr:onLoadTest1List\t{}\t{}\t{}\t{}", k, r.type, r.path, describe(r.resource));
+    auto arrived = [this](int kind, const std::string& type, const std::string& path, const std::any& r) {
+        arrive(test1_, kind, {type, path, r}, "onLoadTest1List");
     };
     for (int kind = 3; kind <= 5; ++kind)
         loadCb(kind, LoaderThread::kImageType, kTestMaps[std::size_t(kind - 3)], arrived);
@@ -146,15 +155,8 @@ void ResourceLoader::loadTest2() {
     if (test2_.loading)
         return;
     test2_ = {true, {kTestMaps.begin(), kTestMaps.end()}, {}};
-    auto arrived = [this](int, const std::string& type, const std::string& path, const std::any& resource) {
-        if (!test2_.pending.erase(path))
-            return;
-        test2_.results[path] = {type, path, resource};
-        if (!test2_.pending.empty())
-            return;
-        test2_.loading = false;
-        for (const auto& [p, r] : test2_.results)
-            logInfo("ResourceMgr:onLoadTest2List\t{}\t{}\t{}\t{}", p, r.type, r.path, describe(r.resource));
+    auto arrived = [this](int, const std::string& type, const std::string& path, const std::any& r) {
+        arrive(test2_, path, {type, path, r}, "onLoadTest2List");
     };
     for (const char* path : kTestMaps)
         loadImage(path, arrived);
