@@ -86,7 +86,12 @@ std::optional<Vec2> Bot::aimOffset() {
         float threat = 0;
         if (entity->type() == EntityType::FlyWeapon || entity->type() == EntityType::Missile)
             threat = kThrownThreat; // a thrown thing hits unless shot down
-        // The head sits near the top of the body: three times the damage for a shot there.
+        // A shot on the head does three times the damage: aim at it where it is drawn, or near the top of
+        // the body on a frame without a head.
+        if (const auto head = zombie ? zombie->headCentre() : std::nullopt) {
+            consider(*head, threat);
+            continue;
+        }
         const double headHeight = zombie && zombie->record().isBoss() ? 120 : kHeadHeight;
         consider({p.x, p.y + headHeight * scale}, threat);
     }
