@@ -341,6 +341,18 @@ def rail(scene, solid_top, u0, u1, w_half, color, step=2.2):
         u += step
 
 
+def scope(s, u0, u1, v, r, rings, base, color):
+    """A telescopic sight along the bore: the objective bell far, the eyepiece near with its lens, on two rings
+    standing on the receiver top at height `base`."""
+    s.tube(u0, u1, v, 0, r, r * 1.12, color)
+    s.tube(u0, u0 + 2.5, v, 0, r * 1.35, r * 1.35, color)
+    eyepiece = s.tube(u1 - 3, u1, v, 0, r * 1.25, r * 1.25, color)
+    s.disc_on(eyepiece, u1, v, 0, r * .95, GLASS, near=True)
+    s.disc_on(eyepiece, u1 + .01, v + r * .3, -r * .3, r * .3, '#d8f6ff', near=True)
+    for u in rings:
+        s.box(u, u + 2.5, base, v - r + .4, -r * .5, r * .5, color)
+
+
 def held_pistol(s, level=1):
     """A big-bore automatic held out in both hands: the slide's flat back and rear sight nearest."""
     steel, frame = finish('#c2bdd0', level), '#3a3346'
@@ -428,16 +440,11 @@ def held_sniper(s, level=1):
                     -2.6, 2.6, green)
     s.line_on(stock, [(44, .6, -2.62), (96, .6, -2.62)], light(green, .4), 3)
     s.box(64, 84, 1.5, 3.8, -1.7, 1.7, black)                                  # receiver
-    scope = s.tube(56, 86, 8.5, 0, 2.3, 2.6, black)
-    s.tube(56, 58, 8.5, 0, 3.0, 3.0, black)
-    s.tube(83, 86, 8.5, 0, 2.9, 2.9, black)
-    s.disc_on(scope, 86, 8.5, 0, 2.0, GLASS, near=True)
-    for u in (63, 77):
-        s.box(u, u + 2.4, 3.8, 6.4, -1.2, 1.2, black)
+    scope(s, 56, 86, 7.5, 1.9, (63, 77), 3.8, '#3a3846')
     s.box(60, 62, -5, -3.5, -.6, .6, black)
     s.moving = [lambda t: t.limb((82, 2.8, -1.8), (80, 1.0, -6), .55, .55, '#6e6a7a'),
                 lambda t: t.tube(79, 81.5, 1.0, -6.4, 1.1, 1.1, '#6e6a7a')]
-    hands(s, (73, -9.5, 1.2), (45, -4.5, -2.6))
+    hands(s, (73, -9.5, 1.2), (54, -5, -2.6))
 
 
 def held_anti_materiel(s, level=1):
@@ -456,14 +463,9 @@ def held_anti_materiel(s, level=1):
     s.prism([(82, -5), (87, -5), (90, -16), (85, -16.5)], -1.8, 1.8, black)
     s.limb((40, -2.8, -1.5), (34, -14, -6), .45, .45, black)                   # bipod legs, folded out
     s.limb((40, -2.8, 1.5), (34, -14, 6), .45, .45, black)
-    scope = s.tube(64, 92, 9, 0, 2.5, 2.8, black)
-    s.tube(64, 66.5, 9, 0, 3.4, 3.4, black)
-    s.tube(89, 92, 9, 0, 3.2, 3.2, black)
-    s.disc_on(scope, 92, 9, 0, 2.2, GLASS, near=True)
-    for u in (70, 84):
-        s.box(u, u + 2.6, 4.0, 6.8, -1.3, 1.3, black)
+    scope(s, 64, 92, 8, 2.1, (70, 84), 4.0, '#3a3846')
     s.moving = [lambda t: t.box(92, 95, 1.4, 3.0, -3.6, -2.6, '#6e6a7a')]        # charging handle
-    hands(s, (86, -10.5, 1.3), (55, -5.5, -2.8))
+    hands(s, (86, -10.5, 1.3), (60, -6.5, -2.8))
 
 
 def held_launcher(s, level=1):
