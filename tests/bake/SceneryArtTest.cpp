@@ -74,6 +74,25 @@ Box coverBox(const ArmatureData& cjing, const nlohmann::json& pictures, const Co
     return pictureBox(cjing, pictures, cover.res, cover.Position);
 }
 
+// Where a monster stands for a while: a point, or the span of an attack line, with its scale there.
+struct Stand {
+    double left, right, y, scale;
+};
+
+void addLines(std::vector<Stand>& stands, const std::vector<AttackLine>& lines) {
+    for (const auto& line : lines) {
+        stands.push_back({line.point.x - line.size, line.point.x + line.size, line.point.y, line.scale});
+    }
+}
+
+void addPoints(std::vector<Stand>& stands, const std::vector<SpawnSet>& sets) {
+    for (const auto& set : sets) {
+        for (const Point& p : set.BorthPoint) {
+            stands.push_back({p.x, p.x, p.y, set.scale});
+        }
+    }
+}
+
 TEST(SceneryArt, HeadsOfThrowersAndPatrollersShowAboveTheCoverBeforeThem) {
     // A bullet that meets a cover's box stops there, so a monster that stands behind one for good must keep
     // its head above it, or a gun that only fires bullets cannot kill it.
@@ -81,18 +100,9 @@ TEST(SceneryArt, HeadsOfThrowersAndPatrollersShowAboveTheCoverBeforeThem) {
     const ArmatureData cjing = parseArmature(readAsset("CUI/Armature/cjing.ExportJson"), "cjing");
     const nlohmann::json pictures = nlohmann::json::parse(readAsset("pictures.json")).at("pictures");
     for (const auto& [id, map] : maps().maps) {
-        struct Stand {
-            double left, right, y, scale;
-        };
         std::vector<Stand> stands;
-        for (const auto& line : map.firstAttackPoint2) {
-            stands.push_back({line.point.x - line.size, line.point.x + line.size, line.point.y, line.scale});
-        }
-        for (const auto& path : map.monsterBorthPoint3) {
-            for (const Point& p : path.BorthPoint) {
-                stands.push_back({p.x, p.x, p.y, path.scale});
-            }
-        }
+        addLines(stands, map.firstAttackPoint2);
+        addPoints(stands, map.monsterBorthPoint3);
         for (const auto& cover : map.SceneObject) {
             const Box box = coverBox(cjing, pictures, cover);
             for (const Stand& s : stands) {
@@ -112,23 +122,12 @@ TEST(SceneryArt, NoMonsterIsDrawnOverADecorationItStandsBehind) {
     const ArmatureData cjing = parseArmature(readAsset("CUI/Armature/cjing.ExportJson"), "cjing");
     const nlohmann::json pictures = nlohmann::json::parse(readAsset("pictures.json")).at("pictures");
     for (const auto& [id, map] : maps().maps) {
-        struct Stand {
-            double left, right, y, scale;
-        };
         std::vector<Stand> stands;
         for (const auto* sets : {&map.monsterBorthPoint, &map.monsterBorthPoint2, &map.monsterBorthPoint3}) {
-            for (const auto& set : *sets) {
-                for (const Point& p : set.BorthPoint) {
-                    stands.push_back({p.x, p.x, p.y, set.scale});
-                }
-            }
+            addPoints(stands, *sets);
         }
-        for (const auto* lines : {&map.firstAttackPoint, &map.firstAttackPoint2}) {
-            for (const auto& line : *lines) {
-                stands.push_back(
-                    {line.point.x - line.size, line.point.x + line.size, line.point.y, line.scale});
-            }
-        }
+        addLines(stands, map.firstAttackPoint);
+        addLines(stands, map.firstAttackPoint2);
         for (const auto& prop : map.SceneProps) {
             const Box box = pictureBox(cjing, pictures, prop.res, prop.Position);
             for (const Stand& s : stands) {
