@@ -1,5 +1,7 @@
 #include "screens/menu/DlgMenu.h"
 
+#include "screens/rewards/RewardItems.h"
+
 #include "core/Audio.h"
 #include "data/DataManager.h"
 #include "engine/Engine.h"
@@ -198,12 +200,9 @@ void DlgMenu::setAchievementMedal() {
     auto medal = seek<ImageView>("Image_Medal");
     if (!medal)
         return;
-    const int level = static_cast<int>(services_.props->number("Label_level"));
-    std::string name = "Achi_1.png";
-    if (services_.data.getAllPlaylevel().count(level) &&
-        !services_.data.getLevelID(level).AchievementName.empty())
-        name = services_.data.getLevelID(level).AchievementName;
-    medal->setPicture(services_.engine.assets(), "CUI/NewUI/Achievement/" + name);
+    medal->setPicture(
+        services_.engine.assets(),
+        levelMedalPicture(services_.data, static_cast<int>(services_.props->number("Label_level"))));
 }
 
 void DlgMenu::setcheckpoint() {
