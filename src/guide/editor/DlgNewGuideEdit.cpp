@@ -180,18 +180,14 @@ void DlgNewGuideEdit::create() {
         if (const GuideElement* a = element("auto"); a && a->time.value_or(0) > 0)
             strip_->edit([&](StepEdited& p) { p.setAutoTime(*a->time - 0.5); });
     });
-    wire("addTime_btn_0", [this] {
-        logDebug("[新手] 增加自动隐藏时间");
-        const GuideElement* h = element("hide");
-        const double time = h ? h->time.value_or(0) : 0;
-        strip_->edit([&](StepEdited& p) { p.setHideTime(time + 0.5); });
-    });
-    wire("subTime_btn_0", [this] {
-        logDebug("[新手] 减少自动隐藏时间");
-        const GuideElement* h = element("hide");
-        const double time = h ? h->time.value_or(0) : 0;
-        strip_->edit([&](StepEdited& p) { p.setHideTime(std::max(0.0, time - 0.5)); });
-    });
+    // The hide time: the first press makes the step's hide element, which then stays.
+    for (const auto& [name, by] : {std::pair{"addTime_btn_0", 0.5}, std::pair{"subTime_btn_0", -0.5}})
+        wire(name, [this, by = by] {
+            logDebug(by > 0 ? "[新手] 增加自动隐藏时间" : "[新手] 减少自动隐藏时间");
+            const GuideElement* h = element("hide");
+            const double time = std::max(0.0, (h ? h->time.value_or(0) : 0) + by);
+            strip_->edit([&](StepEdited& p) { p.setHideTime(time); });
+        });
     if (auto box = seek<CheckBox>("clickTurn_cbox"))
         box->onSelect = [this](CheckBox&, bool on) {
             strip_->edit([&](StepEdited& p) {
