@@ -183,7 +183,7 @@ void DlgNewGuideEdit::create() {
     // The hide time: the first press makes the step's hide element, which then stays.
     for (const auto& [name, by] : {std::pair{"addTime_btn_0", 0.5}, std::pair{"subTime_btn_0", -0.5}})
         wire(name, [this, by = by] {
-            logDebug(by > 0 ? "[新手] 增加自动隐藏时间" : "[新手] 减少自动隐藏时间");
+            logDebug("[新手] {}", by > 0 ? "增加自动隐藏时间" : "减少自动隐藏时间");
             const GuideElement* h = element("hide");
             const double time = std::max(0.0, (h ? h->time.value_or(0) : 0) + by);
             strip_->edit([&](StepEdited& p) { p.setHideTime(time); });
