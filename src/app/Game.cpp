@@ -25,6 +25,7 @@
 #include "player/SdkMgr.h"
 #include "player/Server.h"
 #include "screens/hud/DlgPlayUI.h"
+#include "screens/stage/DlgGetReady.h"
 #include "screens/stage/DlgPause.h"
 #include "screens/stage/DlgSceneLoading.h"
 #include "screens/stage/DlgSettlement.h"
@@ -172,7 +173,6 @@ void Game::openScene() {
                                  [this] { requestQuit(); },
                                  phone_.get(),
                                  eventLog_.get(),
-                                 guide_.get(),
                                  &rules_};
     addMenuWindows(*ui_, screens);
     ui_->add(std::make_unique<DlgPlayUI>(ui_->services(), *battle_, timers_));
@@ -180,6 +180,7 @@ void Game::openScene() {
     ui_->add(std::make_unique<DlgSceneLoading>(ui_->services(), timers_));
     ui_->add(std::make_unique<DlgPause>(ui_->services(), *battle_));
     ui_->add(std::make_unique<DlgTask>(ui_->services(), battle_->tables().stages.normal));
+    ui_->add(std::make_unique<DlgGetReady>(ui_->services(), timers_));
     addRewardWindows(*ui_, screens);
     addArmouryWindows(*ui_, screens, *general_);
     battleWindows_ = std::make_unique<TankBoarding>(*ui_);

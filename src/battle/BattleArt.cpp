@@ -18,6 +18,10 @@ void playIfDrawn(Armature& armature, const std::string& movement) {
         armature.animation().play(movement);
 }
 
+Vec2 armaturePoint(const Armature& armature, double x, double y) {
+    return {armature.origin().x + static_cast<float>(x), armature.origin().y + static_cast<float>(y)};
+}
+
 std::shared_ptr<Sprite> spriteOrNone(Engine& engine, const std::string& picture) {
     if (!engine.assets().findPicture(picture))
         return nullptr;

@@ -18,6 +18,23 @@ General::General(const DataManager& data, PropManager& props, WindowPort& window
     : data_(data), props_(props), windows_(windows) {
 }
 
+void General::SettlementProp() {
+    const ProfileList& used = props_.list("Table_PropUse");
+    const ProfileList& owned = props_.list("Table_Prop");
+    for (int boost = static_cast<int>(Boost::DoubleDamage); boost <= static_cast<int>(used->size());
+         ++boost) {
+        double& on = (*used)[static_cast<size_t>(boost) - 1];
+        if (on == 0)
+            continue;
+        on = 0;
+        if (static_cast<size_t>(boost) > owned->size())
+            owned->resize(static_cast<size_t>(boost), 0.0);
+        (*owned)[static_cast<size_t>(boost) - 1] -= 1;
+    }
+    props_.SaveProp_str("Table_PropUse", used);
+    props_.SaveProp_str("Table_Prop", owned);
+}
+
 void General::SetPrompt(int id, PromptCallback callback) {
     ask(id, true, std::move(callback));
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Purchase prompts: a row of the prompt table becomes a question in the prompt box. Confirming grants the
 // row's items and takes its price; when the price cannot be paid, the row's refill offer is shown first. Also
-// picks a gold or diamond pack large enough for an amount a caller needs.
+// picks a gold or diamond pack large enough for an amount a caller needs, and settles the boosts a stage used.
 #include "player/PropManager.h"
 
 namespace dl {
@@ -23,6 +23,9 @@ public:
     void SetPromptExx(int id, PromptCallback callback = {});
     /// Opens the smallest pack of the currency that covers `need`; nothing when none is large enough.
     void SetPromptEx(Currency currency, double need, PromptCallback callback = {});
+    /// Settles the boosts a stage used: every one from double damage on that is switched on is switched off
+    /// and one of it is taken; both lists are saved.
+    void SettlementProp();
 
 private:
     void ask(int id, bool completeAfterOffer, PromptCallback callback);

@@ -73,6 +73,9 @@ public:
     void setDailyLogin();
     void setGoldStoneTimes();
     void setAchievement();
+    /// How far an achievement's rule is met, 0 to 100; 100 is reached.
+    double achievementPercent(const AchievementRecord& a) const;
+    bool achievementReached(const AchievementRecord& a) const;
     void setDailyTask();
     int CountFinishCheckpoint() const;
     int returnLuckNum(int wheel) const;
@@ -94,7 +97,6 @@ private:
     const StageScoring& choose(int stage);
     double mirrored(std::string_view name) const;
     std::int64_t today() const;
-    bool achievementReached(const AchievementRecord& a) const;
 
     const DataManager& data_;
     PropManager& props_;

@@ -124,50 +124,63 @@ void PlayManager::setGoldStoneTimes() {
         props_.SaveProp_str("GoldStone_Enabled", 1.0);
 }
 
-bool PlayManager::achievementReached(const AchievementRecord& a) const {
+double PlayManager::achievementPercent(const AchievementRecord& a) const {
     const int id = a.id;
-    auto atLeast = [&](const char* counter) { return props_.number(counter) >= a.value; };
+    auto counted = [&](const char* counter) { return std::floor(props_.number(counter) / a.value * 100); };
+    auto flagged = [](bool on) { return on ? 100.0 : 0.0; };
     auto unlimitedPair = [&](int gun) {
         const std::vector<double>& flags = *props_.list("GunUnlimitedBullet");
         return slotInt(flags, gun) == 1 || slotInt(flags, gun + 1) == 1;
     };
+    double p = 0;
     switch (a.type) {
     case 1:
-        return id <= 8 && slotInt(*props_.list("Table_Gunlevel"), id) == 4;
+        if (id <= 8) {
+            // A gun's upgrades count unevenly: only the last level completes its row.
+            constexpr double kByLevel[] = {0, 0, 30, 40, 100};
+            const int level = slotInt(*props_.list("Table_Gunlevel"), id);
+            p = level >= 0 && level <= 4 ? kByLevel[level] : 0;
+        }
+        break;
     case 2:
         if (id >= 9 && id <= 14)
-            return atLeast("Int_kill");
-        if (id >= 15 && id <= 18)
-            return atLeast("killboss");
-        if (id == 19 || id == 20)
-            return atLeast("Int_SuppliesCar");
-        if (id == 21 || id == 22)
-            return atLeast("Int_Supplies");
-        return false;
+            p = counted("Int_kill");
+        else if (id >= 15 && id <= 18)
+            p = counted("killboss");
+        else if (id == 19 || id == 20)
+            p = counted("Int_SuppliesCar");
+        else if (id == 21 || id == 22)
+            p = counted("Int_Supplies");
+        break;
     case 3:
         if (id == 23 || id == 24)
-            return atLeast("Int_Rifleman");
-        if (id == 25)
-            return atLeast("DamagePoint");
-        if (id == 26 || id == 27)
-            return atLeast("PenetrationKill");
-        if (id == 28 || id == 29)
-            return atLeast("SuperBoom");
-        if (id == 30)
-            return props_.number("Vehicle_Int") == 2;
-        if (id == 31 || id == 32)
-            return atLeast("LuckTimes");
-        return false;
+            p = counted("Int_Rifleman");
+        else if (id == 25)
+            p = counted("DamagePoint");
+        else if (id == 26 || id == 27)
+            p = counted("PenetrationKill");
+        else if (id == 28 || id == 29)
+            p = counted("SuperBoom");
+        else if (id == 30)
+            p = flagged(props_.number("Vehicle_Int") == 2);
+        else if (id == 31 || id == 32)
+            p = counted("LuckTimes");
+        break;
     case 4:
         // 33 to 36 are the boosts their texts name: double damage, fire rate, gold and experience.
         if (id >= 33 && id <= 36)
-            return slotInt(*props_.list("Table_Propunlock"), id - 30) == 1;
-        if (id >= 37 && id <= 40)
-            return unlimitedPair(2 * (id - 37) + 1);
-        return false;
+            p = flagged(slotInt(*props_.list("Table_Propunlock"), id - 30) == 1);
+        else if (id >= 37 && id <= 40)
+            p = flagged(unlimitedPair(2 * (id - 37) + 1));
+        break;
     default:
-        return false;
+        break;
     }
+    return std::min(p, 100.0);
+}
+
+bool PlayManager::achievementReached(const AchievementRecord& a) const {
+    return achievementPercent(a) >= 100;
 }
 
 void PlayManager::setAchievement() {

@@ -112,15 +112,24 @@ const ProfileValue& PropManager::SaveProp_str(std::string_view name, ProfileValu
 }
 
 const ProfileValue& PropManager::SaveProp_Id(int id, double value, int slot) {
-    ProfileEntry& e = entryById(id);
+    const ProfileValue& result = NoSaveProp_strId(id, value, slot);
+    users_.setKey(nameOf(id));
+    return result;
+}
+
+const ProfileValue& PropManager::NoSaveProp_str(std::string_view name, double value, int slot) {
+    ProfileEntry& e = users_.entry(name);
     if (auto* l = std::get_if<ProfileList>(&e.data))
         slotRef(**l, slot) = value;
     else if (std::holds_alternative<bool>(e.data))
         e.data = value != 0;
     else
         e.data = value;
-    users_.setKey(e.name);
     return e.data;
+}
+
+const ProfileValue& PropManager::NoSaveProp_strId(int id, double value, int slot) {
+    return NoSaveProp_str(nameOf(id), value, slot);
 }
 
 void PropManager::SavePropItem_Id(const PropItem& item) {
@@ -223,6 +232,15 @@ bool PropManager::isSame_Str(std::string_view name, double amount, int slot) con
 
 bool PropManager::isSame_IDAll(const PropItem& item) const {
     return isSame_Str(nameOf(item.prop), item.amount, item.index);
+}
+
+int PropManager::SubSame_IDALL_List(const PropItems& items) const {
+    for (size_t i = 0; i < items.size(); ++i) {
+        logDebug("PropManager:SubSame_IDALL_List2:{}", items.size());
+        if (isSame_IDAll(items[i]))
+            return static_cast<int>(i) + 1;
+    }
+    return 0;
 }
 
 bool PropManager::isEnough_Str(std::string_view name, double amount, int slot) const {

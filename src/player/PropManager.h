@@ -65,8 +65,15 @@ public:
     const ProfileValue& SaveProp_Id(int id, double value, int slot);
     void SavePropItem_Id(const PropItem& item);
     void SavePropItem_Id_List(const PropItems& items);
+    /// Sets a slot of a list key, or a scalar's value, in memory only: the store keeps the old value until
+    /// the key is next saved.
+    const ProfileValue& NoSaveProp_str(std::string_view name, double value, int slot);
+    const ProfileValue& NoSaveProp_strId(int id, double value, int slot);
     /// Writes every key to the store.
     void AllSaveProp();
+    /// Takes the values back from the store layer's memory. Values are read from the store layer's own
+    /// entries, so they are always current and this has nothing to do.
+    void AllLoadProp() {}
 
     // Adding, with the per-slot caps of the registry.
     const ProfileValue& AddProp_str(std::string_view name, double amount, int slot, bool noSave = false);
@@ -83,6 +90,8 @@ public:
     // The tests answer true for different and for short.
     bool isSame_Str(std::string_view name, double amount, int slot) const;
     bool isSame_IDAll(const PropItem& item) const;
+    /// The position (from 1) of the first item whose holding differs from its amount; 0 when all match.
+    int SubSame_IDALL_List(const PropItems& items) const;
     bool isEnough_Str(std::string_view name, double amount, int slot) const;
     bool isEnough_ID(int id, double amount, int slot) const;
     bool isEnough_IDAll(const PropItem& item) const;

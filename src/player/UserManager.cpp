@@ -108,19 +108,24 @@ std::string UserManager::listText(const std::vector<double>& list) {
 }
 
 std::vector<double> UserManager::parseList(std::string_view text) {
+    // A piece that is not a number is a missing slot: one inside the list reads 0, ones at its end are not
+    // there at all, so the list ends at its last number (and the empty text is the empty list).
     std::vector<double> out;
-    if (text.empty())
-        return out;
+    size_t length = 0;
     size_t start = 0;
     while (true) {
         size_t comma = text.find(',', start);
         std::string_view piece =
             text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
-        out.push_back(getNUM(piece).value_or(0.0));
+        const std::optional<double> number = getNUM(piece);
+        out.push_back(number.value_or(0.0));
+        if (number)
+            length = out.size();
         if (comma == std::string_view::npos)
             break;
         start = comma + 1;
     }
+    out.resize(length);
     return out;
 }
 

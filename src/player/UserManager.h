@@ -41,7 +41,8 @@ public:
 
     /// A list as stored: each slot as a whole number, joined by ","; the empty list is the empty text.
     static std::string listText(const std::vector<double>& list);
-    /// Reads a stored list back; a piece that is not a number reads 0, the empty text is the empty list.
+    /// Reads a stored list back. A piece that is not a number is a missing slot: 0 inside the list, dropped
+    /// at its end; the empty text is the empty list.
     static std::vector<double> parseList(std::string_view text);
     /// A decimal text as a number; nothing for anything else.
     static std::optional<double> getNUM(std::string_view text);

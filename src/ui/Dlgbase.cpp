@@ -3,6 +3,7 @@
 #include "core/Audio.h"
 #include "data/DataManager.h"
 #include "engine/Engine.h"
+#include "engine/action/Actions.h"
 #include "engine/scene/AssetCache.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/widget/LayoutLoader.h"
@@ -132,19 +133,35 @@ void Dlgbase::show() {
     view_->setPosition(kCentre);
     isShowing_ = true;
     state_ = WindowState::OnShow;
+    if (show_action) {
+        auto action = show_action;
+        view_->stopAction(*action);
+        view_->runAction(action);
+        widget_->setAnchor({0, 0});
+    }
 }
 
 void Dlgbase::onhide(std::function<void()> callback) {
     if (!view_)
         return;
-    auto keep = view_;
-    view_->removeFromParent();
-    isShowing_ = false;
-    if (callback) {
-        auto done = std::move(callback);
-        done();
+    auto finish = [this, callback = std::move(callback)] {
+        if (!view_)
+            return;
+        auto keep = view_;
+        auto done = callback;
+        view_->removeFromParent();
+        isShowing_ = false;
+        if (done)
+            done();
+        state_ = WindowState::Hide;
+    };
+    if (!hide_action) {
+        finish();
+        return;
     }
-    state_ = WindowState::Hide;
+    auto action = hide_action;
+    view_->stopAction(*action);
+    view_->runAction(act::sequence(action, act::call(std::move(finish))));
 }
 
 void Dlgbase::distroy() {

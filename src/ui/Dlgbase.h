@@ -103,6 +103,10 @@ protected:
 
     WindowServices& services_;
     std::optional<Attributes> Attribute;
+    /// Optional animations of the view: the first plays as the window shows, and a hide ends when the second
+    /// has played.
+    std::shared_ptr<Action> show_action;
+    std::shared_ptr<Action> hide_action;
 
 private:
     void init();

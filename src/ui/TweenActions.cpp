@@ -2,6 +2,7 @@
 
 #include "engine/action/Actions.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/TileGrid.h"
 
 namespace dl::TweenActions {
 
@@ -63,6 +64,23 @@ void MoveTo(Node& node, double duration, double delay, Vec2 from, Vec2 to,
         if (callback && n)
             callback(*n);
     });
+}
+
+std::shared_ptr<TileGrid> ShuffleTiles(AssetCache& assets, double duration, std::string_view picture,
+                                       Vec2 position, std::function<void()> callback) {
+    auto grid = TileGrid::create(assets, picture);
+    grid->setPosition(position);
+    TileGrid* raw = grid.get();
+    grid->runAction(act::sequence(act::delay(1),
+                                  act::call([raw, duration] { raw->shuffleTiles(duration, 150, 150, 1); }),
+                                  act::fadeOut(duration), act::call([raw, callback = std::move(callback)] {
+                                      auto keep = raw->shared_from_this();
+                                      auto done = callback;
+                                      raw->removeFromParent();
+                                      if (done)
+                                          done();
+                                  })));
+    return grid;
 }
 
 } // namespace dl::TweenActions

@@ -5,10 +5,14 @@
 #include "platform/Geometry.h"
 
 #include <functional>
+#include <memory>
+#include <string_view>
 
 namespace dl {
 
+class AssetCache;
 class Node;
+class TileGrid;
 
 namespace TweenActions {
 
@@ -28,6 +32,12 @@ void FadeOut(Node* node, double duration, std::function<void()> callback = {}, d
 /// Places the node at `from`, waits, then moves it to `to` in `duration`; the callback gets the node.
 void MoveTo(Node& node, double duration, double delay, Vec2 from, Vec2 to,
             std::function<void(Node&)> callback = {});
+
+/// A new grid node showing `picture` at `position`, for the caller to attach: after 1 s its tiles shuffle
+/// apart (150 by 150, always the same shuffle) while it fades out over `duration`; then it removes itself and
+/// calls the callback.
+std::shared_ptr<TileGrid> ShuffleTiles(AssetCache& assets, double duration, std::string_view picture,
+                                       Vec2 position, std::function<void()> callback = {});
 
 } // namespace TweenActions
 } // namespace dl

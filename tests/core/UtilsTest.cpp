@@ -1,6 +1,8 @@
 #include "core/Utils.h"
 #include "core/ActionNames.h"
+#include "core/DynamicTable.h"
 #include "core/GameUtils.h"
+#include "platform/Log.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +12,34 @@ namespace dl {
 namespace {
 
 using Pieces = std::vector<std::string>;
+
+TEST(UtilsTest, DynamicTablesCopyDeeplyCountAndPrint) {
+    auto list = [](std::initializer_list<double> xs) {
+        auto t = std::make_shared<DynamicTable>();
+        double k = 1;
+        for (double x : xs)
+            t->emplace(k++, x);
+        return t;
+    };
+    const DynamicTable record{{"waves", list({1, 2})}, {"bonus", list({3})}, {1.0, std::string("one")}};
+    DynamicTable copy = utils::tableClone(record);
+    EXPECT_EQ(utils::tableRealCount(copy), 3u);
+    auto& waves = std::get<std::shared_ptr<DynamicTable>>(copy.at("waves"));
+    EXPECT_NE(waves.get(), record.at("waves").table()) << "a new list";
+    EXPECT_EQ(*waves, *record.at("waves").table());
+    (*waves)[1.0] = 9.0;
+    EXPECT_EQ(std::get<double>(record.at("waves").table()->at(1.0)), 1) << "the source stays";
+    EXPECT_EQ(utils::tableDeepcopy(DynamicValue(3.0)), std::nullopt);
+    EXPECT_EQ(utils::tableDeepcopy(DynamicValue(list({5})))->size(), 1u);
+
+    LogCapture log;
+    utils::printTableKeyValue(
+        {{"a", 1500.0}, {"b", std::make_shared<DynamicTable>(DynamicTable{{1.0, true}})}}, 1);
+    EXPECT_TRUE(log.contains(".===================================="));
+    EXPECT_TRUE(log.contains("a\t1500"));
+    EXPECT_TRUE(log.contains(".......===================================="));
+    EXPECT_TRUE(log.contains("1\ttrue"));
+}
 
 TEST(UtilsTest, SplitKeepsEmptyPieces) {
     EXPECT_EQ(utils::split("1,2,3", ","), (Pieces{"1", "2", "3"}));

@@ -1,5 +1,6 @@
 #include "Fixtures.h"
 #include "platform/Log.h"
+#include "player/NotificationCenter.h"
 #include "player/Server.h"
 
 #include <gtest/gtest.h>
@@ -79,4 +80,28 @@ TEST(Bus, RegistrationKeepsOneObjectAKey) {
     keypad.OnKeyEven(6);
     EXPECT_EQ(a.codes, std::vector<int>{6});
     EXPECT_TRUE(b.codes.empty());
+}
+
+TEST(NotificationCenterTest, KeepsObserversByKindAndPassesOnInterfaceMessages) {
+    struct Recording final : NotificationCenter {
+        std::vector<int> seen;
+        void UI_analyze(const std::any& information) override {
+            seen.push_back(std::any_cast<int>(information));
+        }
+    } center;
+    center.init();
+    int a = 0, b = 0;
+    center.registerObserver(&a, "shop");
+    center.registerObserver(&b, "shop");
+    center.registerObserver(&a, "shop");
+    center.unregisterObserver(&a, "shop");
+    center.unregisterObserver(&a, "map"); // no such kind: nothing
+    EXPECT_EQ(*center.observers("shop"), (std::vector<NotificationCenter::Observer>{&b, &a}));
+    EXPECT_EQ(center.observers("map"), nullptr);
+
+    const NotificationCenter::Message ui{NotificationCenter::UI_CENTER, 7}, other{"NET", 8};
+    center.msn_to_center(nullptr);
+    center.msn_to_center(&other);
+    center.msn_to_center(&ui);
+    EXPECT_EQ(center.seen, std::vector<int>{7});
 }

@@ -115,6 +115,11 @@ TEST(ListText, RoundTrips) {
             EXPECT_EQ(UserManager::parseList(c.text), c.list) << c.text;
         }
     }
+    // A piece that is not a number is a missing slot: 0 inside the list, gone at its end.
+    EXPECT_EQ(UserManager::parseList("3,x,-5"), (std::vector<double>{3, 0, -5}));
+    EXPECT_EQ(UserManager::parseList("3,0,"), (std::vector<double>{3, 0}));
+    EXPECT_EQ(UserManager::parseList("1,x,,"), std::vector<double>{1});
+    EXPECT_TRUE(UserManager::parseList(",").empty());
     EXPECT_EQ(UserManager::getNUM("42"), 42);
     EXPECT_EQ(UserManager::getNUM(""), std::nullopt);
     EXPECT_EQ(UserManager::getNUM("abc"), std::nullopt);
@@ -179,6 +184,26 @@ TEST_F(Profile, ListsAreLiveAndShared) {
     // Setting the slot after the last one makes the list longer.
     props.SavePropItem_Id({Prop::CarriedGuns, 4, 2});
     EXPECT_EQ(listOf(props, "Table_Gundeputy"), (std::vector<double>{1, 4}));
+}
+
+TEST_F(Profile, UnsavedChangesStayInMemoryUntilTheKeyIsSaved) {
+    props.NoSaveProp_str("Label_Money", 42, 0);
+    props.NoSaveProp_strId(Prop::GunLevels, 3, 2);
+    EXPECT_EQ(props.number("Label_Money"), 42);
+    EXPECT_EQ(props.slot("Table_Gunlevel", 2), 3);
+    EXPECT_EQ(store.getInt("Label_Money"), 1500);
+    props.AllLoadProp();
+    EXPECT_EQ(props.number("Label_Money"), 42);
+    props.AllSaveProp();
+    EXPECT_EQ(store.getInt("Label_Money"), 42);
+    EXPECT_EQ(store.getText("Table_Gunlevel"), "2,3,0,0,0,0,0,0,0,0");
+}
+
+TEST_F(Profile, SubSameNamesTheFirstItemThatDiffers) {
+    EXPECT_EQ(props.SubSame_IDALL_List({}), 0);
+    EXPECT_EQ(props.SubSame_IDALL_List({{Prop::Gold, 1500, 0}, {Prop::Grenades, 2, 0}}), 0);
+    EXPECT_EQ(props.SubSame_IDALL_List({{Prop::Gold, 1500, 0}, {Prop::Grenades, 3, 0}, {Prop::Gold, 1, 0}}),
+              2);
 }
 
 TEST_F(Profile, UnregisteredNamesAreErrors) {

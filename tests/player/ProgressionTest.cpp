@@ -131,6 +131,37 @@ TEST_F(Progression, Achievements) {
     EXPECT_EQ(marked, (std::vector<int>{3, 9, 10, 30, 33, 36, 37, 40}));
 }
 
+TEST_F(Progression, AchievementProgressIsUnevenForGunsAndFloorsCounters) {
+    struct Case {
+        int id;
+        const char* key;
+        std::vector<double> value;
+        double percent;
+    };
+    const Case cases[] = {
+        {2, "Table_Gunlevel", {0, 2}, 30},
+        {2, "Table_Gunlevel", {0, 3}, 40},
+        {2, "Table_Gunlevel", {0, 4}, 100},
+        {1, "Table_Gunlevel", {1}, 0},
+        {9, "Int_kill", {149}, 99},
+        {9, "Int_kill", {150}, 100},
+        {14, "Int_kill", {10000}, 100},
+        {19, "Int_SuppliesCar", {18}, 100}, // its text says 20
+        {19, "Int_SuppliesCar", {17}, 94},
+        {30, "Vehicle_Int", {1}, 0},
+        {35, "Table_Propunlock", {0, 0, 0, 0, 1, 0}, 100}, // double gold, slot 5
+        {35, "Table_Propunlock", {1, 1, 1, 1, 0, 1}, 0},
+        {38, "GunUnlimitedBullet", {0, 0, 0, 1, 0, 0, 0, 0}, 100},
+    };
+    for (const Case& c : cases) {
+        if (c.value.size() == 1 && std::string(c.key) != "Table_Gunlevel")
+            props.SaveProp_str(c.key, c.value[0]);
+        else
+            setList(c.key, c.value);
+        EXPECT_EQ(play->achievementPercent(tables().getAchievement(c.id)), c.percent) << c.id << " " << c.key;
+    }
+}
+
 TEST_F(Progression, DailyTaskClaims) {
     std::vector<double> modes(100, 2);
     setList("Table_CheckpointMode", modes);

@@ -118,3 +118,11 @@ TEST_F(Prompts, GiftBagGrantsAreCapped) {
     EXPECT_EQ(props.slot("Table_Prop", 3), 12); // 2 from the bag, then 5 and 5
     EXPECT_EQ(props.slot("Table_Propunlock", 3), 1);
 }
+
+TEST_F(Prompts, SettlementTakesOneOfEachUsedBoostFromDoubleDamageOn) {
+    props.SaveProp_str("Table_PropUse", makeList({1, 1, 1, 0, 1, 0}));
+    props.SaveProp_str("Table_Prop", makeList({2, 2, 2, 2, 0, 2}));
+    general.SettlementProp();
+    EXPECT_EQ(store.getText("Table_PropUse"), "1,1,0,0,0,0");
+    EXPECT_EQ(store.getText("Table_Prop"), "2,2,1,2,-1,2"); // no floor
+}

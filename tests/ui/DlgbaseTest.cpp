@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 
 #include "data/WindowTable.h"
+#include "engine/action/Actions.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/WidgetValues.h"
 #include "ui/UIButton.h"
@@ -25,6 +26,10 @@ public:
             false, [this](TouchPhase p) { after.push_back(p); });
     }
     void bind(Attributes a) { Attribute = std::move(a); }
+    void animate(ActionPtr show, ActionPtr hide) {
+        show_action = std::move(show);
+        hide_action = std::move(hide);
+    }
 };
 
 struct DlgbaseTest : WindowFixture {
@@ -88,6 +93,27 @@ TEST_F(DlgbaseTest, AButtonSurvivesTheClickThatDestroysItsWindow) {
     window->widget()->findByName("Image_PromptGold")->setVisible(true);
     tap(*window->seek<Button>("Button_Clear"));
     EXPECT_EQ(window->clicks, 2);
+}
+
+TEST_F(DlgbaseTest, ShowAndHideAnimationsPlayAndTheHideEndsWithIts) {
+    ui.hide_window(WindowId::PromptBox);
+    window->animate(act::fadeIn(0.25), act::fadeOut(0.5));
+    window->view()->setOpacity(0);
+    ui.show_window(WindowId::PromptBox);
+    seconds(0.3);
+    EXPECT_EQ(window->view()->opacity(), 255);
+
+    int hidden = 0;
+    window->onhide([&] { ++hidden; });
+    EXPECT_EQ(hidden, 0) << "the hide ends when its animation has played";
+    EXPECT_TRUE(window->isBeShowing());
+    seconds(0.3);
+    EXPECT_LT(window->view()->opacity(), 255);
+    seconds(0.3);
+    EXPECT_EQ(hidden, 1);
+    EXPECT_FALSE(window->isBeShowing());
+    EXPECT_EQ(window->getSTATE(), WindowState::Hide);
+    EXPECT_EQ(window->view()->parent(), nullptr);
 }
 
 TEST_F(DlgbaseTest, DistroyReturnsTheWindowToItsFirstState) {

@@ -1,5 +1,6 @@
 #include "WindowFixture.h"
 
+#include "engine/scene/TileGrid.h"
 #include "ui/TweenActions.h"
 
 namespace dl::test {
@@ -72,6 +73,24 @@ TEST_F(TweenActionsTest, SpringBackOvershootsThenSettles) {
     EXPECT_NEAR(peak, 1.5f, 0.07f);
     EXPECT_NEAR(low, 0.8f, 0.07f);
     EXPECT_EQ(node->scaleX(), 1);
+}
+
+TEST_F(TweenActionsTest, ShuffleTilesBreaksThePictureApartThenRemovesItself) {
+    int done = 0;
+    auto grid = TweenActions::ShuffleTiles(engine.assets(), 2, "CUI/NewUI/Menu/Warzone_001.png", {568, 320},
+                                           [&] { ++done; });
+    scene->addChild(grid);
+    EXPECT_EQ(grid->position(), (Vec2{568, 320}));
+    seconds(0.9);
+    EXPECT_EQ(grid->progress(), 0);
+    EXPECT_EQ(grid->opacity(), 255);
+    seconds(1.1);
+    EXPECT_GT(grid->progress(), 0);
+    EXPECT_LT(grid->opacity(), 255);
+    EXPECT_EQ(grid->order().size(), 150u * 150u);
+    seconds(1.2);
+    EXPECT_EQ(grid->parent(), nullptr);
+    EXPECT_EQ(done, 1);
 }
 
 } // namespace

@@ -1,11 +1,15 @@
 #include "WindowFixture.h"
 
+#include "core/Audio.h"
 #include "engine/armature/ArmatureCache.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widget/CheckBox.h"
 #include "engine/widget/ImageView.h"
+#include "platform/AudioDevice.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "platform/Window.h"
+#include "ui/FloatingNotice.h"
 #include "ui/FontCollection.h"
 #include "ui/RadioGroup.h"
 #include "ui/TQArmatureAnimation.h"
@@ -165,6 +169,32 @@ TEST_F(WidgetsTest, ARowOfPiecesCentresAndStretchesItsBackdrop) {
     EXPECT_EQ(visited, 6);
     row->Destroy();
     EXPECT_EQ(row->parent(), nullptr);
+}
+
+TEST_F(WidgetsTest, AFloatingNoticeRisesFadesAndGoes) {
+    AudioDevice device(DL_ASSETS_DIR);
+    Audio audio(device, 2);
+    LogCapture log;
+    EXPECT_EQ(SetPromptkuang(engine, &audio, *scene, std::nullopt), nullptr);
+    EXPECT_FALSE(log.contains("Tips.mp3")) << "no pieces, no notice and no sound";
+
+    using Kind = FontCollection::Kind;
+    auto row = SetPromptkuang(engine, &audio, *scene, {{{Kind::Label, "", 22, "金币不足"}}});
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(log.contains("audio.playSound() - filename: sounds/Tips.mp3, isLoop: false"));
+    EXPECT_EQ(row->parent(), scene.get());
+    EXPECT_EQ(row->localZ(), 10);
+    Node& piece = *row->pieces()[0];
+    EXPECT_EQ(piece.opacity(), 0);
+    seconds(2.1);
+    EXPECT_EQ(piece.opacity(), 255);
+    EXPECT_EQ(row->position(), Vec2(568, 320));
+    seconds(2);
+    EXPECT_LT(piece.opacity(), 255);
+    EXPECT_GT(row->position().y, 320);
+    seconds(1.1);
+    EXPECT_EQ(row->parent(), nullptr);
+    EXPECT_EQ(row->position(), Vec2(568, 400));
 }
 
 TEST(TimingTest, ReadsTheWallClockWhenAsked) {

@@ -184,7 +184,8 @@ void Bird::Hurt(const HurtCall& hurt) {
         const Point local = localPoint(*hurt.point);
         auto effect = Effect::create(host_.engine(), record_->modelConfig->headshotEffect1);
         effect->set_parent(armature().get(), 100);
-        effect->setPosition(static_cast<float>(local.x), static_cast<float>(local.y));
+        const Vec2 at = armaturePoint(*armature(), local.x, local.y);
+        effect->setPosition(at.x, at.y);
         effect->set_scale(3);
         effect->play("playeffect", true);
     }

@@ -6,8 +6,9 @@
 
 namespace dl {
 
-RingTarget::RingTarget(Engine& engine, Node& boss, double speed, std::function<void()> ranOut)
-    : armature_(makeArmature(engine, "xh_zhunxing")), ranOut_(std::move(ranOut)), speed_(speed) {
+RingTarget::RingTarget(Engine& engine, Armature& boss, double speed, std::function<void()> ranOut)
+    : bossOrigin_(boss.origin()), armature_(makeArmature(engine, "xh_zhunxing")), ranOut_(std::move(ranOut)),
+      speed_(speed) {
     boss.addChild(armature_, 100);
     armature_->animation().setFrameEventCallFunc(
         [this](Bone*, const std::string& name, int, int) { frameEvent(name); });
@@ -24,7 +25,8 @@ void RingTarget::place(Point centre, double size, double scale) {
     scale_ = scale;
     placed_ = true;
     if (armature_) {
-        armature_->setPosition(static_cast<float>(centre.x), static_cast<float>(centre.y));
+        armature_->setPosition(bossOrigin_.x + static_cast<float>(centre.x),
+                               bossOrigin_.y + static_cast<float>(centre.y));
         armature_->setScale(static_cast<float>(scale));
     }
 }

@@ -2,6 +2,7 @@
 // One ring target of a boss's ring phase: it appears on the boss, then closes at its own speed and calls back
 // when it runs out, unless it is shot first. A stopped ring is gone; stopping it again does nothing.
 #include "data/Types.h"
+#include "engine/scene/Node.h"
 
 #include <functional>
 #include <memory>
@@ -14,7 +15,7 @@ class Node;
 
 class RingTarget {
 public:
-    RingTarget(Engine& engine, Node& boss, double speed, std::function<void()> ranOut);
+    RingTarget(Engine& engine, Armature& boss, double speed, std::function<void()> ranOut);
     ~RingTarget();
     RingTarget(const RingTarget&) = delete;
     RingTarget& operator=(const RingTarget&) = delete;
@@ -30,6 +31,7 @@ public:
     void frameEvent(const std::string& name);
 
 private:
+    Vec2 bossOrigin_; // where the boss's feet lie among its children
     std::shared_ptr<Armature> armature_;
     std::function<void()> ranOut_;
     double speed_ = 1;

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/action/Actions.h"
 #include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureCache.h"
 #include "engine/scene/Sprite.h"
 #include "platform/Random.h"
 
@@ -19,6 +20,8 @@ namespace {
 
 constexpr double kAnimationSpeed = 0.8;
 constexpr double kDesignHeight = 640;
+// The helmets of every look share one armature, kept in a folder of its own.
+constexpr const char* kHelmetFile = "CUI/Armature/helmet1/dorvanex_helmet1.ExportJson";
 
 float globalOrder(double y) {
     return static_cast<float>(std::floor((kDesignHeight - y) / 20) * 0.04);
@@ -61,12 +64,16 @@ void Zombie::enter() {
     instop = false;
 
     shadow_ = makeSprite(host_.engine(), "CUI/NewUI/Fight/Shadow.png");
+    shadow_->setPosition(armaturePoint(*body, 0, 0));
     body->addChild(shadow_, -1);
 
     if (helmetLevel_ != 0) {
+        if (host_.engine().assets().exists(kHelmetFile))
+            host_.engine().service<ArmatureCache>().load(kHelmetFile);
         helmet_ = makeArmature(host_.engine(), "dorvanex_helmet1");
         helmet_->animation().setSpeedScale(kAnimationSpeed);
         routeEvents<Zombie>(*helmet_, &Zombie::FrameEvent2);
+        helmet_->setPosition(armaturePoint(*body, 0, 0));
         body->addChild(helmet_, 200);
         playIfDrawn(*helmet_, helmetMovement("Walk_action"));
         helmet_->animation().stop();
@@ -165,9 +172,9 @@ void Zombie::borthAction() {
         body->setPosition(toVec2({born.x, born.y + h}));
         body->runAction(act::sequence(act::fadeIn(0.1), act::moveTo(0.3, toVec2(born)), complete));
         shadow_->setScale(0.5);
-        shadow_->setPosition(0, static_cast<float>(-h));
-        shadow_->runAction(
-            act::sequence(act::delay(0.1), act::spawn(act::scaleTo(0.3, 1), act::moveTo(0.3, {0, 0}))));
+        shadow_->setPosition(armaturePoint(*body, 0, -h));
+        shadow_->runAction(act::sequence(
+            act::delay(0.1), act::spawn(act::scaleTo(0.3, 1), act::moveTo(0.3, armaturePoint(*body, 0, 0)))));
         break;
     }
     case BirthType::FadeIn:
@@ -201,10 +208,11 @@ void Zombie::setTypeID(int id) {
         return;
     bossMarker_ = makeSprite(host_.engine(), "CUI/NewUI/Fight/Boss.png");
     bossMarker_->setScale(0.5);
-    bossMarker_->setPosition(0, 250);
+    bossMarker_->setPosition(armaturePoint(*armature(), 0, 250));
     armature()->addChild(bossMarker_, 300);
     bossMarker_->runAction(act::forever(act::sequence(act::fadeOut(0.1), act::fadeIn(0.1))));
     bossEffect_ = makeArmature(host_.engine(), "boss_g");
+    bossEffect_->setPosition(armaturePoint(*armature(), 0, 0));
     bossEffect_->setVisible(false);
     armature()->addChild(bossEffect_, 150);
     playIfDrawn(*bossEffect_, "boss1_1");

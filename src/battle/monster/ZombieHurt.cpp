@@ -22,6 +22,14 @@ Point Zombie::localPoint(Point mapPoint) const {
     return {(mapPoint.x - position().x) / sx, (mapPoint.y - position().y) / sx};
 }
 
+std::optional<Point> Zombie::headCentre() const {
+    const HeadCircle* head = shapes_.head ? frameEntry(*shapes_.head, frame_) : nullptr;
+    if (!head)
+        return std::nullopt;
+    const double sx = scale();
+    return Point{position().x + head->centre.x * sx, position().y + head->centre.y * sx};
+}
+
 bool Zombie::isBeShoot(Point mapPoint) {
     if (blood() <= 0)
         return false;
@@ -47,7 +55,8 @@ void Zombie::enterHurt(const char* state) {
 void Zombie::showEffect(const std::string& name, Point local, double scale, double frameTime, int z) {
     auto effect = Effect::create(host_.engine(), name);
     effect->set_parent(armature().get(), z);
-    effect->setPosition(static_cast<float>(local.x), static_cast<float>(local.y));
+    const Vec2 at = armaturePoint(*armature(), local.x, local.y);
+    effect->setPosition(at.x, at.y);
     effect->set_scale(static_cast<float>(scale));
     effect->setAnimationPlaySpeed(frameTime);
     effect->play("playeffect", true);
@@ -227,6 +236,7 @@ void Zombie::OpenDebuff() {
     if (!flame_) {
         flame_ = makeArmature(host_.engine(), "xh_zhunxing");
         flame_->setScale(0.6f);
+        flame_->setPosition(armaturePoint(*armature(), 0, 0));
         armature()->addChild(flame_, 201);
         playIfDrawn(*flame_, "yt_2");
     }

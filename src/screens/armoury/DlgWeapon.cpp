@@ -13,7 +13,6 @@
 #include "engine/widget/ScrollView.h"
 #include "engine/widget/Widget.h"
 #include "engine/widget/WidgetValues.h"
-#include "guide/GuideManager.h"
 #include "player/LogServerManager.h"
 #include "player/PlayManager.h"
 #include "player/PropManager.h"
@@ -46,8 +45,8 @@ Vec2 centreOf(const Node& node) {
 DlgWeapon::DlgWeapon(WindowServices& services, const ScreenServices& screens, General& general)
     : Dlgbase(services, WindowId::Armoury), screens_(screens), general_(general) {
     reset();
-    if (screens_.guide)
-        screens_.guide->registerMethod(WindowId::Armoury, "AddMomey", [this](const auto&) { AddMomey(); });
+    if (services_.guideMethod)
+        services_.guideMethod(UI_ID(), "AddMomey", [this](const auto&) { AddMomey(); });
 }
 
 DlgWeapon::~DlgWeapon() = default;
@@ -305,7 +304,7 @@ void DlgWeapon::show() {
         pistol = pistol || slot == 1;
     }
     if (pistol && equippedGuns == 1)
-        screens_.guideEvent(5, 1, 2);
+        guideEvent(5, 1, 2);
 }
 
 void DlgWeapon::setAchievementMedal() {

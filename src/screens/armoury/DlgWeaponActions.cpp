@@ -169,8 +169,8 @@ void DlgWeapon::raiseLevel(bool throughOffer, bool payDirect) {
 
 void DlgWeapon::guideUpgradeEvents() {
     // The gun-upgrade guide hears every upgrade press that gold covered.
-    screens_.guideEvent(5, 1, 3);
-    screens_.guideEvent(5, 1, 5);
+    guideEvent(5, 1, 3);
+    guideEvent(5, 1, 5);
 }
 
 void DlgWeapon::onGunFrameEvent(const std::string& event) {
@@ -182,7 +182,7 @@ void DlgWeapon::onGunFrameEvent(const std::string& event) {
         return;
     gunView_->animation().gotoAndPause(static_cast<int>(gunView_->animation().currentFrame()));
     bgunUpdata_ = false;
-    screens_.guideEvent(5, 1, upgradeViaOffer_ ? 3 : 4);
+    guideEvent(5, 1, upgradeViaOffer_ ? 3 : 4);
     seek<Widget>("Button_Evolution")->setEnabled(true);
 }
 

@@ -1,5 +1,7 @@
 #include "screens/menu/DlgMenu.h"
 
+#include "screens/rewards/RewardItems.h"
+
 #include "core/Audio.h"
 #include "data/DataManager.h"
 #include "engine/Engine.h"
@@ -198,12 +200,9 @@ void DlgMenu::setAchievementMedal() {
     auto medal = seek<ImageView>("Image_Medal");
     if (!medal)
         return;
-    const int level = static_cast<int>(services_.props->number("Label_level"));
-    std::string name = "Achi_1.png";
-    if (services_.data.getAllPlaylevel().count(level) &&
-        !services_.data.getLevelID(level).AchievementName.empty())
-        name = services_.data.getLevelID(level).AchievementName;
-    medal->setPicture(services_.engine.assets(), "CUI/NewUI/Achievement/" + name);
+    medal->setPicture(
+        services_.engine.assets(),
+        levelMedalPicture(services_.data, static_cast<int>(services_.props->number("Label_level"))));
 }
 
 void DlgMenu::setcheckpoint() {
@@ -254,7 +253,7 @@ void DlgMenu::afterMap() {
                                       }));
         widget()->runAction(hideMask);
         setBadges();
-        screens_.guideEvent(2, 1, 3);
+        guideEvent(2, 1, 3);
     });
 }
 
@@ -317,7 +316,7 @@ void DlgMenu::setopen(const std::string& name, int stage, const char* flag) {
     b->setScale(0);
     b->runAction(act::sequence(act::delay(kRevealWait), act::scaleTo(kRevealGrow, 1), act::call([this] {
                                    for (int module : {3, 4, 6, 8})
-                                       screens_.guideEvent(module, 1);
+                                       guideEvent(module, 1);
                                })));
     services_.props->SaveProp_str(flag, false);
 }
@@ -437,7 +436,7 @@ void DlgMenu::BShowczlb() {
     }
     const Vec2 p2 = stored_["Button_czlb"], p3 = stored_["btn_11"];
     services_.windows->show_window(WindowId::FirstBagOffer,
-                                   std::function<void()>([this] { screens_.guideEvent(7, 1); }));
+                                   std::function<void()>([this] { guideEvent(7, 1); }));
     slide("btn_11", p2, p3, [this] { setopen("Button_czlb", 8, "bool_FirstShowczlb"); });
     slide("Label_Time", p2 - Vec2{0, kLabelGapLow}, p3 - Vec2{0, kLabelGap});
 }

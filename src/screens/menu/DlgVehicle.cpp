@@ -68,7 +68,7 @@ void DlgVehicle::show() {
     confirm_->setVisible(!ready);
     time_->setVisible(!ready);
     info_->setVisible(!ready);
-    screens_.guideEvent(1, 3);
+    guideEvent(1, 3);
 }
 
 void DlgVehicle::OnEnterOrExit(std::string_view event) {
@@ -98,7 +98,7 @@ void DlgVehicle::confirm() {
     services_.props->SaveProp_str("bool_FirstShowAvehicle", false);
     if (auto* menu = dynamic_cast<DlgMenu*>(services_.windows->find_window(WindowId::Menu)))
         menu->BShowAvehicle();
-    screens_.guideEvent(1, 3, 2);
+    guideEvent(1, 3, 2);
 }
 
 void DlgVehicle::unlock() {
@@ -120,7 +120,7 @@ void DlgVehicle::unlock() {
     prompt.Image_Prot = PromptData::Picture{{0, 35}, 1, "NewUI/Fight/Tank"};
     prompt.CallbuttonOK = [this] { close(); };
     services_.windows->show_window(WindowId::PromptBox, prompt);
-    screens_.guideEvent(1, 3, 2);
+    guideEvent(1, 3, 2);
 }
 
 } // namespace dl

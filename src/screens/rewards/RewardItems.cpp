@@ -24,4 +24,11 @@ std::string rewardItemPicture(const DataManager& data, const PropItem& item) {
     return key.picture(item.index);
 }
 
+std::string levelMedalPicture(const DataManager& data, int level) {
+    std::string name = "Achi_1.png";
+    if (data.getAllPlaylevel().count(level) && !data.getLevelID(level).AchievementName.empty())
+        name = data.getLevelID(level).AchievementName;
+    return "CUI/NewUI/Achievement/" + name;
+}
+
 } // namespace dl

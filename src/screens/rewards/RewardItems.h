@@ -1,6 +1,7 @@
 #pragma once
 // What a reward window does with an item triple: grants it by the profile's item rule (an unlock slot is set
-// once, any other slot or number is added to), and names the picture a reward of it shows.
+// once, any other slot or number is added to), and names the picture a reward of it shows; and the medal
+// a player level wears.
 #include "data/Types.h"
 
 #include <string>
@@ -16,5 +17,8 @@ void grantRewardItem(PropManager& props, const PropItem& item);
 
 /// The picture of one item: currencies use the prepared reward heaps, every other key its registry picture.
 std::string rewardItemPicture(const DataManager& data, const PropItem& item);
+
+/// The rank medal of a player level, "Achi_1.png" for a level that names none.
+std::string levelMedalPicture(const DataManager& data, int level);
 
 } // namespace dl

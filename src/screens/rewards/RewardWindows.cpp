@@ -1,5 +1,6 @@
 #include "screens/rewards/RewardWindows.h"
 
+#include "screens/rewards/DlgAchievement.h"
 #include "screens/rewards/DlgDailyLogin.h"
 #include "screens/rewards/DlgDailyTask.h"
 #include "screens/rewards/DlgGoldStone.h"
@@ -16,6 +17,7 @@ void addRewardWindows(GameUIManager& windows, const ScreenServices& screens) {
     windows.add(std::make_unique<DlgLottery>(s, screens));
     windows.add(std::make_unique<DlgGoldStone>(s, screens));
     windows.add(std::make_unique<DlgDailyTask>(s, screens));
+    windows.add(std::make_unique<DlgAchievement>(s, screens));
 }
 
 } // namespace dl

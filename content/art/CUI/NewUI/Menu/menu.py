@@ -1,5 +1,5 @@
 """The main menu, title and loading pictures: the stage map's seamless tile, ten regions in three states,
-stage-type badges, path arrows, the loading ring, the title's shading and the level medals.
+stage-type badges, path arrows, the loading ring and the title's shading.
 
 Run as a drawing script: python3 menu.py OUTDIR
 """
@@ -116,15 +116,6 @@ def shade():
     return document(W, H, rect(0, 0, W, H, linear((0, '#0d0a18', .55), (.35, '#0d0a18', 0), (.7, '#0d0a18', .1), (1, '#0d0a18', .85))))
 
 
-def medal(n):
-    rng = random.Random(n)
-    color = [GOLD, '#c0c8d8', '#d98a4a', '#55d8ff', '#b45cf0'][n % 5]
-    out = path('M30,4H66L58,44H38Z', '#c8322c') + path('M30,4H48L44,44H38Z', '#8a1a1a')
-    out += circle(48, 62, 28, INK) + circle(48, 62, 24, linear((0, light(color, .4)), (1, deep(color, .3))))
-    out += path(star(48, 62, 14, 6, 5), light(color, .6))
-    return document(96, 96, out)
-
-
 def blood():
     rng = random.Random(3)
     out = ''
@@ -165,8 +156,6 @@ write(OUT, 'CUI/NewUI/Menu/pin', pin(False))
 write(OUT, 'CUI/NewUI/Menu/pin_lit', pin(True))
 write(OUT, 'CUI/NewUI/Loding/ImageView34', ring())
 write(OUT, 'CUI/NewUI/Land360/shade', shade())
-for n in (1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 15, 16, 17, 18, 23):
-    write(OUT, f'CUI/NewUI/Achievement/Achi_{n}', medal(n))
 fx()
 
 
