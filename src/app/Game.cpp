@@ -15,6 +15,7 @@
 #include "engine/text/FontLibrary.h"
 #include "guide/DlgNewGuide.h"
 #include "guide/GuideManager.h"
+#include "guide/editor/DlgNewGuideEdit.h"
 #include "platform/AudioDevice.h"
 #include "platform/Log.h"
 #include "platform/SaveStore.h"
@@ -151,6 +152,7 @@ void Game::loadWorld() {
         guide_->registerMethod(window, std::move(name), std::move(method));
     };
     ui_->add(std::make_unique<DlgNewGuide>(ui_->services(), *guide_));
+    ui_->add(std::make_unique<DlgNewGuideEdit>(ui_->services()));
     // Key releases reach the key systems through a listener on the interface layer; presses are not reported.
     keyListener_ = std::make_shared<KeyListener>();
     keyListener_->onReleased = [this](Key key) { keypad_->OnKeyEven(static_cast<int>(key)); };
