@@ -52,6 +52,9 @@ public:
         if (done)
             done();
     }
+    /// The "obtained" box of a pickup over the display; `confirmed` on its OK. The battle shows one at a
+    /// time. False when there is no box: the pickup is then granted at once.
+    virtual bool showObtained(const ObtainedPrompt&, std::function<void()>) { return false; }
     /// Freezes the fire button for some seconds.
     virtual void setBtn_Fire(double) {}
     /// The stage is over: the display goes.
@@ -73,8 +76,6 @@ public:
     virtual bool showPrizeWheel(std::function<void()>) { return false; }
     /// The vehicle boarding screen; `boarded` when its doors open again.
     virtual bool showBoarding(std::function<void()>) { return false; }
-    /// The "obtained" box of a pickup; `confirmed` on its OK. The battle shows one at a time.
-    virtual bool showObtained(const ObtainedPrompt&, std::function<void()>) { return false; }
 };
 
 } // namespace dl

@@ -68,11 +68,13 @@ enum class FlyKind { Gold = 1, Grenades = 11, MedKit = 12, Gun = 14, Bullets = 1
 
 /// A first-pickup or weapon prompt of the "obtained" box.
 struct ObtainedPrompt {
-    int title = 2; // 1 vehicle, 2 item, 3 weapon
-    std::string name;
-    std::string picture;  // a picture under "CUI/", or empty
+    int title = 2;        // 1 vehicle, 2 item, 3 weapon
+    std::string name;     // an item's name; a gun or vehicle is named by its record
+    std::string picture;  // a picture below "CUI/" without its extension, or empty
     std::string armature; // an armature and its movement, when no picture
     std::string movement;
+    Point offset;     // of the picture or animation from the centre of the box's frame
+    double scale = 1; // of the picture or animation
     int weaponId = 0; // the gun or vehicle whose name the box shows
 };
 

@@ -62,10 +62,10 @@ private:
 
 FieldHost::FieldHost(BattleContext& context, GameSenceManager& controller)
     : context_(context), controller_(controller),
-      obtained_([this](const ObtainedPrompt&, std::function<void()> ok) {
-          // No "obtained" box in the battle yet: the pickup is granted as if it had been confirmed.
-          ok();
-          (void)this;
+      obtained_([this](const ObtainedPrompt& prompt, std::function<void()> ok) {
+          // Without a box to show it in, the pickup is granted as if it had been confirmed.
+          if (!controller_.display().showObtained(prompt, ok))
+              ok();
       }) {
 }
 

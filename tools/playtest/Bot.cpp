@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "battle/Battle.h"
+#include "battle/item/SceneItem.h"
 #include "battle/monster/RingTarget.h"
 #include "battle/monster/Zombie.h"
 #include "data/MonsterTables.h"
@@ -27,10 +28,21 @@ constexpr float kLull = 700;      // screen units: a target farther than this is
 constexpr float kLowFirst = 0.5f;
 constexpr float kThrownThreat = 900;
 constexpr float kRingThreat = 2000;
-constexpr double kHeadHeight = 80; // feet to head of a common walker at full size, in map units
-constexpr int kResultWindow = 8, kEndlessResultWindow = 35, kReviveWindow = 31;
+constexpr float kPickupWait = -600;
+constexpr double kHeadHeight = 80;   // feet to head of a common walker at full size, in map units
+constexpr double kPickupHeight = 20; // a pickup lies on the ground
+constexpr int kResultWindow = 8, kEndlessResultWindow = 35, kReviveWindow = 31, kPromptBox = 19;
+constexpr int kReadFrames = kFramesPerSecond; // a second to read a box before pressing its button
+
+/// A pickup on the ground: shot, it is had at once; left alone it comes by itself when its time runs out.
+bool isPickup(const BattleEntity& entity) {
+    const auto* item = dynamic_cast<const SceneItem*>(&entity);
+    return item && !item->invincible() && isGroundPickup(item->record().kind);
+}
 
 bool isTarget(const BattleEntity& entity) {
+    if (isPickup(entity))
+        return true;
     switch (entity.type()) {
     case EntityType::Zombie:
     case EntityType::Bird:
@@ -86,9 +98,18 @@ std::optional<Vec2> Bot::aimOffset() {
         float threat = 0;
         if (entity->type() == EntityType::FlyWeapon || entity->type() == EntityType::Missile)
             threat = kThrownThreat; // a thrown thing hits unless shot down
-        // The head sits near the top of the body: three times the damage for a shot there.
-        const double headHeight = zombie && zombie->record().isBoss() ? 120 : kHeadHeight;
-        consider({p.x, p.y + headHeight * scale}, threat);
+        else if (isPickup(*entity))
+            threat = kPickupWait; // worth a shot only when nothing presses
+        // A shot on the head does three times the damage: aim at it where it is drawn, or near the top of
+        // the body on a frame without a head.
+        if (const auto head = zombie ? zombie->headCentre() : std::nullopt) {
+            consider(*head, threat);
+            continue;
+        }
+        const double height = isPickup(*entity)                     ? kPickupHeight
+                              : zombie && zombie->record().isBoss() ? 120
+                                                                    : kHeadHeight;
+        consider({p.x, p.y + height * scale}, threat);
     }
     return best;
 }
@@ -120,9 +141,37 @@ void Bot::setFiring(bool on) {
     hands_.key(on ? InputType::KeyPressed : InputType::KeyReleased, Key::Space);
 }
 
+bool Bot::confirmPrompt(int& frame, int limit) {
+    Node* box = game_.windowView(kPromptBox);
+    if (!box || !game_.windowShown(kPromptBox))
+        return false;
+    setFiring(false);
+    auto panel = box->findByName("Image_Avehicle");
+    auto ok = panel ? panel->findByName("Button_OK") : nullptr;
+    // The button fades in once the box has opened; a player reads the box a moment longer.
+    for (int i = 0; i < kReadFrames && frame < limit; ++i, ++frame)
+        hands_.frame();
+    while (ok && ok->opacity() < 255 && frame < limit && game_.windowShown(kPromptBox)) {
+        hands_.frame();
+        ++frame;
+    }
+    if (ok && ok->visibleInTree() && game_.windowShown(kPromptBox)) {
+        const Size size = ok->contentSize();
+        const Vec2 at = ok->toWorld(Vec2{size.width / 2, size.height / 2});
+        hands_.touch(InputType::TouchBegan, kAimFinger, at);
+        hands_.frame();
+        hands_.touch(InputType::TouchEnded, kAimFinger, at);
+        ++frame;
+    }
+    return true;
+}
+
 void Bot::play(double seconds) {
     const int limit = static_cast<int>(seconds * kFramesPerSecond);
     for (int frame = 0; frame < limit && !finished();) {
+        // A pickup's box holds the battle: read it and press its button.
+        if (confirmPrompt(frame, limit))
+            continue;
         auto& battle = game_.battle();
         auto& controller = battle.controller();
         auto& clock = battle.scene().clock();

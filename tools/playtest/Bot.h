@@ -1,7 +1,8 @@
 #pragma once
 // Players that drive the battle through the real input alone. The bot sees where targets are, but acts
 // only as a finger and a keyboard would: it drags the map to put a target under the crosshair at a human
-// pace, holds fire while one is there, reloads, throws grenades into crowds and takes medkits when low.
+// pace, holds fire while one is there, reloads, throws grenades into crowds, takes medkits when low and
+// confirms the box of a pickup.
 // The monkey taps, double-taps, drags and presses keys at random from a seed.
 #include "platform/Geometry.h"
 #include "platform/Input.h"
@@ -35,6 +36,8 @@ private:
     std::optional<Vec2> aimOffset();
     /// Offers the boss's first unshot ring to `consider`; false outside a ring phase.
     template <typename Consider> bool aimAtRing(const Zombie& boss, Consider&& consider);
+    /// Reads the prompt box of a pickup for a moment and presses its button; false when none is up.
+    bool confirmPrompt(int& frame, int limit);
     void setFiring(bool on);
     bool finished();
 

@@ -21,6 +21,13 @@ std::string pictureOf(const PartEntry& entry) {
     return "CUI/" + entry.image + ".png";
 }
 
+/// The prompt box shows a pickup's sprite part as the part spec gives it: picture, offset and scale.
+void setPromptPicture(ObtainedPrompt& prompt, const PartEntry& entry) {
+    prompt.picture = entry.image;
+    prompt.offset = entry.point;
+    prompt.scale = entry.scale;
+}
+
 } // namespace
 
 bool isGroundPickup(ObjectKind kind) {
@@ -359,7 +366,7 @@ void SceneItem::getProp(int kind, int amount, const std::vector<int>& monsters, 
         prompt.title = 2;
         prompt.name = rule.name;
         if (const PartEntry* entry = record_->model ? record_->model->find(rule.part) : nullptr)
-            prompt.picture = pictureOf(*entry);
+            setPromptPicture(prompt, *entry);
         auto confirmed = [host, node, fly = rule.fly, grant, then] {
             host->flyToCounter(node, fly, grant);
             if (then)
@@ -395,6 +402,8 @@ void SceneItem::getProp(int kind, int amount, const std::vector<int>& monsters, 
         if (const PartEntry* entry = record_->model ? record_->model->find("Animation_gun") : nullptr) {
             prompt.armature = entry->armature;
             prompt.movement = entry->movement;
+            prompt.offset = entry->point;
+            prompt.scale = entry->scale;
         }
         host_.showObtained(prompt, [host, node, arrived, parameter, then] {
             host->flyToCounter(node, FlyKind::Gun, arrived, parameter);
@@ -410,7 +419,7 @@ void SceneItem::getProp(int kind, int amount, const std::vector<int>& monsters, 
         prompt.title = 1;
         prompt.weaponId = parameter;
         if (const PartEntry* entry = record_->model ? record_->model->find("Sprite_Tank") : nullptr)
-            prompt.picture = pictureOf(*entry);
+            setPromptPicture(prompt, *entry);
         EntityHost* host = &host_;
         const int bullets = record_->bulletValue;
         runThen();

@@ -73,6 +73,8 @@ public:
     bool holding() const { return bortBackhing_; }
     const std::vector<std::shared_ptr<RingTarget>>& rings() const { return rings_; }
     double depthScaleAt(double y) const { return depthScale(borthScale_, attackScale_, y); }
+    /// The map point at the centre of the head on the frame shown; none on a frame without a head shape.
+    std::optional<Point> headCentre() const;
 
 protected:
     void enter() override;

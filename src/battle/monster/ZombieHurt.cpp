@@ -22,6 +22,14 @@ Point Zombie::localPoint(Point mapPoint) const {
     return {(mapPoint.x - position().x) / sx, (mapPoint.y - position().y) / sx};
 }
 
+std::optional<Point> Zombie::headCentre() const {
+    const HeadCircle* head = shapes_.head ? frameEntry(*shapes_.head, frame_) : nullptr;
+    if (!head)
+        return std::nullopt;
+    const double sx = scale();
+    return Point{position().x + head->centre.x * sx, position().y + head->centre.y * sx};
+}
+
 bool Zombie::isBeShoot(Point mapPoint) {
     if (blood() <= 0)
         return false;

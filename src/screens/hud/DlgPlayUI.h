@@ -55,6 +55,8 @@ public:
     void Revive(std::function<void(bool)> answer) override;
     void SuccessShow(std::function<void()> done, int result) override;
     void TestWaring() override;
+    /// Shows the pickup in the prompt box; the box's OK confirms it.
+    bool showObtained(const ObtainedPrompt& prompt, std::function<void()> confirmed) override;
     void hide() override;
 
     /// The reload action, as the reload button runs it.

@@ -1,0 +1,116 @@
+// The "obtained" box of pickups in a running stage: each pickup's box comes in turn in the prompt box, and
+// each pickup is granted on its own box's OK.
+#include "app/Game.h"
+
+#include "battle/Battle.h"
+#include "data/WindowTable.h"
+#include "engine/Engine.h"
+#include "engine/scene/Node.h"
+#include "engine/widget/WidgetValues.h"
+#include "platform/Input.h"
+#include "platform/SaveStore.h"
+#include "player/PlayManager.h"
+#include "screens/hud/DlgPlayUI.h"
+#include "ui/GameUIManager.h"
+
+#include <gtest/gtest.h>
+
+namespace dl {
+namespace {
+
+constexpr int kPromptBox = 19;
+
+struct StageUnderWay {
+    StageUnderWay() : game({.assets = DL_ASSETS_DIR, .store = store, .clock = clock}) {
+        game.boot();
+        for (int id : std::vector<int>(game.ui().shownStack()))
+            game.ui().hide_window(id);
+        game.play().setCheckpointEx(1);
+        game.ui().show_window(WindowId::Hud, StageEntry{1, StageKind::Normal});
+        frames(48);
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i)
+            game.step();
+    }
+    Node* okButton() {
+        Node* box = game.windowView(kPromptBox);
+        auto panel = box ? box->findByName("Image_Avehicle") : nullptr;
+        auto ok = panel ? panel->findByName("Button_OK") : nullptr;
+        return ok.get();
+    }
+    std::string shownName() {
+        Node* box = game.windowView(kPromptBox);
+        auto panel = box ? box->findByName("Image_Avehicle") : nullptr;
+        auto label = panel ? panel->childByName("BitmapLabel") : nullptr;
+        return label ? widgetText(*label).value_or("") : "";
+    }
+    void tapOk() {
+        Node* ok = okButton();
+        ASSERT_NE(ok, nullptr);
+        // As a player would, it waits for the button to show in full.
+        for (int i = 0; i < 480 && ok->opacity() < 255; ++i)
+            game.step();
+        const Size size = ok->contentSize();
+        InputEvent touch;
+        touch.position = ok->toWorld(Vec2{size.width / 2, size.height / 2});
+        touch.type = InputType::TouchBegan;
+        game.engine().handle(touch);
+        game.step();
+        touch.type = InputType::TouchEnded;
+        game.engine().handle(touch);
+        frames(48);
+    }
+
+    MemoryStore store;
+    FixedClock clock{1767225600};
+    Game game;
+};
+
+ObtainedPrompt item(std::string name) {
+    ObtainedPrompt prompt;
+    prompt.title = 2;
+    prompt.name = std::move(name);
+    prompt.picture = "NewUI/Fight/Tank";
+    return prompt;
+}
+
+TEST(ObtainedBox, TwoPickupsAreShownInTurnAndEachIsGrantedOnItsOwnOk) {
+    StageUnderWay stage;
+    std::vector<std::string> granted;
+    auto& field = stage.game.battle().field();
+    field.showObtained(item("手雷"), [&] { granted.push_back("grenades"); });
+    field.showObtained(item("医疗包"), [&] { granted.push_back("medkit"); });
+    stage.frames(24);
+
+    ASSERT_TRUE(stage.game.windowShown(kPromptBox));
+    EXPECT_EQ(stage.shownName(), "手雷");
+    EXPECT_TRUE(granted.empty());
+
+    stage.tapOk();
+    EXPECT_EQ(granted, std::vector<std::string>{"grenades"});
+    ASSERT_TRUE(stage.game.windowShown(kPromptBox));
+    EXPECT_EQ(stage.shownName(), "医疗包");
+
+    stage.tapOk();
+    EXPECT_EQ(granted, (std::vector<std::string>{"grenades", "medkit"}));
+    EXPECT_FALSE(stage.game.windowShown(kPromptBox));
+}
+
+TEST(ObtainedBox, AGunOrVehicleIsNamedByItsRecord) {
+    StageUnderWay stage;
+    ObtainedPrompt gun;
+    gun.title = 3;
+    gun.weaponId = 3;
+    gun.movement = "M4-4";
+    bool granted = false;
+    stage.game.battle().field().showObtained(gun, [&] { granted = true; });
+    stage.frames(24);
+    ASSERT_TRUE(stage.game.windowShown(kPromptBox));
+    EXPECT_EQ(stage.shownName(), "M4");
+    stage.tapOk();
+    EXPECT_TRUE(granted);
+}
+
+} // namespace
+} // namespace dl
