@@ -21,6 +21,7 @@ SHEET = (800, 640)
 EYE = '#fff0b8'
 MOUTH = '#3d1524'
 TOOTH = '#f0e2b0'
+DUSK = '#ffae72'          # the warm sky behind the monsters, caught along their upper edges
 
 
 def P(x, y):
@@ -583,32 +584,41 @@ def monster8():
                 pants='#4a3a3a', sleeve=skin, eyeBig=.34, eyeSmall=.2, iris='#ff4a3a', legW=16, armW=13)
 
     def shell():
-        # a great horned carapace, plated like a turtle's, rust bleeding from the seams
-        color = '#2f8a86'
+        # a great horned carapace, plated like a turtle's, rust bleeding from the seams; the dusk light catches
+        # its crown and the raised plates, the underside falls into shadow over the carrier
+        color = '#3a8a7a'
         d = blob([(-124, 70), (-128, 126), (-102, 184), (-36, 218), (36, 222), (110, 196), (152, 142),
                   (150, 88), (120, 62), (56, 54), (-56, 54)], .8)
+        light_fall = path(d, linear_at(0, -222, 0, -54, (0, DUSK, .35), (.45, DUSK, 0), (.75, '#1c1430', 0),
+                                       (1, '#1c1430', .55)))
         plates = ''
         for cx, cy, r in ((-70, 120, 34), (0, 150, 40), (76, 132, 36), (-40, 186, 28), (44, 192, 28),
                           (120, 100, 22), (-108, 96, 18)):
             hexagon = [(cx + r * math.cos(math.radians(60 * i)), cy + r * .8 * math.sin(math.radians(60 * i)))
                        for i in range(6)]
-            plates += path(round_poly(pts(hexagon), 6), light(color, .12), stroke=deep(color, .45),
-                           stroke_width=3)
-            plates += path(round_poly(pts([(x * .55 + cx * .45, y * .55 + cy * .45) for x, y in hexagon]), 4),
-                           light(color, .25), opacity=.6)
+            outline = round_poly(pts(hexagon), 6)
+            plates += path(outline, deep(color, .5), transform='translate(2 4)')
+            plates += path(outline, light(color, .1), stroke=deep(color, .45), stroke_width=3)
+            plates += rim(outline, 4, light(color, .45), (0.3, -1), .9)
+            inner = [(x * .55 + cx * .45, y * .55 + cy * .45) for x, y in hexagon]
+            plates += path(round_poly(pts(inner), 4), light(color, .22), fill_opacity='.7')
+            plates += ''.join(circle(x, -y, 2.2, '#c8d0b0', stroke=INK, stroke_width=.8) for x, y in hexagon[1:3])
+        moss = ''.join(ellipse(x, -y, rx, ry, '#6a9a3a', fill_opacity='.75') for x, y, rx, ry in
+                       ((-96, 150, 14, 6), (20, 204, 16, 5), (130, 120, 10, 5)))
         rust = ''.join(sk(f'M{x},{-y}q4,10 0,18', '#d0702e', 2.5) for x, y in ((-40, 150), (40, 170), (100, 110)))
         spikes = ''.join(part(poly(pts([(x - 9, y - 4), (x + 9, y - 4), (x + 2 * k, y + 22)])), '#e8dcc0', '',
                               size=.55, outline=2.2)
                          for x, y, k in ((-80, 170, -3), (-20, 206, -1), (40, 212, 1), (100, 184, 3)))
-        rim = sk('M-124,-70Q14,-40 150,-88', deep(color, .5), 9) + sk('M-124,-70Q14,-40 150,-88', '#d0702e', 2.5)
-        return {'shell': g(spikes + cel(d, color, plates + rust) + rim, transform='translate(-3 0) scale(.93 1)')}
+        lip = sk('M-124,-70Q14,-40 150,-88', deep(color, .55), 10) + sk('M-124,-72Q14,-42 150,-90', '#d0702e', 2.5)
+        crown = rim(d, 7, DUSK, (0.15, -1), .75)
+        return {'shell': g(spikes + cel(d, color, plates + light_fall + moss + rust) + crown + lip,
+                           transform='translate(-3 0) scale(.93 1)')}
     look['extra'] = shell
     return look
 
 
 FEATHER = '#4a3a6a'
 FEATHER_LIGHT = '#6e5492'
-DUSK = '#ffae72'          # the warm sky behind the bird, caught along every upper edge
 
 
 def bird():
