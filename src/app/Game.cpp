@@ -13,6 +13,7 @@
 #include "engine/text/FontLibrary.h"
 #include "guide/DlgNewGuide.h"
 #include "guide/GuideManager.h"
+#include "guide/editor/DlgNewGuideEdit.h"
 #include "platform/AudioDevice.h"
 #include "platform/Log.h"
 #include "platform/SaveStore.h"
@@ -25,9 +26,14 @@
 #include "screens/hud/DlgPlayUI.h"
 #include "screens/stage/DlgGetReady.h"
 #include "screens/stage/DlgPause.h"
+#include "screens/stage/DlgProps.h"
 #include "screens/stage/DlgSceneLoading.h"
 #include "screens/stage/DlgSettlement.h"
+#include "screens/stage/DlgSettlementII.h"
 #include "screens/stage/DlgTask.h"
+#include "screens/stage/DlgUpgrade.h"
+#include "screens/stage/DlgWQPrompt.h"
+#include "screens/stage/DlgWeaponGiftBag.h"
 #include "ui/DlgPromptBox.h"
 #include "ui/GameUIManager.h"
 
@@ -145,6 +151,7 @@ void Game::loadWorld() {
         guide_->registerMethod(window, std::move(name), std::move(method));
     };
     ui_->add(std::make_unique<DlgNewGuide>(ui_->services(), *guide_));
+    ui_->add(std::make_unique<DlgNewGuideEdit>(ui_->services()));
     // Key releases reach the key systems through a listener on the interface layer; presses are not reported.
     keyListener_ = std::make_shared<KeyListener>();
     keyListener_->onReleased = [this](Key key) { keypad_->OnKeyEven(static_cast<int>(key)); };
@@ -170,7 +177,14 @@ void Game::openScene() {
                                  &rules_};
     addMenuWindows(*ui_, screens);
     ui_->add(std::make_unique<DlgPlayUI>(ui_->services(), *battle_, timers_));
-    ui_->add(std::make_unique<DlgSettlement>(ui_->services(), timers_));
+    ui_->add(std::make_unique<DlgSettlement>(ui_->services(), timers_, *battle_));
+    ui_->add(std::make_unique<DlgSettlementII>(ui_->services(), timers_, *battle_));
+    ui_->add(std::make_unique<DlgProps>(ui_->services(), battle_->tables().stages));
+    ui_->add(std::make_unique<DlgUpgrade>(ui_->services()));
+    ui_->add(std::make_unique<DlgWQPrompt>(ui_->services(), timers_));
+    ui_->add(std::make_unique<DlgPropPrompt>(ui_->services(), timers_));
+    ui_->add(std::make_unique<DlgResurrectionGiftBag>(ui_->services()));
+    ui_->add(std::make_unique<DlgWeaponGiftBag>(ui_->services()));
     ui_->add(std::make_unique<DlgSceneLoading>(ui_->services(), timers_));
     ui_->add(std::make_unique<DlgPause>(ui_->services(), *battle_));
     ui_->add(std::make_unique<DlgTask>(ui_->services(), battle_->tables().stages.normal));

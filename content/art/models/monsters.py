@@ -556,9 +556,19 @@ def monster7():
                   + ''.join(path(poly(pts([(x, 50), (x + 10, 50), (x + 20, 62), (x + 10, 62)])), INK)
                             for x in (-60, -36, -12, 12, 36))
                   + ''.join(circle(x, -126, 3, '#f4e0a0') for x in (-50, -30, 30, 50)))
-        coat = blob([(-18, 126), (-24, 146), (-8, 150), (36, 150), (46, 140), (40, 126)], .6)
-        pilot = cel(coat, '#f4f4f0', sk('M10,-148v20', '#b0b0c0', 2) + path(rrect(14, -146, 10, 8, 2), '#5ad0ff'))
-        out['torso'] = cel(hull, HULL, detail) + pilot
+        # the scientist rides in the open cab: his coat, the arm that works the remote, and the hull's aerial
+        coat = blob([(-18, 124), (-24, 146), (-8, 150), (36, 150), (46, 140), (40, 124)], .6)
+        collar = path(poly(pts([(4, 150), (14, 140), (24, 150)])), '#8a2a3a', stroke=INK, stroke_width=1.2)
+        out['pilot'] = cel(coat, '#f4f4f0', sk('M10,-146v18', '#b0b0c0', 2) + path(rrect(18, -144, 10, 8, 2), '#5ad0ff')
+                           + collar)
+        remote = (path(rrect(44, -184, 14, 20, 3), '#3a3440', stroke=INK, stroke_width=1.6)
+                  + circle(51, -178, 3.2, '#ff3a2a') + sk('M47,-184l-3,-9', '#9a9aa8', 1.6) + circle(44, -193, 2, '#ff3a2a'))
+        out['pilotArm'] = (cel(limb((34, 140), (46, 164), 9, 8), '#f4f4f0')
+                           + cel(circle_d(48, -166, 6), skin) + remote)
+        bulb = circle(-54, -192, 5, '#ff3a2a', stroke=INK, stroke_width=1.6) + circle(-55.5, -193.5, 1.8, '#ffd0c0')
+        out['antenna'] = (sk('M-46,-134L-54,-188', INK, 5) + sk('M-46,-134L-54,-188', '#9aa8b8', 2.4)
+                          + circle(-54, -192, 11, radial((0, '#ff6a4a', .6), (1, '#ff6a4a', 0))) + bulb)
+        out['torso'] = cel(hull, HULL, detail)
         out['pelvis'] = cel(rrect(-40, -96, 80, 30, 10), '#5a6a7a', sk('M-30,-80h60', '#3a4250', 3))
         return out
     look['extra'] = parts

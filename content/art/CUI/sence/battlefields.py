@@ -167,8 +167,7 @@ def square_front(rng):
         z *= 1.16
     out.append(stroke(''.join(flags), INK, 2, opacity=.32))
     # a ring of darker stone round the fountain's place
-    c = p.pt(200, 0, 2.6)
-    out.append(ellipse(c[0] + 80, c[1] - 30, 420, 80, '#3a2e3c', opacity=.25))
+    out.append(ellipse(1122, 566, 150, 16, '#3a2e3c', opacity=.3))
     for z, x, r in ((2.0, -2200, 300), (1.5, 2100, 320)):
         a = p.pt(x, 0, z)
         out.append(props.puddle(a[0], a[1], r / z * 1.6, r / z / 3.5))
@@ -187,8 +186,8 @@ def square_front(rng):
         a, b = p.pt(x0, 0, z), p.pt(x1, 0, z)
         out.append(rubble(rng, (a[0] + b[0]) / 2 + rng.uniform(-60, 60), a[1] + 6, 60, count=20, sizes=(5, 12)))
     # festival lanterns' wire across the square (the lanterns themselves hang from it)
-    out.append(sc.wires([(300, 330), (1082, 396), (1900, 320)], sag=30, width=3))
-    out.append(sc.wires([(240, 360), (465, 440)], sag=10, width=3))
+    out.append(sc.wires([(300, 240), (1082, 284), (1900, 230)], sag=30, width=3))
+    out.append(sc.wires([(200, 260), (465, 327)], sag=10, width=3))
     # lamps round the square, kept low enough for the picture
     for z, x in ((9, -2700), (9, 2700), (12, -2600), (12, 2600)):
         a = p.pt(x, 0, z)
@@ -521,8 +520,7 @@ def works_front(rng):
         xx = a[0] + (b[0] - a[0]) * (k + .5) / 8
         out.append(stroke(f'M{xx:.0f},{b[1]:.0f}l-18,24M{xx:.0f},{b[1]:.0f}l18,24', '#3a2e3a', 4))
     # cables hung with work lights run over the lane (the lamps hang from them)
-    out.append(sc.wires([(0, 150), (705, 200), (1320, 160), (2048, 110)], sag=40, width=3))
-    out.append(sc.wires([(700, 350), (1192, 300), (1700, 260)], sag=30, width=2.5))
+    out.append(sc.wires([(640, 60), (1192, 117), (1760, 40)], sag=20, width=2.5))
     # fires in drums along the walls, crates and pallets
     for z, x in ((2.2, -1450), (4.6, 1450), (6.5, -1400)):
         a = p.pt(x, 0, z)
