@@ -1,9 +1,11 @@
 #include "app/Game.h"
+
 #include "screens/armoury/ArmouryWindows.h"
 #include "screens/armoury/TankBoarding.h"
 #include "screens/menu/MenuWindows.h"
 #include "screens/rewards/RewardWindows.h"
 
+#include "app/ContentCheck.h"
 #include "app/SaveNotice.h"
 
 #include "battle/Battle.h"
@@ -43,6 +45,9 @@ namespace dl {
 
 namespace {
 
+constexpr const char* kSaveFailingNotice =
+    "存档暂时写不进去（磁盘已满或无法写入），进度先留在游戏里，腾出空间后会自动存好。";
+
 // Decoration draws from its own stream, so that particles never shift the rules.
 constexpr std::uint64_t kDecorationStream = 0x9e3779b97f4a7c15ULL;
 
@@ -52,6 +57,7 @@ Game::Game(GameSetup setup)
     : settings_(setup.settings), assetsPath_(std::move(setup.assets)), store_(setup.store),
       clock_(setup.clock), phoneSide_(setup.phone), notice_(std::move(setup.notice)), rules_(setup.seed),
       decoration_(setup.seed ^ kDecorationStream) {
+    checkContent(assetsPath_);
     audioDevice_ = std::make_unique<AudioDevice>(assetsPath_);
     engine_ = std::make_unique<Engine>(assetsPath_, setup.renderer);
     errors_ = std::make_unique<UncaughtErrors>(*engine_, settings_.debug);
@@ -206,6 +212,10 @@ void Game::step() {
     clock_.advanceFrame(Engine::kFrameTime);
     engine_->step();
     store_.commit();
+    // Told once each time saving starts to fail; the writes are kept and go in when the disk allows.
+    if (store_.failing() && !toldSaveFailing_ && layers_.ui())
+        showSaveNotice(*engine_, *layers_.ui(), kSaveFailingNotice);
+    toldSaveFailing_ = store_.failing();
 }
 
 void Game::draw() {
