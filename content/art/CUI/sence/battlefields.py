@@ -74,7 +74,7 @@ def street_front(rng):
         out.append(sc.end_face(p, xs, side * (x + 2400), z0, h, color, rng, floors=floors, sign=signs[i],
                                sign_color=['#8e3438', '#2f6666', '#9a5a2c', '#7c3046', '#3d5a8a', '#5a7a32'][i]))
         out.append(sc.side_wall(p, rng, xs, z0, z1, h, color, floors, sign=signs[i], fog_far=24,
-                                bricks=int(10 / z0) + 2, pipes=2, units=int(8 / z0) + 1))
+                                bricks=int(10 / z0) + 2, pipes=2, units=int(8 / z0) + 1, holes=2 if z0 < 2 else 1))
     # street lamps along both kerbs, lit; wires between them
     tops = []
     for z, side in ((7.5, -1), (6.2, 1), (4.0, -1), (3.1, 1), (2.0, -1), (1.6, 1)):
