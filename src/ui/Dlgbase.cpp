@@ -141,6 +141,11 @@ void Dlgbase::show() {
     }
 }
 
+void Dlgbase::onshow(Node* parent) {
+    if (view_ && parent)
+        parent->addChild(view_);
+}
+
 void Dlgbase::onhide(std::function<void()> callback) {
     if (!view_)
         return;
