@@ -15,6 +15,7 @@ violet shadow) and every solid gets a bold ink outline, so near solids overdraw 
     svg = gun.render()
 """
 
+import copy
 import math
 
 from palette import INK, mix, shade, light
@@ -90,6 +91,12 @@ class Pose:
         self.back = _mul(forward, -1)
         self.up = _add(_mul(up, math.cos(a)), _mul(side, -math.sin(a)))
         self.right = _add(_mul(side, math.cos(a)), _mul(up, math.sin(a)))
+
+    def shifted(self, u, v, w):
+        """The same frame with its origin moved to model point (u, v, w)."""
+        out = copy.copy(self)
+        out.origin = self.world(u, v, w)
+        return out
 
     def world(self, u, v, w):
         v, w = v * self.bulk, w * self.bulk
@@ -174,6 +181,19 @@ class Scene:
             (u0, v0), (u1, v1) = outline_uv[i], outline_uv[(i + 1) % n]
             normals.append((turn * (v1 - v0), -turn * (u1 - u0), 0))
         return self._add(faces, color, normals=normals, seams=False, **kw)
+
+    def slab(self, outline_uw, v0, v1, color, **kw):
+        """A flat plan (u, w points, as seen from above) given height from v0 to v1: turrets, hulls, hatches."""
+        a = [(u, v0, w) for u, w in outline_uw]
+        b = [(u, v1, w) for u, w in outline_uw]
+        n = len(outline_uw)
+        faces = [a, b[::-1]] + [[a[i], a[(i + 1) % n], b[(i + 1) % n], b[i]] for i in range(n)]
+        turn = 1 if _area(outline_uw) > 0 else -1
+        normals = [(0, -1, 0), (0, 1, 0)]
+        for i in range(n):
+            (u0, w0), (u1, w1) = outline_uw[i], outline_uw[(i + 1) % n]
+            normals.append((turn * (w1 - w0), 0, -turn * (u1 - u0)))
+        return self._add(faces, color, normals=normals, **kw)
 
     def tube(self, u0, u1, v, w, r0, r1=None, color='#444', sides=16, bore=None, **kw):
         """A round tube along u from u0 to u1 with radius r0 at u0 and r1 at u1; `bore` is the radius of the
