@@ -252,14 +252,14 @@ SLEEVE = '#55663c'
 # name: (drawing, canvas in armature units, muzzle point in armature units, muzzle depth in cm,
 #        where the bore points: screen pixels from the crosshair, roll in degrees)
 GUNS = {
-    'DE': ('pistol', (620, 330), (294, 172), 66, (-110, 50), -12),
-    'M500': ('revolver', (620, 340), (294, 172), 70, (-110, 50), -12),
-    'M4': ('carbine', (640, 360), (221, 182), 112, (-150, 60), -14),
-    'AUG': ('bullpup', (700, 380), (281, 202), 92, (-150, 60), -14),
-    'AWP': ('sniper', (640, 360), (221, 182), 122, (-150, 60), -14),
-    'M82': ('anti_materiel', (640, 370), (221, 182), 128, (-150, 60), -14),
-    'MGL140': ('launcher', (640, 360), (221, 182), 88, (-150, 60), -14),
-    'XM25': ('airburst', (640, 370), (221, 182), 90, (-150, 60), -14),
+    'DE': ('pistol', (620, 330), (294, 172), 72, (-150, 60), -12),
+    'M500': ('revolver', (620, 340), (294, 172), 76, (-150, 60), -12),
+    'M4': ('carbine', (640, 360), (221, 182), 122, (-210, 70), -14),
+    'AUG': ('bullpup', (700, 380), (281, 202), 104, (-210, 70), -14),
+    'AWP': ('sniper', (640, 360), (221, 182), 134, (-210, 70), -14),
+    'M82': ('anti_materiel', (640, 370), (221, 182), 140, (-210, 70), -14),
+    'MGL140': ('launcher', (640, 360), (221, 182), 98, (-210, 70), -14),
+    'XM25': ('airburst', (640, 370), (221, 182), 100, (-210, 70), -14),
 }
 
 
@@ -378,8 +378,10 @@ def held_revolver(s, level=1):
     for k in range(6):
         s.line_on(rib, [(2 + k * 3.6, 2.8, -.5), (3.6 + k * 3.6, 2.8, -.5)], INK, 2)
     s.box(1, 2.4, 2.8, 4.2, -.3, .3, deep(steel, .3))
-    s.box(24, 36, -3, 2.2, -1.6, 1.6, steel)                                 # frame
-    cyl = s.drum(24.5, 31.5, -.3, 0, 3.2, 6, .55, light(steel, .12))
+    s.box(31.5, 37, -3, 2.4, -1.6, 1.6, steel)                               # frame behind the cylinder
+    s.box(24, 31.5, 2.6, 3.3, -1, 1, steel)                                  # top strap over it
+    s.box(23, 24.5, -3, 2.6, -1.4, 1.4, steel)
+    cyl = s.drum(24.5, 31.5, -.3, 0, 3.0, 6, .55, light(steel, .12))
     for k in range(6):
         a = 2 * math.pi * (k + .5) / 6
         s.line_on(cyl, [(25, -.3 + 3.15 * math.cos(a), 3.15 * math.sin(a)),
@@ -410,7 +412,7 @@ def held_carbine(s, level=1):
     s.disc_on(dot, 70, 7.0, 0, 1.6, GLASS, near=True)
     s.disc_on(dot, 70.01, 7.2, 0, .35, '#ff4a3a', near=True)
     s.moving = [lambda t: t.box(77, 79.5, 2.4, 3.4, -2.8, 2.8, grey)]          # charging handle
-    hands(s, (76, -9.5, 1.2), (39, -4.6, -2.8))
+    hands(s, (76, -9.5, 1.2), (46, -4.6, -2.8))
 
 
 def held_bullpup(s, level=1):
@@ -444,7 +446,7 @@ def held_sniper(s, level=1):
     s.box(60, 62, -5, -3.5, -.6, .6, black)
     s.moving = [lambda t: t.limb((82, 2.8, -1.8), (80, 1.0, -6), .55, .55, '#6e6a7a'),
                 lambda t: t.tube(79, 81.5, 1.0, -6.4, 1.1, 1.1, '#6e6a7a')]
-    hands(s, (73, -9.5, 1.2), (54, -5, -2.6))
+    hands(s, (73, -9.5, 1.2), (58, -5, -2.6))
 
 
 def held_anti_materiel(s, level=1):
@@ -465,7 +467,7 @@ def held_anti_materiel(s, level=1):
     s.limb((40, -2.8, 1.5), (34, -14, 6), .45, .45, black)
     scope(s, 64, 92, 8, 2.1, (70, 84), 4.0, '#3a3846')
     s.moving = [lambda t: t.box(92, 95, 1.4, 3.0, -3.6, -2.6, '#6e6a7a')]        # charging handle
-    hands(s, (86, -10.5, 1.3), (60, -6.5, -2.8))
+    hands(s, (86, -10.5, 1.3), (64, -6.5, -2.8))
 
 
 def held_launcher(s, level=1):
@@ -480,7 +482,8 @@ def held_launcher(s, level=1):
         a = 2 * math.pi * (k + .5) / 6
         s.line_on(drum, [(27, -1.5 + 6.4 * math.cos(a), 6.4 * math.sin(a)),
                          (39, -1.5 + 6.4 * math.cos(a), 6.4 * math.sin(a))], deep(tan, .45), 5)
-    s.box(40, 50, -3, 2, -2.4, 2.4, black)
+    s.box(40, 47, -3, 2, -2.4, 2.4, black, front=(0, 0))
+    s.tube(47, 49, -.5, 0, 2.4, 1.6, black, sides=12)
     s.prism([(44, -3), (49, -3), (52, -15), (46.5, -15.5)], -1.8, 1.8, tan)
     s.prism([(14, -3.4), (18, -3.4), (19, -13), (15, -13)], -1.5, 1.5, black)
     sight = s.box(30, 40, 5.5, 9.5, -2.2, 2.2, black)
@@ -520,7 +523,7 @@ def corners(w, h):
 def held_scene(name, level=1):
     drawing, (w, h), (mx, my), depth, aim, roll = GUNS[name]
     camera = sheet_camera(w, h)
-    pose = Pose(camera, sheet_point(h, mx, my), depth, sheet_point(h, 0, 0, camera, aim), roll=roll, bulk=1.3)
+    pose = Pose(camera, sheet_point(h, mx, my), depth, sheet_point(h, 0, 0, camera, aim), roll=roll, bulk=1.45)
     scene = Scene(pose)
     scene.moving = []
     HELD[drawing](scene, level)
