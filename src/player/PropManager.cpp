@@ -1,6 +1,7 @@
 #include "player/PropManager.h"
 
 #include "platform/Log.h"
+#include "player/ProfileRepair.h"
 
 #include <fmt/format.h>
 #include <stdexcept>
@@ -38,7 +39,11 @@ bool PropManager::init() {
         users_.Registered(key);
         listStrChangeID_.insert_or_assign(key.name, id);
     }
-    return users_.Create([this] { grantFirstRun(); });
+    if (users_.Create([this] { grantFirstRun(); }))
+        return true;
+    for (const std::string& line : repairProfile(users_, data_))
+        logWarning("the save held a value the game cannot use; repaired {}", line);
+    return false;
 }
 
 void PropManager::grantFirstRun() {
@@ -110,6 +115,13 @@ const ProfileValue& PropManager::SaveProp_Id(int id, double value, int slot) {
     const ProfileValue& result = NoSaveProp_strId(id, value, slot);
     users_.setKey(nameOf(id));
     return result;
+}
+
+const ProfileList& PropManager::SaveProp_str_id(std::string_view name, double value, int slot) {
+    const ProfileList& l = list(name);
+    slotRef(*l, slot) = value;
+    users_.setKey(name);
+    return l;
 }
 
 const ProfileValue& PropManager::NoSaveProp_str(std::string_view name, double value, int slot) {

@@ -43,7 +43,8 @@ class PropManager final : public BusSystem, public FieldSource {
 public:
     PropManager(const DataManager& data, SaveStore& store);
 
-    /// Registers every key and runs the first-run check. Returns true on a first run.
+    /// Registers every key and runs the first-run check; a loaded profile is put back in range. Returns true
+    /// on a first run.
     bool init();
     /// Where "PROP_Update" sends the profile; none until the window layer exists.
     void setWindows(WindowPort* windows) { windows_ = windows; }
@@ -62,6 +63,12 @@ public:
     // Setting and saving: the value replaces the old one; no cap applies.
     const ProfileValue& SaveProp_str(std::string_view name, ProfileValue value);
     const ProfileValue& SaveProp_Id(int id, double value, int slot);
+    /// Sets one slot of a list key, then saves the key; answers the list.
+    const ProfileList& SaveProp_str_id(std::string_view name, double value, int slot);
+    /// SaveProp_str by registry id.
+    const ProfileValue& SaveProp(int id, ProfileValue value) {
+        return SaveProp_str(nameOf(id), std::move(value));
+    }
     void SavePropItem_Id(const PropItem& item);
     void SavePropItem_Id_List(const PropItems& items);
     /// Sets a slot of a list key, or a scalar's value, in memory only: the store keeps the old value until
