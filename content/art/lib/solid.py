@@ -170,29 +170,26 @@ class Scene:
 
     def prism(self, outline_uv, w0, w1, color, **kw):
         """A flat profile (u, v points) given thickness from w0 to w1: stocks, grips, magazines, guards."""
-        a = [(u, v, w0) for u, v in outline_uv]
-        b = [(u, v, w1) for u, v in outline_uv]
-        n = len(outline_uv)
-        faces = [a, b[::-1]] + [[a[i], a[(i + 1) % n], b[(i + 1) % n], b[i]] for i in range(n)]
-        # outward normals from the profile's winding: concave profiles would fool a guess from the centre
-        turn = 1 if _area(outline_uv) > 0 else -1
-        normals = [(0, 0, -1), (0, 0, 1)]
-        for i in range(n):
-            (u0, v0), (u1, v1) = outline_uv[i], outline_uv[(i + 1) % n]
-            normals.append((turn * (v1 - v0), -turn * (u1 - u0), 0))
-        return self._add(faces, color, normals=normals, seams=False, **kw)
+        return self._extrude(outline_uv, lambda p, w: (p[0], p[1], w), w0, w1, color, seams=False, **kw)
 
     def slab(self, outline_uw, v0, v1, color, **kw):
         """A flat plan (u, w points, as seen from above) given height from v0 to v1: turrets, hulls, hatches."""
-        a = [(u, v0, w) for u, w in outline_uw]
-        b = [(u, v1, w) for u, w in outline_uw]
-        n = len(outline_uw)
+        return self._extrude(outline_uw, lambda p, v: (p[0], v, p[1]), v0, v1, color, **kw)
+
+    def _extrude(self, outline, place, d0, d1, color, **kw):
+        """An outline swept from depth d0 to d1 along the axis that `place` (outline point, depth -> model
+        point) puts it on, with outward normals taken from the outline's winding: concave outlines would fool
+        a guess from the centre."""
+        a = [place(p, d0) for p in outline]
+        b = [place(p, d1) for p in outline]
+        n = len(outline)
         faces = [a, b[::-1]] + [[a[i], a[(i + 1) % n], b[(i + 1) % n], b[i]] for i in range(n)]
-        turn = 1 if _area(outline_uw) > 0 else -1
-        normals = [(0, -1, 0), (0, 1, 0)]
+        turn = 1 if _area(outline) > 0 else -1
+        ends = [place((0, 0), -1), place((0, 0), 1)]
+        normals = ends
         for i in range(n):
-            (u0, w0), (u1, w1) = outline_uw[i], outline_uw[(i + 1) % n]
-            normals.append((turn * (w1 - w0), 0, -turn * (u1 - u0)))
+            (x0, y0), (x1, y1) = outline[i], outline[(i + 1) % n]
+            normals.append(place((turn * (y1 - y0), -turn * (x1 - x0)), 0))
         return self._add(faces, color, normals=normals, **kw)
 
     def tube(self, u0, u1, v, w, r0, r1=None, color='#444', sides=16, bore=None, **kw):
