@@ -10,6 +10,16 @@
 
 namespace dl {
 
+void RefEX::retain() {
+    if (view_)
+        retained_.push_back(view_);
+}
+
+void RefEX::release() {
+    if (view_ && !retained_.empty())
+        retained_.pop_back();
+}
+
 bool NodeEX::present(const char* line) const {
     if (view_)
         return true;
@@ -126,6 +136,109 @@ void LayerColorEX::changeWidth(float w) {
 void LayerColorEX::changeHeight(float h) {
     if (view_)
         view_->setContentSize({view_->contentSize().width, h});
+}
+
+LayerGradientEX LayerGradientEX::create(Color3 start, Color3 end, Vec2 vector) {
+    return LayerGradientEX(GradientLayer::create(start, end, vector));
+}
+
+GradientLayer* LayerGradientEX::gradient() const {
+    return static_cast<GradientLayer*>(view_.get());
+}
+
+void LayerGradientEX::setStartColor(Color3 c) {
+    if (view_)
+        gradient()->setStartColor(c);
+}
+std::optional<Color3> LayerGradientEX::getStartColor() const {
+    return present(emptyLine_) ? std::optional(gradient()->startColor()) : std::nullopt;
+}
+void LayerGradientEX::setEndColor(Color3 c) {
+    if (view_)
+        gradient()->setEndColor(c);
+}
+std::optional<Color3> LayerGradientEX::getEndColor() const {
+    return present(emptyLine_) ? std::optional(gradient()->endColor()) : std::nullopt;
+}
+void LayerGradientEX::setStartOpacity(std::uint8_t o) {
+    if (view_)
+        gradient()->setStartOpacity(o);
+}
+std::optional<std::uint8_t> LayerGradientEX::getStartOpacity() const {
+    return present(emptyLine_) ? std::optional(gradient()->startOpacity()) : std::nullopt;
+}
+void LayerGradientEX::setEndOpacity(std::uint8_t o) {
+    if (view_)
+        gradient()->setEndOpacity(o);
+}
+std::optional<std::uint8_t> LayerGradientEX::getEndOpacity() const {
+    return present(emptyLine_) ? std::optional(gradient()->endOpacity()) : std::nullopt;
+}
+void LayerGradientEX::setVector(Vec2 v) {
+    if (view_)
+        gradient()->setVector(v);
+}
+std::optional<Vec2> LayerGradientEX::getVector() const {
+    return present(emptyLine_) ? std::optional(gradient()->vector()) : std::nullopt;
+}
+void LayerGradientEX::setCompressedInterpolation(bool on) {
+    if (view_)
+        gradient()->setCompressedInterpolation(on);
+}
+bool LayerGradientEX::isCompressedInterpolation() const {
+    return present(emptyLine_) && gradient()->isCompressedInterpolation();
+}
+
+namespace {
+
+// The layers of a multiplex, the shown one as the node's child.
+class LayerMultiplex final : public Node {
+public:
+    std::vector<std::shared_ptr<Node>> layers;
+    int shown = -1;
+    void switchTo(int index, bool releaseShown) {
+        if (index < 0 || index >= int(layers.size()) || !layers[std::size_t(index)])
+            return;
+        if (shown >= 0 && layers[std::size_t(shown)]) {
+            layers[std::size_t(shown)]->removeFromParent();
+            if (releaseShown)
+                layers[std::size_t(shown)].reset();
+        }
+        shown = index;
+        addChild(layers[std::size_t(index)]);
+    }
+};
+
+LayerMultiplex* multiplex(const std::shared_ptr<Node>& view) {
+    return static_cast<LayerMultiplex*>(view.get());
+}
+
+} // namespace
+
+LayerMultiplexEX LayerMultiplexEX::create(std::vector<std::shared_ptr<Node>> layers) {
+    auto node = std::make_shared<LayerMultiplex>();
+    node->layers = std::move(layers);
+    node->switchTo(0, false);
+    return LayerMultiplexEX(node, "LayerMultiplexEX");
+}
+
+void LayerMultiplexEX::addLayer(std::shared_ptr<Node> layer) {
+    if (view_ && layer)
+        multiplex(view_)->layers.push_back(std::move(layer));
+}
+
+void LayerMultiplexEX::switchTo(int index) {
+    if (view_)
+        multiplex(view_)->switchTo(index, false);
+}
+
+void LayerMultiplexEX::switchToAndReleaseMe(int index) {
+    if (view_)
+        multiplex(view_)->switchTo(index, true);
+}
+
+std::optional<int> LayerMultiplexEX::enabledIndex() const {
+    return present(emptyLine_) ? std::optional(multiplex(view_)->shown) : std::nullopt;
 }
 
 SpriteEX SpriteEX::create(AssetCache& assets, std::string_view picture) {
