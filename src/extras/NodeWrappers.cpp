@@ -146,47 +146,53 @@ GradientLayer* LayerGradientEX::gradient() const {
     return static_cast<GradientLayer*>(view_.get());
 }
 
-void LayerGradientEX::setStartColor(Color3 c) {
+// Each command applies to the held layer, if any; each query answers its value, or nothing with a line.
+template <typename F> void LayerGradientEX::command(F&& apply) {
     if (view_)
-        gradient()->setStartColor(c);
+        apply(*gradient());
+}
+template <typename F>
+auto LayerGradientEX::query(F&& read) const -> std::optional<decltype(read(*gradient()))> {
+    if (!present(emptyLine_))
+        return std::nullopt;
+    return read(*gradient());
+}
+
+void LayerGradientEX::setStartColor(Color3 c) {
+    command([c](GradientLayer& g) { g.setStartColor(c); });
 }
 std::optional<Color3> LayerGradientEX::getStartColor() const {
-    return present(emptyLine_) ? std::optional(gradient()->startColor()) : std::nullopt;
+    return query([](const GradientLayer& g) { return g.startColor(); });
 }
 void LayerGradientEX::setEndColor(Color3 c) {
-    if (view_)
-        gradient()->setEndColor(c);
+    command([c](GradientLayer& g) { g.setEndColor(c); });
 }
 std::optional<Color3> LayerGradientEX::getEndColor() const {
-    return present(emptyLine_) ? std::optional(gradient()->endColor()) : std::nullopt;
+    return query([](const GradientLayer& g) { return g.endColor(); });
 }
 void LayerGradientEX::setStartOpacity(std::uint8_t o) {
-    if (view_)
-        gradient()->setStartOpacity(o);
+    command([o](GradientLayer& g) { g.setStartOpacity(o); });
 }
 std::optional<std::uint8_t> LayerGradientEX::getStartOpacity() const {
-    return present(emptyLine_) ? std::optional(gradient()->startOpacity()) : std::nullopt;
+    return query([](const GradientLayer& g) { return g.startOpacity(); });
 }
 void LayerGradientEX::setEndOpacity(std::uint8_t o) {
-    if (view_)
-        gradient()->setEndOpacity(o);
+    command([o](GradientLayer& g) { g.setEndOpacity(o); });
 }
 std::optional<std::uint8_t> LayerGradientEX::getEndOpacity() const {
-    return present(emptyLine_) ? std::optional(gradient()->endOpacity()) : std::nullopt;
+    return query([](const GradientLayer& g) { return g.endOpacity(); });
 }
 void LayerGradientEX::setVector(Vec2 v) {
-    if (view_)
-        gradient()->setVector(v);
+    command([v](GradientLayer& g) { g.setVector(v); });
 }
 std::optional<Vec2> LayerGradientEX::getVector() const {
-    return present(emptyLine_) ? std::optional(gradient()->vector()) : std::nullopt;
+    return query([](const GradientLayer& g) { return g.vector(); });
 }
 void LayerGradientEX::setCompressedInterpolation(bool on) {
-    if (view_)
-        gradient()->setCompressedInterpolation(on);
+    command([on](GradientLayer& g) { g.setCompressedInterpolation(on); });
 }
 bool LayerGradientEX::isCompressedInterpolation() const {
-    return present(emptyLine_) && gradient()->isCompressedInterpolation();
+    return query([](const GradientLayer& g) { return g.isCompressedInterpolation(); }).value_or(false);
 }
 
 namespace {

@@ -128,6 +128,8 @@ private:
     explicit LayerGradientEX(std::shared_ptr<Node> view)
         : LayerColorEX(std::move(view), "LayerGradientEX", "self.view-LayerGradient is nil") {}
     GradientLayer* gradient() const;
+    template <typename F> void command(F&& apply);
+    template <typename F> auto query(F&& read) const -> std::optional<decltype(read(*gradient()))>;
 };
 
 /// Several layers of which one is shown at a time.
