@@ -1,7 +1,12 @@
 #include "extras/NodeWrappers.h"
 
+#include "engine/Engine.h"
 #include "engine/scene/AssetCache.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/text/TextFont.h"
 #include "platform/Log.h"
+
+#include <fmt/format.h>
 
 namespace dl {
 
@@ -166,6 +171,139 @@ SpriteHolder SpriteHolder::create() {
 void SpriteHolder::setSprite(std::shared_ptr<Sprite> sprite) {
     if (sprite)
         view_ = std::move(sprite);
+}
+
+LableTTF_EX LableTTF_EX::create(Engine& engine, const std::string& text, const std::string& fontName,
+                                float fontSize) {
+    TextStyle style;
+    style.face = fontName;
+    style.size = fontSize;
+    return LableTTF_EX(engine, Label::create(engine.service<FontLibrary>().font(style), text));
+}
+
+const std::string& LableTTF_EX::setString(std::string text) {
+    label_->setString(std::move(text));
+    return label_->string();
+}
+
+void LableTTF_EX::restyle(const TextStyle& style) {
+    label_->setFont(engine_->service<FontLibrary>().font(style));
+}
+
+void LableTTF_EX::setFontName(const std::string& face) {
+    TextStyle style = label_->font()->style();
+    style.face = face;
+    restyle(style);
+}
+
+void LableTTF_EX::setFontSize(float size) {
+    TextStyle style = label_->font()->style();
+    style.size = size;
+    restyle(style);
+}
+
+void LableTTF_EX::enableStroke(TextOutline outline) {
+    TextStyle style = label_->font()->style();
+    style.outline = outline;
+    restyle(style);
+}
+
+void LableTTF_EX::disableStroke() {
+    TextStyle style = label_->font()->style();
+    style.outline.reset();
+    restyle(style);
+}
+
+std::shared_ptr<Label> LableTTF_EX::createWithTextAndDefinition(const std::string& text,
+                                                                const TextStyle& style) const {
+    return Label::create(engine_->service<FontLibrary>().font(style), text);
+}
+
+const std::shared_ptr<NodeClass>& tmxTiledMapEx::nodeClass() {
+    static const auto cls = [] {
+        auto c = NodeClass::over("tmxTiledMapEx", [] { return std::make_shared<tmxTiledMapEx>(); });
+        c->ctor = [](ClassObject&) { logInfo("CREATEtmxTiledMap"); };
+        return c;
+    }();
+    return cls;
+}
+
+std::shared_ptr<tmxTiledMapEx> tmxTiledMapEx::holding(std::shared_ptr<TileMap> map) {
+    auto node = std::static_pointer_cast<tmxTiledMapEx>(nodeClass()->make().node);
+    node->addChild(map);
+    node->_tmxTiledMapEx = std::move(map);
+    return node;
+}
+
+std::shared_ptr<tmxTiledMapEx> tmxTiledMapEx::create(AssetCache& assets, const std::string& file) {
+    std::shared_ptr<TileMap> map;
+    try {
+        map = TileMap::load(assets, file);
+    } catch (const std::exception& e) {
+        logInfo("{}", e.what());
+        return nullptr;
+    }
+    return holding(std::move(map));
+}
+
+std::shared_ptr<tmxTiledMapEx> tmxTiledMapEx::createWithXML(AssetCache& assets, std::string_view tmx,
+                                                            const std::string& folder) {
+    std::shared_ptr<const TileMapData> data;
+    try {
+        // Relative paths in the text are taken from the folder.
+        auto read = [&](const std::string& path) { return assets.readText(path); };
+        data = std::make_shared<const TileMapData>(parseTileMap(tmx, folder + "/map.tmx", read));
+    } catch (const std::exception& e) {
+        logInfo("{}", e.what());
+        return nullptr;
+    }
+    std::vector<std::shared_ptr<Texture>> sheets;
+    for (const Tileset& t : data->tilesets)
+        sheets.push_back(!t.image.empty() && assets.exists(t.image) ? assets.texture(t.image) : nullptr);
+    return holding(std::make_shared<TileMap>(std::move(data), std::move(sheets)));
+}
+
+const TileLayer* tmxTiledMapEx::getLayer(std::string_view name) const {
+    return _tmxTiledMapEx ? _tmxTiledMapEx->layer(name) : nullptr;
+}
+
+std::optional<std::string> tmxTiledMapEx::getDescription() const {
+    if (!_tmxTiledMapEx)
+        return std::nullopt;
+    const TileMapData& d = _tmxTiledMapEx->data();
+    return fmt::format("<tmxTiledMapEx | file = {}, {} x {} tiles>", d.file, d.width, d.height);
+}
+
+const TileProperties* tmxTiledMapEx::getPropertiesForGID(std::uint32_t gid) const {
+    return _tmxTiledMapEx ? _tmxTiledMapEx->tileProperties(gid) : nullptr;
+}
+
+std::optional<std::string> tmxTiledMapEx::getProperty(std::string_view name) const {
+    if (!_tmxTiledMapEx)
+        return std::nullopt;
+    const auto& all = _tmxTiledMapEx->properties();
+    auto it = all.find(name);
+    return it == all.end() ? std::nullopt : std::optional(it->second);
+}
+
+const TileProperties* tmxTiledMapEx::getProperties() const {
+    return _tmxTiledMapEx ? &_tmxTiledMapEx->properties() : nullptr;
+}
+
+std::optional<Size> tmxTiledMapEx::getMapSize() const {
+    if (!_tmxTiledMapEx)
+        return std::nullopt;
+    return Size{float(_tmxTiledMapEx->data().width), float(_tmxTiledMapEx->data().height)};
+}
+
+std::optional<Size> tmxTiledMapEx::getTileSize() const {
+    if (!_tmxTiledMapEx)
+        return std::nullopt;
+    return Size{float(_tmxTiledMapEx->data().tileWidth), float(_tmxTiledMapEx->data().tileHeight)};
+}
+
+std::optional<int> tmxTiledMapEx::getMapOrientation() const {
+    return _tmxTiledMapEx ? std::optional(0) : std::nullopt;
 }
 
 } // namespace dl

@@ -2,9 +2,14 @@
 // Wrappers that hold one scene-graph object and offer its operations under the same names, guarded for a
 // wrapper that holds nothing: a command then does nothing, a query answers nothing (false for yes/no) and
 // logs one line. `type()` names the most derived wrapper. A wrapper may stand in for a node as a child.
-// This is a representative set: node, layer, colour layer and sprite wrappers, and a sprite holder.
+// This is a representative set: node, layer, colour layer and sprite wrappers, a sprite holder, a TrueType
+// label wrapper and a node that holds a tile map.
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Sprite.h"
+#include "engine/text/Label.h"
+#include "engine/text/TextFont.h"
+#include "engine/tilemap/TileMap.h"
+#include "extras/NodeClass.h"
 
 #include <memory>
 #include <optional>
@@ -115,6 +120,70 @@ public:
 private:
     explicit SpriteHolder(std::shared_ptr<Sprite> sprite) : view_(std::move(sprite)) {}
     std::shared_ptr<Sprite> view_;
+};
+
+/// Holds a TrueType label and offers its operations. Unguarded: `create` always supplies the label.
+class LableTTF_EX {
+public:
+    /// A label of `text` in the face `fontName` (a path below the assets folder) at `fontSize`.
+    static LableTTF_EX create(Engine& engine, const std::string& text, const std::string& fontName,
+                              float fontSize);
+    const std::shared_ptr<Label>& LabelTTF() const { return label_; }
+
+    /// Sets the text and answers it as the label holds it.
+    const std::string& setString(std::string text);
+    const std::string& getString() const { return label_->string(); }
+    void setFontName(const std::string& face);
+    const std::string& getFontName() const { return label_->font()->style().face; }
+    void setFontSize(float size);
+    float getFontSize() const { return label_->font()->style().size; }
+    /// Lines break at `width`; 0 breaks only at line breaks.
+    void setDimensions(float width) { label_->setWrapWidth(width); }
+    float getDimensions() const { return label_->wrapWidth(); }
+    void setHorizontalAlignment(TextAlign align) { label_->setAlignment(align); }
+    TextAlign getHorizontalAlignment() const { return label_->alignment(); }
+    void setFontFillColor(Color4 color) { label_->setFill(color); }
+    void enableShadow(TextShadow shadow = {}) { label_->setShadow(shadow); }
+    void disableShadow() { label_->setShadow(std::nullopt); }
+    void enableStroke(TextOutline outline = {});
+    void disableStroke();
+    void setFlippedX(bool flip) { label_->setScale(flip ? -1 : 1, label_->scaleY()); }
+    /// A new label of `text` in `style`; the held label is not changed.
+    std::shared_ptr<Label> createWithTextAndDefinition(const std::string& text, const TextStyle& style) const;
+
+private:
+    LableTTF_EX(Engine& engine, std::shared_ptr<Label> label) : engine_(&engine), label_(std::move(label)) {}
+    void restyle(const TextStyle& style);
+    Engine* engine_;
+    std::shared_ptr<Label> label_;
+};
+
+/// A plain node that holds a tile map as its only child, made through the class builder (its constructor
+/// logs "CREATEtmxTiledMap"). The map's queries answer nothing while it holds none.
+class tmxTiledMapEx : public Node {
+public:
+    /// The class its nodes are made by.
+    static const std::shared_ptr<NodeClass>& nodeClass();
+    /// A node holding the map read from `file`; null when the file yields no map.
+    static std::shared_ptr<tmxTiledMapEx> create(AssetCache& assets, const std::string& file);
+    /// The same from TMX text, its tile sheets read from `folder` below the assets folder.
+    static std::shared_ptr<tmxTiledMapEx> createWithXML(AssetCache& assets, std::string_view tmx,
+                                                        const std::string& folder);
+
+    const std::shared_ptr<TileMap>& map() const { return _tmxTiledMapEx; }
+    const TileLayer* getLayer(std::string_view name) const;
+    std::optional<std::string> getDescription() const;
+    const TileProperties* getPropertiesForGID(std::uint32_t gid) const;
+    std::optional<std::string> getProperty(std::string_view name) const;
+    const TileProperties* getProperties() const;
+    std::optional<Size> getMapSize() const;
+    std::optional<Size> getTileSize() const;
+    /// Maps here are orthogonal, 0.
+    std::optional<int> getMapOrientation() const;
+
+private:
+    static std::shared_ptr<tmxTiledMapEx> holding(std::shared_ptr<TileMap> map);
+    std::shared_ptr<TileMap> _tmxTiledMapEx;
 };
 
 } // namespace dl

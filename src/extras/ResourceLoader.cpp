@@ -2,7 +2,19 @@
 
 #include "platform/Log.h"
 
+#include <array>
+
 namespace dl {
+
+namespace {
+
+const char* describe(const std::any& resource) {
+    return resource.has_value() ? "resource" : "nil";
+}
+
+constexpr std::array<const char*, 3> kTestMaps = {"map1.jpg", "map2.jpg", "map3.jpg"};
+
+} // namespace
 
 ResourceLoader::ResourceLoader(LoaderThread::LoadFunction other)
     : threadHelper_(std::make_unique<LoaderThread>(std::move(other))) {
@@ -23,8 +35,7 @@ bool ResourceLoader::updateTick() {
 
 void ResourceLoader::onLoad(int kind, const std::string& type, const std::string& path,
                             const std::any& resource) {
-    logInfo("ResourceMgr:onLoad\t{}\t{}\t{}\t{}", kind, type, path,
-            resource.has_value() ? "resource" : "nil");
+    logInfo("ResourceMgr:onLoad\t{}\t{}\t{}\t{}", kind, type, path, describe(resource));
     if (kind != kDefaultKind) {
         // Copied first: a callback may register another one for its own kind.
         if (auto it = kindCallbacks_.find(kind); it != kindCallbacks_.end())
@@ -103,6 +114,52 @@ void ResourceLoader::finishImageList() {
     inLoadingImageList_ = false;
     if (auto callback = std::move(imageListCallback_))
         callback(imageListResults_);
+}
+
+void ResourceLoader::loadTest() {
+    loadCb(2, LoaderThread::kImageType, "images/begin.png",
+           [](int kind, const std::string& type, const std::string& path, const std::any& resource) {
+               logInfo("ResourceMgr:loadTest\t{}\t{}\t{}\t{}", kind, type, path, describe(resource));
+           });
+}
+
+namespace {
+
+// Files one result of a sample batch; once none is pending, ends the batch and logs every result.
+template <typename Key>
+void arrive(auto& batch, const Key& key, const ResourceLoader::Result& result, const char* line) {
+    if (!batch.pending.erase(key))
+        return;
+    batch.results[key] = result;
+    if (!batch.pending.empty())
+        return;
+    batch.loading = false;
+    for (const auto& [k, r] : batch.results)
+        logInfo("ResourceMgr:{}\t{}\t{}\t{}\t{}", line, k, r.type, r.path, describe(r.resource));
+}
+
+} // namespace
+
+void ResourceLoader::loadTest1() {
+    if (test1_.loading)
+        return;
+    test1_ = {true, {3, 4, 5}, {}};
+    auto arrived = [this](int kind, const std::string& type, const std::string& path, const std::any& r) {
+        arrive(test1_, kind, {type, path, r}, "onLoadTest1List");
+    };
+    for (int kind = 3; kind <= 5; ++kind)
+        loadCb(kind, LoaderThread::kImageType, kTestMaps[std::size_t(kind - 3)], arrived);
+}
+
+void ResourceLoader::loadTest2() {
+    if (test2_.loading)
+        return;
+    test2_ = {true, {kTestMaps.begin(), kTestMaps.end()}, {}};
+    auto arrived = [this](int, const std::string& type, const std::string& path, const std::any& r) {
+        arrive(test2_, path, {type, path, r}, "onLoadTest2List");
+    };
+    for (const char* path : kTestMaps)
+        loadImage(path, arrived);
 }
 
 } // namespace dl

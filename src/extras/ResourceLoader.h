@@ -3,7 +3,7 @@
 // caller's thread. Kind 1 results are stored by type and path and reported to the callback registered for
 // that pair; every other kind reports to the one callback of its kind. updateTick() delivers at most one
 // load. An image list is one batch: its callback gets every result once the last arrives (an empty list at
-// once).
+// once). Three sample loads show the use.
 #include "platform/LoaderThread.h"
 
 #include <any>
@@ -47,8 +47,23 @@ public:
     bool loadImageList(const std::vector<std::string>& paths, ListCallback callback);
     bool loadingImageList() const { return inLoadingImageList_; }
 
+    // Sample loads that log what arrives. The first loads one picture under kind 2; the second three
+    // pictures under kinds 3 to 5 as one batch, the third the same three as default loads. A batch asked for
+    // again before it has ended is not loaded again.
+    void loadTest();
+    void loadTest1();
+    void loadTest2();
+
 private:
+    template <typename Key> struct Batch {
+        bool loading = false;
+        std::set<Key> pending;
+        std::map<Key, Result> results;
+    };
     void finishImageList();
+
+    Batch<int> test1_;
+    Batch<std::string> test2_;
 
     std::unique_ptr<LoaderThread> threadHelper_;
     std::map<std::pair<std::string, std::string>, std::any> defaultStore_;

@@ -14,8 +14,10 @@
 #include "engine/text/FontLibrary.h"
 #include "engine/widget/Widget.h"
 #include "guide/GuideManager.h"
+#include "guide/GuidePath.h"
 #include "platform/Log.h"
 #include "ui/GameUIManager.h"
+#include "ui/TQArmatureAnimation.h"
 
 #include <algorithm>
 
@@ -28,6 +30,8 @@ constexpr std::uint8_t kCircleShade = 120;
 constexpr std::uint8_t kPolygonShade = 200;
 constexpr int kAboveWindows = 100;
 constexpr const char* kRoleImage = "CUI/NewUI/Guide/guide_renwu_gang.png";
+constexpr const char* kFingerImage = "CUI/NewUI/Guide/guide_shou.png";
+constexpr int kArmatureZ = 3;
 constexpr const char* kGuideFont = "CUI/fonts/FZZDH_25.fnt";
 /// The default box is 420 wide; the hint wraps short of its rounded ends.
 constexpr float kWrapWidth = 420 - 110;
@@ -59,6 +63,8 @@ DlgNewGuide::DlgNewGuide(WindowServices& services, GuideManager& manager)
 }
 
 DlgNewGuide::~DlgNewGuide() {
+    if (animation2_)
+        animation2_->IniterEx({}, {});
     if (watch_)
         services_.engine.scheduler().unschedule(watch_);
     if (stepTimer_)
@@ -92,6 +98,13 @@ void DlgNewGuide::create() {
         role_->setAnchor({0, 0});
         role_->setPosition(0, 320);
         topLayer_->addChild(role_, 5);
+    }
+    if (engine.assets().findPicture(kFingerImage)) {
+        finger_ = Sprite::create(engine.assets(), kFingerImage);
+        finger_->setAnchor({0, 0});
+        finger_->setPosition(-100, 20);
+        finger_->setVisible(false);
+        topLayer_->addChild(finger_, 4);
     }
     textBox_ = ColorLayer::create({22, 18, 30, 215}, {300, 70});
     textBox_->setAnchor({0, 0});
@@ -133,6 +146,11 @@ void DlgNewGuide::onhide(std::function<void()> callback) {
         topLayer_->stopAllActions();
     removeMask();
     target_.reset();
+    if (animation_)
+        animation_->removeFromParent();
+    animation_.reset();
+    animationFile_.clear();
+    removeArmature2();
     curStep_ = 0;
     preview_ = false;
     Dlgbase::onhide(std::move(callback));
@@ -159,12 +177,13 @@ void DlgNewGuide::checkTarget() {
 }
 
 void DlgNewGuide::allUnVisible() {
-    if (role_)
-        role_->setVisible(false);
-    textBox_->setVisible(false);
-    text_->setVisible(false);
-    if (animation_)
-        animation_->setVisible(false);
+    for (Node* n : {static_cast<Node*>(role_.get()), static_cast<Node*>(finger_.get()), textBox_.get(),
+                    static_cast<Node*>(text_.get()), animation_.get(),
+                    animation2_ ? static_cast<Node*>(animation2_->node().get()) : nullptr})
+        if (n) {
+            stopGuidePath(*n);
+            n->setVisible(false);
+        }
     removeMask();
 }
 
@@ -213,8 +232,12 @@ void DlgNewGuide::apply(const GuideElement& e) {
         applyText(e);
     else if (e.gtype == "pic1")
         applyRole(e);
+    else if (e.gtype == "pic2")
+        applyFinger(e);
     else if (e.gtype == "anim")
         applyArmature(e);
+    else if (e.gtype == "anim2")
+        applyArmature2(e);
     else if (e.gtype == "auto") {
         clickJump_ = e.clickJump.value_or(false);
         if (e.autoNext.value_or(false) && e.time.value_or(0) > 0)
@@ -284,6 +307,17 @@ void DlgNewGuide::applyText(const GuideElement& e) {
     text_->setPosition(at.x + box.width / 2, at.y + box.height / 2);
     textBox_->setVisible(true);
     text_->setVisible(true);
+    if (e.points.size() > 1) {
+        // The box walks the path from where it stands; the label keeps to its middle.
+        GuideElement boxPath = e, labelPath = e;
+        const Vec2 shift{at.x - e.points.front().x, at.y - e.points.front().y};
+        for (Vec2& p : boxPath.points)
+            p = {p.x + shift.x, p.y + shift.y};
+        for (Vec2& p : labelPath.points)
+            p = {p.x + shift.x + box.width / 2, p.y + shift.y + box.height / 2};
+        walkGuidePath(*textBox_, boxPath);
+        walkGuidePath(*text_, labelPath);
+    }
     // A new font applies after the box was sized; both guide fonts share their metrics, so it still fits.
     if (!e.fontFile.empty() && e.fontFile != fontFile_ && engine().assets().exists(e.fontFile)) {
         text_->setFont(engine().service<FontLibrary>().bitmapFont(e.fontFile, engine().assets()));
@@ -309,9 +343,32 @@ void DlgNewGuide::applyRole(const GuideElement& e) {
         role_->setRotation(static_cast<float>(*e.rotation));
     if (e.scale)
         role_->setScale(static_cast<float>(*e.scale));
-    if (!e.points.empty())
-        role_->setPosition(e.points.front());
     topLayer_->addChild(role_, 5);
+    walkGuidePath(*role_, e);
+}
+
+void DlgNewGuide::applyFinger(const GuideElement& e) {
+    if (e.filePath.empty() || !engine().assets().findPicture(e.filePath)) {
+        if (finger_) {
+            stopGuidePath(*finger_);
+            finger_->setVisible(false);
+        }
+        return;
+    }
+    if (!finger_) {
+        finger_ = Sprite::create(engine().assets(), e.filePath);
+        finger_->setAnchor({0, 0});
+        topLayer_->addChild(finger_, 4);
+    } else {
+        finger_->setPicture(engine().assets(), e.filePath);
+    }
+    if (e.rotation)
+        finger_->setRotation(static_cast<float>(*e.rotation));
+    if (e.anchorPoint)
+        finger_->setAnchor(*e.anchorPoint);
+    finger_->setVisible(true);
+    // The finger taps, then lifts back to where it began, every pass.
+    walkGuidePath(*finger_, e, true);
 }
 
 void DlgNewGuide::applyArmature(const GuideElement& e) {
@@ -326,18 +383,111 @@ void DlgNewGuide::applyArmature(const GuideElement& e) {
             animation_->removeFromParent();
         cache.load(e.filePath);
         auto armature = cache.create(e.createName);
+        armature->animation().setFrameEventCallFunc([this](Bone*, const std::string& event, int, int) {
+            if (event == "CG1_sound")
+                playSound("sounds/cg1.mp3");
+        });
         animation_ = armature;
         animationFile_ = e.filePath;
-        topLayer_->addChild(animation_, 3);
+        topLayer_->addChild(animation_, kArmatureZ);
     }
     if (e.scale)
         animation_->setScale(static_cast<float>(*e.scale));
-    if (!e.points.empty())
-        animation_->setPosition(e.points.front());
+    if (e.anchorPoint)
+        animation_->setAnchor(*e.anchorPoint);
+    walkGuidePath(*animation_, e);
     animation_->setVisible(true);
     if (auto* armature = dynamic_cast<Armature*>(animation_.get())) {
         if (e.actionName.empty() || !armature->animation().play(e.actionName))
             armature->animation().playWithIndex(0);
+    }
+    if (e.rotation)
+        animation_->setRotation(static_cast<float>(*e.rotation));
+}
+
+const Node* DlgNewGuide::animation2() const {
+    return animation2_ ? animation2_->node().get() : nullptr;
+}
+
+void DlgNewGuide::applyArmature2(const GuideElement& e) {
+    if (e.filePath.empty() || !engine().assets().exists(e.filePath)) {
+        if (animation2_) {
+            animation2_->stop();
+            animation2_->node()->setVisible(false);
+        }
+        return;
+    }
+    if (!animation2_ || e.filePath != animation2File_) {
+        removeArmature2();
+        engine().service<ArmatureCache>().load(e.filePath);
+        animation2_ = TQArmatureAnimation::Create(engine(), e.createName);
+        animation2File_ = e.filePath;
+        // A looping movement never completes: the end of a loop counts, so a waiting event is never stuck.
+        animation2_->IniterEx({}, [this](MovementEvent type) {
+            if (type != MovementEvent::Start)
+                onArmature2Done();
+        });
+        animation2_->setMovementEventCallFunc();
+        topLayer_->addChild(animation2_->node(), kArmatureZ);
+    }
+    anim2_ = e;
+    Node& node = *animation2_->node();
+    if (!e.points.empty())
+        node.setPosition(e.points.front());
+    if (e.scale)
+        node.setScale(static_cast<float>(*e.scale));
+    if (e.anchorPoint)
+        node.setAnchor(*e.anchorPoint);
+    node.setVisible(true);
+    if (!e.actionName.empty() && animation2_->controller().play(e.actionName)) {
+        animation2_->setName(e.outName.empty() ? e.actionName : e.outName);
+    } else {
+        animation2_->controller().playWithIndex(0);
+        animation2_->setName("");
+    }
+    if (e.rotation)
+        node.setRotation(static_cast<float>(*e.rotation));
+}
+
+void DlgNewGuide::onArmature2Done() {
+    if (callOut_) {
+        auto work = std::move(callOut_);
+        callOut_ = nullptr;
+        work();
+        return;
+    }
+    if (anim2_ && anim2_->followText) {
+        GuideElement text = *anim2_->followText;
+        if (!text.points.empty() && !anim2_->points.empty()) {
+            text.points.front().x += anim2_->points.front().x;
+            text.points.front().y += anim2_->points.front().y;
+        }
+        applyText(text);
+    }
+}
+
+void DlgNewGuide::setAnimation2Data(std::function<void()> work) {
+    // With nothing to replay there is nothing to wait for.
+    if (!animation2_ || animation2_->name().empty()) {
+        work();
+        return;
+    }
+    callOut_ = std::move(work);
+    animation2_->play();
+}
+
+void DlgNewGuide::removeArmature2() {
+    if (animation2_) {
+        animation2_->IniterEx({}, {});
+        animation2_->node()->removeFromParent();
+        animation2_.reset();
+    }
+    animation2File_.clear();
+    anim2_.reset();
+    // An event never waits on an armature that is gone: it runs on the next frame.
+    if (callOut_) {
+        services_.engine.scheduler().once(0, std::move(callOut_));
+        callOut_ = nullptr;
     }
 }
 

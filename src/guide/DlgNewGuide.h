@@ -19,6 +19,7 @@ class Mask;
 class Sprite;
 class Armature;
 class Engine;
+class TQArmatureAnimation;
 struct TouchListener;
 
 /// Whether a control can be pressed: its window is on show, the widget exists, is visible and enabled, and
@@ -39,14 +40,21 @@ public:
     /// A preview plays a script by itself: it stores no progress and finishes no lesson.
     void setPreview(bool on) { preview_ = on; }
     void nextStep();
-    /// Runs the work at once: no shipped script has an exit movement to wait for.
-    void setAnimation2Data(const std::function<void()>& work) { work(); }
+    /// Runs a guide event's work at once, or, while a second armature stands, replays its exit movement and
+    /// runs the work when that completes (a later event replaces one still waiting).
+    void setAnimation2Data(std::function<void()> work);
 
     int curStep() const { return curStep_; }
     bool hasSpotlight() const { return mask_ != nullptr; }
     const Mask* spotlight() const { return mask_.get(); }
     /// Where the hint box stands, when one is shown.
     std::optional<Rect> hintBounds() const;
+    /// The pointing finger, the role picture and the two armatures, for tests and the playtest.
+    const Sprite* finger() const { return finger_.get(); }
+    const Sprite* role() const { return role_.get(); }
+    const Node* animation() const { return animation_.get(); }
+    const Node* animation2() const;
+    bool eventWaiting() const { return static_cast<bool>(callOut_); }
     const StepScript* script() const;
     /// The target of the loaded step's spotlight, if it names one.
     const GuideTarget* target() const { return target_ ? &*target_ : nullptr; }
@@ -61,7 +69,11 @@ private:
     void applyMask(const GuideElement& e);
     void applyText(const GuideElement& e);
     void applyRole(const GuideElement& e);
+    void applyFinger(const GuideElement& e);
     void applyArmature(const GuideElement& e);
+    void applyArmature2(const GuideElement& e);
+    void onArmature2Done();
+    void removeArmature2();
     void applyHide(const GuideElement& e);
     void bindClickJump();
     void removeMask();
@@ -72,12 +84,18 @@ private:
     std::shared_ptr<Node> topLayer_;
     std::shared_ptr<Node> maskHolder_;
     std::shared_ptr<Sprite> role_;
+    std::shared_ptr<Sprite> finger_;
     std::shared_ptr<Node> textBox_;
     std::string textBoxFile_;
     std::shared_ptr<BitmapLabel> text_;
     std::string fontFile_;
     std::shared_ptr<Node> animation_;
     std::string animationFile_;
+    std::shared_ptr<TQArmatureAnimation> animation2_;
+    std::string animation2File_;
+    /// The anim2 element being shown: its exit movement and its follow-up text.
+    std::optional<GuideElement> anim2_;
+    std::function<void()> callOut_;
     std::unique_ptr<Mask> mask_;
     std::shared_ptr<TouchListener> roleListener_;
     std::optional<GuideTarget> target_;

@@ -1,5 +1,6 @@
 #include "guide/GuideManager.h"
 
+#include "data/WindowTable.h"
 #include "engine/Scheduler.h"
 #include "guide/DlgNewGuide.h"
 #include "platform/Log.h"
@@ -220,6 +221,11 @@ void GuideManager::runDlg(const GuideAction& a, int step) {
         overlay->resetStep();
         overlay->loadData(step);
     }
+}
+
+void GuideManager::openEdit() {
+    if (windows_)
+        windows_->show_window(WindowId::GuideEditor);
 }
 
 void GuideManager::runFun(const GuideAction& a) {

@@ -52,6 +52,8 @@ public:
     std::optional<int> getCurModule() const { return curModule_; }
     void setModuleStep(int module, int step) { stepRecord_[module] = step; }
     bool isFromGuide() const { return isFromGuide_; }
+    /// Opens the guide editor over the screen; nothing in the game calls it.
+    void openEdit();
     const StepScriptTable& scripts() const { return scripts_; }
     const GuideConfigTable& configs() const { return configs_; }
 

@@ -36,10 +36,11 @@ Vec2 point(const json& j) {
     return {j.at("x").get<float>(), j.at("y").get<float>()};
 }
 
-GuideElement readElement(const json& j) {
+/// A step's element; an anim2's follow-up text stands inside it without a step or kind of its own.
+GuideElement readElement(const json& j, bool nested = false) {
     GuideElement e;
-    e.step = j.at("step").get<int>();
-    e.gtype = j.at("gtype").get<std::string>();
+    e.step = nested ? 0 : j.at("step").get<int>();
+    e.gtype = nested ? "text" : j.at("gtype").get<std::string>();
     if (auto it = j.find("points"); it != j.end())
         for (const json& p : *it)
             e.points.push_back(point(p));
@@ -63,6 +64,8 @@ GuideElement readElement(const json& j) {
     if (auto it = j.find("target"); it != j.end())
         e.target = GuideTarget{it->at("window").get<int>(), it->at("widget").get<std::string>(),
                                it->value("finish", false)};
+    if (auto it = j.find("Text"); it != j.end() && it->is_object())
+        e.followText = std::make_shared<const GuideElement>(readElement(*it, true));
     return e;
 }
 

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,6 +60,8 @@ struct GuideElement {
     std::string filePath, text, fontFile, createName, actionName, outName;
     std::optional<bool> autoNext, clickJump, isSave;
     std::optional<GuideTarget> target;
+    /// anim2: the text shown when its movement completes, placed from the armature's point.
+    std::shared_ptr<const GuideElement> followText;
 };
 
 struct StepScript {

@@ -1,5 +1,7 @@
 #include "ui/DlgPromptBox.h"
 
+#include "ui/GunStatBars.h"
+
 #include "data/DataManager.h"
 #include "engine/Engine.h"
 #include "engine/action/Actions.h"
@@ -25,7 +27,6 @@ constexpr std::array kArmatureFiles = {"CUI/Armature/weapons.ExportJson", "CUI/A
                                        "CUI/Armature/js_cjtx_1.ExportJson"};
 constexpr std::array<PromptPanel, 3> kPanels = {PromptPanel::Avehicle, PromptPanel::PromptGold,
                                                 PromptPanel::Weapon};
-constexpr double kBarEmitterStep = 1.525;
 
 const char* titlePicture(int title) {
     switch (title) {
@@ -57,9 +58,7 @@ void DlgPromptBox::reset() {
     Image_Scale.reset();
     panels_ = {};
     mode_ = 0;
-    ProgressBar_1 = {};
-    ProgressBar_2 = {};
-    emitter = {};
+    bars_.reset();
 }
 
 void DlgPromptBox::create() {
@@ -75,7 +74,7 @@ void DlgPromptBox::create() {
     mode_ = 0;
     createAnimation({{"Animation_guang", "Image_Animation", "js_cjtx_1", "hd", 1, {0, 0}},
                      {"Animation_guang1", "Image_Bottom", "js_cjtx_1", "wqdpg1", 1, {0, 10}},
-                     {"Animation_wq", "Image_Bottom", "weapons", "DE-1", 1, {-50, 110}},
+                     {"Animation_wq", "Image_Bottom", "weapons", "DE-1", 0.42f, {-10, 0}},
                      {"Animation_wqs", "Image_AnimationWeapon", "weapons", "M4-4", 0.5f, {0, 0}}});
     for (PromptPanel p : kPanels)
         panels_[static_cast<std::size_t>(p)] = seekNode(panelName(p));
@@ -84,24 +83,24 @@ void DlgPromptBox::create() {
         wrapClose(seekNode("Button_OK", panel(p)), &PromptData::CallbuttonOK);
     wrapClose(seekNode("Button_Clear", panel(PromptPanel::PromptGold)), &PromptData::CallbuttonNo);
 
+    // The weapon panel shows only the current level's values: its next-level bars stay hidden.
     auto stats = seekNode("Image_109", panel(PromptPanel::Weapon));
-    auto& particles = services_.engine.service<ParticleFactory>();
+    std::array<GunStatBars::Pair, 4> pairs;
     for (std::size_t i = 0; i < 4 && stats; ++i) {
         auto holder = seekNode("Image_ProgressBar_" + std::to_string(i + 1), stats.get());
         if (!holder)
-            continue;
-        ProgressBar_1[i] = seek<ProgressBar>("ProgressBar_01", holder.get());
-        ProgressBar_2[i] = seek<ProgressBar>("ProgressBar_02", holder.get());
-        if (ProgressBar_2[i])
-            ProgressBar_2[i]->setVisible(false);
-        if (ProgressBar_1[i]) {
-            emitter[i] = particles.create("Particles/fire.plist");
-            emitter[i]->setScale(2.1f);
-            emitter[i]->setVisible(false);
-            ProgressBar_1[i]->addChild(emitter[i], 4);
-        }
+            return;
+        pairs[i] = {seek<ProgressBar>("ProgressBar_01", holder.get()),
+                    seek<ProgressBar>("ProgressBar_02", holder.get())};
+        if (!pairs[i].first)
+            return;
     }
+    if (stats)
+        bars_ =
+            std::make_unique<GunStatBars>(services_.engine.service<ParticleFactory>(), pairs, nullptr, false);
 }
+
+DlgPromptBox::~DlgPromptBox() = default;
 
 void DlgPromptBox::Error(const FieldSource&) {
     logDebug("DlgPromptBox:Error");
@@ -268,49 +267,19 @@ void DlgPromptBox::set_Image_Weapon() {
 }
 
 void DlgPromptBox::fillBars(int weaponId) {
+    if (!bars_)
+        return;
     const WeaponRecord& gun = services_.data.getGunData(weaponId);
+    if (gun.updateProportion.empty())
+        return;
     int level = 0;
     if (services_.props) {
         const ProfileValue& levels = services_.props->getlistdata_str("Table_Gunlevel");
         if (const auto* list = std::get_if<ProfileList>(&levels); list && *list)
             level = slotInt(**list, weaponId);
     }
-    if (gun.updateProportion.empty())
-        return;
-    auto row = [&](int l) {
-        const std::size_t at =
-            static_cast<std::size_t>(std::clamp(l, 1, static_cast<int>(gun.updateProportion.size())));
-        return gun.updateProportion[at - 1];
-    };
-    const auto shown = row(level == 0 ? 1 : level);
-    const auto next = row(level == 0 ? 2 : level + 1);
-    for (std::size_t i = 0; i < 4; ++i) {
-        auto bar = ProgressBar_1[i];
-        auto fire = emitter[i];
-        if (!bar)
-            continue;
-        const double value = shown[i];
-        logDebug("lv1,lv2......................... {} {}", value, next[i]);
-        if (fire)
-            fire->setVisible(true);
-        bar->setPercent(0);
-        bar->setOpacity(120);
-        bar->runAction(act::fadeTo(value / 60, 255));
-        ProgressBar* b = bar.get();
-        bar->setUpdate([b, fire, value](double) {
-            const double step = b->percent() + 1;
-            if (step > value) {
-                if (fire)
-                    fire->setVisible(false);
-                b->setPercent(value);
-                b->setUpdate({});
-                return;
-            }
-            b->setPercent(step);
-            if (fire)
-                fire->setPosition(static_cast<float>(kBarEmitterStep * step), 5);
-        });
-    }
+    const auto [current, next] = gun.barRows(level);
+    bars_->run(current, next);
 }
 
 void DlgPromptBox::OpenActionImage_Scale(std::function<void()> then) {

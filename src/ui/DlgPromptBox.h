@@ -8,14 +8,16 @@
 #include "ui/PromptData.h"
 
 #include <array>
+#include <memory>
 
 namespace dl {
 
-class ProgressBar;
+class GunStatBars;
 
 class DlgPromptBox final : public DlgEffectsbase {
 public:
     explicit DlgPromptBox(WindowServices& services);
+    ~DlgPromptBox() override;
 
     void create() override;
     void show() override;
@@ -50,8 +52,7 @@ private:
     std::array<std::shared_ptr<Node>, 3> panels_;
     int mode_ = 0;
     int prompts_ = 0; ///< prompts shown so far
-    std::array<std::shared_ptr<ProgressBar>, 4> ProgressBar_1, ProgressBar_2;
-    std::array<std::shared_ptr<Node>, 4> emitter;
+    std::unique_ptr<GunStatBars> bars_;
 };
 
 } // namespace dl

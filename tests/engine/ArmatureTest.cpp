@@ -11,9 +11,12 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 namespace dl {
 namespace {
@@ -465,6 +468,35 @@ TEST_F(ArmatureCacheTest, PurgingTexturesAndUnloadingSpareLiveAndLaterArmatures)
         EXPECT_NE(call.texture, nullptr);
     auto later = cache.create("dummy");
     EXPECT_EQ(later->bone("arm")->displayNode()->contentSize(), (Size{20, 20}));
+}
+
+TEST_F(ArmatureCacheTest, BackgroundLoadsReportProgressAsFilesComeIn) {
+    ArmatureCache cache(dir_, makePicture);
+    std::vector<double> empty;
+    cache.loadInBackground({}, [&](double p) { empty.push_back(p); });
+    EXPECT_THAT(empty, ElementsAre(1.0)) << "nothing to wait for";
+
+    std::vector<double> seen;
+    cache.loadInBackground({"CUI/Armature/missing.ExportJson", "CUI/Armature/dummy.ExportJson"},
+                           [&](double p) { seen.push_back(p); });
+    EXPECT_FALSE(cache.isLoaded("dummy")) << "registered only when polled";
+    for (auto start = std::chrono::steady_clock::now(); cache.pollBackground();)
+        ASSERT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_THAT(seen, ElementsAre(0.5, 1.0)) << "a file that cannot be read counts as in";
+    EXPECT_TRUE(cache.isLoaded("dummy"));
+
+    // The engine's own cache polls by itself, frame by frame.
+    Engine engine(dir_, nullptr);
+    double last = 0;
+    engine.service<ArmatureCache>().loadInBackground({"CUI/Armature/dummy.ExportJson"},
+                                                     [&](double p) { last = p; });
+    for (auto start = std::chrono::steady_clock::now(); last < 1;) {
+        engine.step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    }
+    EXPECT_EQ(last, 1);
+    EXPECT_TRUE(engine.service<ArmatureCache>().isLoaded("dummy"));
 }
 
 TEST_F(ArmatureCacheTest, BadFilesGiveAnErrorNamingTheFile) {

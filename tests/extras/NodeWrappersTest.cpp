@@ -48,5 +48,58 @@ TEST(NodeWrappers, TypesChildrenScaleAndConversions) {
     EXPECT_EQ(cut.getSprite()->contentSize(), (Size{10, 8}));
 }
 
+TEST(NodeWrappers, ATrueTypeLabelWrapperForwardsToItsLabel) {
+    Engine engine{DL_ASSETS_DIR, nullptr};
+    LableTTF_EX label = LableTTF_EX::create(engine, "暮色", "fonts/wqy-microhei.ttc", 24);
+    EXPECT_EQ(label.setString("防线"), "防线");
+    EXPECT_EQ(label.LabelTTF()->string(), "防线");
+    label.setFontSize(30);
+    EXPECT_EQ(label.getFontSize(), 30);
+    EXPECT_EQ(label.getFontName(), "fonts/wqy-microhei.ttc");
+    label.enableStroke();
+    EXPECT_TRUE(label.LabelTTF()->font()->style().outline);
+    label.disableStroke();
+    EXPECT_FALSE(label.LabelTTF()->font()->style().outline);
+    label.setDimensions(200);
+    EXPECT_EQ(label.getDimensions(), 200);
+    TextStyle style;
+    style.face = "fonts/wqy-microhei.ttc";
+    auto other = label.createWithTextAndDefinition("新", style);
+    EXPECT_EQ(other->string(), "新");
+    EXPECT_EQ(label.getString(), "防线") << "the held label is not changed";
+}
+
+TEST(NodeWrappers, ATileMapNodeHoldsItsMapOrNothing) {
+    Engine engine{DL_ASSETS_DIR, nullptr};
+    LogCapture log;
+    EXPECT_EQ(tmxTiledMapEx::create(engine.assets(), "CUI/sence/none.tmx"), nullptr);
+    EXPECT_FALSE(log.contains("CREATEtmxTiledMap")) << "no map, no node";
+
+    auto map = tmxTiledMapEx::create(engine.assets(), "CUI/sence/map1.tmx");
+    ASSERT_NE(map, nullptr);
+    EXPECT_TRUE(log.contains("CREATEtmxTiledMap"));
+    ASSERT_EQ(map->children().size(), 1u);
+    EXPECT_EQ(map->children()[0], map->map());
+    EXPECT_GT(map->getMapSize()->width, 0);
+    EXPECT_EQ(map->getMapOrientation(), 0);
+    EXPECT_NE(map->getProperties(), nullptr);
+
+    constexpr const char* kTmx = R"(<map version="1.0" orientation="orthogonal" width="2" height="1"
+        tilewidth="8" tileheight="4"><properties><property name="zone" value="north"/></properties>
+        <layer name="ground" width="2" height="1"><data encoding="csv">0,0</data></layer></map>)";
+    auto inline_ = tmxTiledMapEx::createWithXML(engine.assets(), kTmx, "CUI/sence");
+    ASSERT_NE(inline_, nullptr);
+    EXPECT_EQ(inline_->getTileSize(), (Size{8, 4}));
+    EXPECT_EQ(inline_->getProperty("zone"), "north");
+    EXPECT_NE(inline_->getLayer("ground"), nullptr);
+    EXPECT_EQ(tmxTiledMapEx::createWithXML(engine.assets(), "<map", "CUI/sence"), nullptr);
+
+    // Made by its class alone it holds nothing, and its queries answer nothing.
+    auto bare = std::static_pointer_cast<tmxTiledMapEx>(tmxTiledMapEx::nodeClass()->make().node);
+    EXPECT_EQ(bare->getLayer("ground"), nullptr);
+    EXPECT_EQ(bare->getMapSize(), std::nullopt);
+    EXPECT_EQ(bare->getDescription(), std::nullopt);
+}
+
 } // namespace
 } // namespace dl

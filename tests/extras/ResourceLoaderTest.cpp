@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -82,6 +83,32 @@ TEST_F(ResourceLoaderTest, ImageListIsOneBatchAndAnEmptyListDoesNotBlock) {
     EXPECT_FALSE(loader.updateTick());                          // "other.png" was never queued
     EXPECT_FALSE(loader.getImage("missing1.png")->has_value()); // a failed load is delivered empty
     EXPECT_TRUE(loader.loadImageList({"again.png"}, nullptr));
+}
+
+int count(const LogCapture& log, std::string_view fragment) {
+    return int(std::count_if(log.lines().begin(), log.lines().end(), [&](const auto& line) {
+        return line.text.find(fragment) != std::string::npos;
+    }));
+}
+
+TEST_F(ResourceLoaderTest, SampleBatchesLoadOnceAndReportWhenAllHaveArrived) {
+    LogCapture log;
+    loader.loadTest();
+    loader.loadTest1();
+    loader.loadTest1(); // pending: not loaded again
+    loader.loadTest2();
+    EXPECT_EQ(count(log, "ResourceMgr:load\t"), 7);
+    deliver(6);
+    EXPECT_EQ(count(log, "onLoadTest1List"), 3) << "the first batch has all three";
+    EXPECT_EQ(count(log, "onLoadTest2List"), 0) << "the second waits for its last picture";
+    deliver(1);
+    EXPECT_EQ(count(log, "onLoadTest2List"), 3);
+    EXPECT_TRUE(log.contains("ResourceMgr:loadTest\t2\timage\timages/begin.png\tnil"));
+    EXPECT_TRUE(log.contains("ResourceMgr:onLoadTest1List\t4\timage\tmap2.jpg\tnil"));
+    EXPECT_TRUE(log.contains("ResourceMgr:onLoadTest2List\tmap3.jpg\timage\tmap3.jpg\tnil"));
+    loader.loadTest1(); // ended: loads again
+    EXPECT_EQ(count(log, "ResourceMgr:load\t"), 10);
+    deliver(3);
 }
 
 TEST(LoaderThread, ManyRequestsEachFinishOnceInOrder) {

@@ -2,6 +2,7 @@
 
 #include "core/Mask.h"
 #include "data/WindowTable.h"
+#include "engine/scene/Sprite.h"
 #include "engine/widget/Widget.h"
 
 namespace dl::test {
@@ -137,6 +138,72 @@ TEST_F(Overlay, EverySpotlightHoldsItsTargetWidget) {
                 << e.target->widget;
             ui.hide_window(e.target->window);
         }
+}
+
+// A script made for one test, shown as the guide manager would show it.
+struct OwnScript : Overlay {
+    StepScript script;
+    void play(std::string_view json) {
+        script = parseStepScript(json);
+        ui.show_window(GuideManager::kOverlay, static_cast<const StepScript*>(&script));
+        overlay()->resetStep();
+        overlay()->loadData(1);
+    }
+};
+
+TEST_F(OwnScript, PicturesAndArmaturesWalkTheirPaths) {
+    play(R"({"id":90,"totalSteps":1,"steps":[
+        {"step":1,"gtype":"pic2","filePath":"CUI/NewUI/Guide/movehand.png","speed":100,"repeatTimes":1,
+         "points":[{"x":100,"y":100},{"x":200,"y":100}]},
+        {"step":1,"gtype":"anim","filePath":"CUI/Armature/js_cjtx.ExportJson","createName":"js_cjtx",
+         "actionName":"an_n","repeatTimes":0,"speed":0,"anchorPoint":{"x":0.5,"y":0.5},
+         "points":[{"x":300,"y":300},{"x":450,"y":300},{"x":300,"y":300}]}]})");
+    const Sprite* finger = overlay()->finger();
+    const Node* pointer = overlay()->animation();
+    ASSERT_TRUE(finger && pointer && finger->visible() && pointer->visible());
+    seconds(0.5);
+    EXPECT_NEAR(finger->position().x, 150, 3);
+    EXPECT_NEAR(pointer->position().x, 375, 3); // no speed given: 150 px a second
+    seconds(0.6);
+    // The finger lifts back to its first point at the end of its one pass and stays there.
+    EXPECT_EQ(finger->position(), Vec2(100, 100));
+    seconds(1.5);
+    EXPECT_EQ(finger->position(), Vec2(100, 100));
+    // Without end: two seconds a pass, so 2.6 s in it is 0.6 s into its second.
+    EXPECT_NEAR(pointer->position().x, 390, 3);
+}
+
+// The second armature holds guide events back until its exit movement has played, then lets the last one go;
+// between events it shows its follow-up text from its own point.
+TEST_F(OwnScript, EventsWaitForTheSecondArmaturesExitMovement) {
+    play(R"({"id":91,"totalSteps":1,"steps":[
+        {"step":1,"gtype":"anim2","filePath":"CUI/Armature/js_cjtx.ExportJson","createName":"js_cjtx",
+         "actionName":"an_n","outName":"tu_biao","points":[{"x":500,"y":300}],"anchorPoint":{"x":0.5,"y":0.5},
+         "Text":{"filePath":"CUI/NewUI/Guide/kuang_2.png","text":"跟我来","points":[{"x":-200,"y":-250}]}}]})");
+    ASSERT_TRUE(overlay()->animation2() && overlay()->animation2()->visible());
+    EXPECT_FALSE(overlay()->hintBounds());
+    seconds(1.5);
+    ASSERT_TRUE(overlay()->hintBounds());
+    EXPECT_EQ(overlay()->hintBounds()->x, 300);
+    EXPECT_EQ(overlay()->hintBounds()->y, 50);
+
+    std::vector<int> ran;
+    overlay()->setAnimation2Data([&] { ran.push_back(1); });
+    overlay()->setAnimation2Data([&] { ran.push_back(2); });
+    EXPECT_TRUE(ran.empty());
+    EXPECT_TRUE(overlay()->eventWaiting());
+    seconds(1);
+    EXPECT_EQ(ran, std::vector<int>{2});
+    EXPECT_FALSE(overlay()->eventWaiting());
+
+    // Hiding takes the armature away; a waiting event is not lost with it.
+    overlay()->setAnimation2Data([&] { ran.push_back(3); });
+    ui.hide_window(GuideManager::kOverlay);
+    EXPECT_FALSE(overlay()->animation2());
+    seconds(0.1);
+    EXPECT_EQ(ran, (std::vector<int>{2, 3}));
+    overlay()->setAnimation2Data([&] { ran.push_back(4); });
+    EXPECT_EQ(ran, (std::vector<int>{2, 3, 4}));
 }
 
 } // namespace

@@ -10,7 +10,7 @@
 #include "extras/Demonstrations.h"
 #include "guide/DlgNewGuide.h"
 #include "guide/GuideManager.h"
-#include "guide/editor/ScrollviewEdited.h"
+#include "guide/editor/DlgNewGuideEdit.h"
 #include "platform/Image.h"
 #include "platform/SqliteStore.h"
 #include "platform/Window.h"
@@ -22,6 +22,7 @@
 #include "ui/GameUIManager.h"
 #include "ui/PromptData.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -158,7 +159,10 @@ void Runner::checkHealth() {
                             : line.level == LogLevel::Warning ? "warning: "
                                                               : "";
         std::cerr << level << line.text << "\n";
-        if (line.level == LogLevel::Error && !error)
+        const bool allowed =
+            std::any_of(allowedErrors_.begin(), allowedErrors_.end(),
+                        [&](const std::string& a) { return line.text.find(a) != std::string::npos; });
+        if (line.level == LogLevel::Error && !error && !allowed)
             error = line.text;
     }
     if (error)
@@ -405,6 +409,13 @@ void Runner::set(const std::string& word, const std::string& literal) {
     game().store().commit();
 }
 
+DlgNewGuideEdit* Runner::editor() {
+    auto* panel = dynamic_cast<DlgNewGuideEdit*>(game().ui().find_window(WindowId::GuideEditor));
+    if (!panel)
+        throw ScriptError("open: open guide-editor first");
+    return panel;
+}
+
 bool Runner::open(const std::string& name) {
     // purchase-N asks for prompt row N; obtained-item and weapon-N show the prompt box's other panels.
     auto suffix = [&](std::string_view prefix) -> std::optional<double> {
@@ -429,21 +440,22 @@ bool Runner::open(const std::string& name) {
         d.WqID = record.id;
         game().ui().show_window(WindowId::PromptBox, std::move(d));
     } else if (name == "guide-editor") {
-        editor_ = std::make_unique<ScrollviewEdited>();
+        // The editor's own panel and pages; a preview prints its record on stdout.
+        game().guide().openEdit();
+        editor()->print = [](const std::string& record) { std::cout << record << std::endl; };
     } else if (name.rfind("guide-editor-", 0) == 0) {
-        // guide-editor-add-KIND makes an element on the current page, -step adds a page and turns to it,
-        // -preview shows step 1 in the overlay and prints the record.
-        if (!editor_)
-            throw ScriptError("open: open guide-editor first");
+        // Short cuts for the panel's controls: guide-editor-add-KIND makes an element on the current page,
+        // -step adds a page and turns to it, -preview shows step 1 in the overlay and prints the record.
+        DlgNewGuideEdit* panel = editor();
         const std::string what = name.substr(13);
         if (what.rfind("add-", 0) == 0) {
-            editor_->page().makeObj(what.substr(4));
+            panel->strip().edit([&](StepEdited& page) { page.makeObj(what.substr(4)); });
         } else if (what == "step") {
-            editor_->pushStep();
-            editor_->scrollToStep(editor_->maxStep());
+            panel->strip().pushStep();
+            panel->strip().scrollToStep(panel->strip().maxStep());
         } else if (what == "preview") {
-            std::cout << editor_->runPreview(game().ui(), static_cast<std::int64_t>(game().wallClock().now()))
-                      << std::endl;
+            const auto now = static_cast<std::int64_t>(game().wallClock().now());
+            std::cout << panel->strip().runPreview(game().ui(), now) << std::endl;
         } else {
             return false;
         }
@@ -516,6 +528,9 @@ void Runner::run(const Line& line) {
     } else if (command == "restart") {
         stop();
         start();
+    } else if (command == "allow") {
+        need(w, 2, "allow TEXT");
+        allowedErrors_.push_back(w[1]);
     } else if (command == "set") {
         need(w, 3, "set KEY VALUE");
         set(w[1], w[2]);
@@ -565,7 +580,13 @@ void Runner::run(const Line& line) {
         Bot(game(), hands()).play(w.size() == 2 ? numberArg(w[1], "autoplay") : kUntilLimit);
     } else if (command == "monkey") {
         need(w, 2, "monkey SECONDS");
-        monkey(game(), hands(), options_.seed, numberArg(w[1], "monkey"));
+        auto restart = [this] {
+            stop();
+            start();
+        };
+        if (auto fault = monkey([this]() -> Game& { return game(); }, hands(), restart, options_.seed,
+                                numberArg(w[1], "monkey")))
+            throw ScriptError("monkey: " + *fault);
     } else if (command == "open") {
         need(w, 2, "open NAME");
         if (!open(w[1]) && !openDemonstration(w[1], game().engine(), *game().layers().ui()))

@@ -15,8 +15,8 @@
 #include <optional>
 
 namespace dl {
+class DlgNewGuideEdit;
 class Node;
-class ScrollviewEdited;
 class SqliteStore;
 class Window;
 } // namespace dl
@@ -74,6 +74,8 @@ private:
     Hands hands();
     /// The prompt box's demonstrations of `open`; false for another name.
     bool open(const std::string& name);
+    /// The guide editor's panel, once opened.
+    DlgNewGuideEdit* editor();
 
     Options options_;
     std::filesystem::path tempDir_;
@@ -81,11 +83,11 @@ private:
     FixedClock clock_;
     LogCapture log_;
     std::size_t logRead_ = 0;
+    std::vector<std::string> allowedErrors_; // error lines holding one of these are expected by the script
     std::unique_ptr<Window> window_;
     std::unique_ptr<SqliteStore> store_;
     std::unique_ptr<Game> game_;
     /// The guide editor's pages, once a script opens it.
-    std::unique_ptr<ScrollviewEdited> editor_;
     int errorsSeen_ = 0;
 };
 

@@ -2,6 +2,8 @@
 
 #include "engine/Engine.h"
 #include "engine/scene/Sprite.h"
+#include "platform/LoaderThread.h"
+#include "platform/Log.h"
 
 #include <fstream>
 #include <sstream>
@@ -15,22 +17,86 @@ ArmatureCache::ArmatureCache(Engine& engine)
     : ArmatureCache(engine.assets().root(), [&assets = engine.assets()](const std::string& picture) {
           return std::shared_ptr<Node>(Sprite::create(assets, picture));
       }) {
+    scheduler_ = &engine.scheduler();
 }
 
 ArmatureCache::ArmatureCache(std::filesystem::path assets, Armature::PictureMaker makePicture)
     : assets_(std::move(assets)), makePicture_(std::move(makePicture)) {
 }
 
-void ArmatureCache::load(const std::string& file) {
-    for (const auto& [name, data] : byName_)
-        if (data->file == file)
-            return;
-    std::ifstream in(assets_ / file, std::ios::binary);
+ArmatureCache::~ArmatureCache() {
+    if (scheduler_ && poll_)
+        scheduler_->unschedule(poll_);
+}
+
+namespace {
+
+constexpr const char* kArmatureType = "armature";
+
+std::string readFile(const std::filesystem::path& path, const std::string& file) {
+    std::ifstream in(path, std::ios::binary);
     if (!in)
         throw std::runtime_error(fmt::format("{}: cannot open the armature file", file));
     std::ostringstream text;
     text << in.rdbuf();
-    add(parseArmature(text.str(), file));
+    return text.str();
+}
+
+} // namespace
+
+void ArmatureCache::loadInBackground(const std::vector<std::string>& files, Progress progress) {
+    if (files.empty()) {
+        if (progress)
+            progress(1);
+        return;
+    }
+    if (!loader_)
+        loader_ = std::make_unique<LoaderThread>([root = assets_](const std::string&,
+                                                                  const std::string& file) {
+            return std::any(std::make_shared<ArmatureData>(parseArmature(readFile(root / file, file), file)));
+        });
+    const int id = ++lastBatch_;
+    batches_[id] = {files.size(), 0, std::move(progress)};
+    for (const auto& file : files)
+        loader_->addLoadingQueue(id, kArmatureType, file);
+    if (scheduler_ && !scheduler_->scheduled(poll_))
+        poll_ = scheduler_->everyFrame(
+            [this](double) {
+                if (!pollBackground())
+                    scheduler_->unschedule(poll_);
+            },
+            {.scaled = false});
+}
+
+bool ArmatureCache::pollBackground() {
+    while (loader_) {
+        auto done = loader_->getLoadedQueue();
+        if (!done)
+            break;
+        if (const auto* data = std::any_cast<std::shared_ptr<ArmatureData>>(&done->resource))
+            add(std::move(**data));
+        else
+            logError("{}: the armature file could not be loaded", done->path);
+        auto it = batches_.find(done->kind);
+        if (it == batches_.end())
+            continue;
+        Batch& batch = it->second;
+        ++batch.in;
+        const double share = double(batch.in) / double(batch.total);
+        auto progress = batch.progress;
+        if (batch.in == batch.total)
+            batches_.erase(it);
+        if (progress)
+            progress(share);
+    }
+    return !batches_.empty();
+}
+
+void ArmatureCache::load(const std::string& file) {
+    for (const auto& [name, data] : byName_)
+        if (data->file == file)
+            return;
+    add(parseArmature(readFile(assets_ / file, file), file));
 }
 
 void ArmatureCache::add(ArmatureData data) {

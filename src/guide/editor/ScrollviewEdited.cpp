@@ -1,7 +1,12 @@
 #include "guide/editor/ScrollviewEdited.h"
 
 #include "data/WindowTable.h"
+#include "engine/Engine.h"
+#include "engine/action/Actions.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/scene/Node.h"
 #include "guide/DlgNewGuide.h"
+#include "guide/editor/StepPageView.h"
 #include "platform/Log.h"
 #include "ui/GameUIManager.h"
 
@@ -14,6 +19,8 @@ namespace dl {
 namespace {
 
 constexpr float kSwipe = 80;
+constexpr float kPageWidth = 1136;
+constexpr double kSlide = 0.2;
 
 std::string number(double v) {
     return fmt::format("{}", v);
@@ -91,8 +98,104 @@ ScrollviewEdited::ScrollviewEdited(const StepScript* script) {
     }
 }
 
+ScrollviewEdited::~ScrollviewEdited() {
+    if (view_)
+        view_->removeFromParent();
+}
+
+void ScrollviewEdited::attach(Engine& engine, const std::shared_ptr<Node>& parent, int z) {
+    engine_ = &engine;
+    view_ = Node::create();
+    view_->setContentSize({kPageWidth, 640});
+    container_ = Node::create();
+    view_->addChild(container_);
+    parent->addChild(view_, z);
+    listener_ = std::make_shared<TouchListener>();
+    listener_->swallow = true;
+    listener_->onBegan = [this](const Touch& t) {
+        if (!shown())
+            return false;
+        StepPageView& page = *pageViews_.at(static_cast<std::size_t>(curStep_) - 1);
+        canMove_ = !page.touchBegan(page.view()->toLocal(t.location));
+        return true;
+    };
+    listener_->onMoved = [this](const Touch& t) {
+        if (canMove_)
+            container_->setPosition(container_->position().x + t.delta().x, 0);
+        pageViews_.at(static_cast<std::size_t>(curStep_) - 1)->touchMoved(t.delta());
+    };
+    listener_->onEnded = [this](const Touch& t) {
+        const bool swipe = canMove_;
+        canMove_ = true;
+        pageViews_.at(static_cast<std::size_t>(curStep_) - 1)->touchEnded();
+        if (swipe)
+            adjustScrollView(t.location.x - t.start.x);
+        else
+            sendData();
+    };
+    listener_->onCancelled = [this](const Touch&) {
+        canMove_ = true;
+        slideTo(curStep_);
+    };
+    engine.touches().add(listener_, view_);
+    layoutPages();
+    scrollToStep(curStep_);
+}
+
+void ScrollviewEdited::show() {
+    if (view_)
+        view_->setVisible(true);
+}
+
+void ScrollviewEdited::onhide() {
+    if (view_)
+        view_->setVisible(false);
+}
+
+bool ScrollviewEdited::shown() const {
+    return view_ && view_->visible();
+}
+
+void ScrollviewEdited::layoutPages() {
+    if (!engine_)
+        return;
+    container_->removeAllChildren();
+    pageViews_.clear();
+    for (int n = 1; n <= maxStep(); ++n) {
+        auto page = std::make_unique<StepPageView>(*engine_, steps_[static_cast<std::size_t>(n) - 1]);
+        page->view()->setPosition(kPageWidth * static_cast<float>(n - 1), 0);
+        page->onSelect = [this](const std::string& kind) {
+            if (onSelect)
+                onSelect(kind);
+        };
+        page->showLines(n == curStep_);
+        container_->addChild(page->view());
+        pageViews_.push_back(std::move(page));
+    }
+}
+
+void ScrollviewEdited::slideTo(int page) {
+    if (!container_)
+        return;
+    container_->stopAllActions();
+    container_->runAction(act::moveTo(kSlide, {-kPageWidth * static_cast<float>(page - 1), 0}));
+}
+
+void ScrollviewEdited::edit(const std::function<void(StepEdited&)>& change) {
+    change(page());
+    if (engine_)
+        pageViews_.at(static_cast<std::size_t>(curStep_) - 1)->rebuild();
+    sendData();
+}
+
+void ScrollviewEdited::sendData() {
+    if (onPage)
+        onPage(curStep_, page().getData());
+}
+
 void ScrollviewEdited::pushStep() {
     steps_.emplace_back(maxStep() + 1);
+    layoutPages();
 }
 
 void ScrollviewEdited::insertStep(int n) {
@@ -102,6 +205,7 @@ void ScrollviewEdited::insertStep(int n) {
     steps_.insert(steps_.begin() + (n - 1), StepEdited(n));
     for (int k = n + 1; k <= maxStep(); ++k)
         steps_[static_cast<std::size_t>(k) - 1].setCurStep(k);
+    layoutPages();
     scrollToStep(n);
 }
 
@@ -111,11 +215,18 @@ void ScrollviewEdited::deleteStep(int n) {
     steps_.erase(steps_.begin() + (n - 1));
     for (int k = n; k <= maxStep(); ++k)
         steps_[static_cast<std::size_t>(k) - 1].setCurStep(k);
+    layoutPages();
     scrollToStep(curStep_);
 }
 
 void ScrollviewEdited::scrollToStep(int n) {
+    if (engine_ && curStep_ <= maxStep())
+        pageViews_.at(static_cast<std::size_t>(curStep_) - 1)->showLines(false);
     curStep_ = std::clamp(n, 1, maxStep());
+    if (engine_)
+        pageViews_.at(static_cast<std::size_t>(curStep_) - 1)->showLines(true);
+    slideTo(curStep_);
+    sendData();
 }
 
 void ScrollviewEdited::adjustScrollView(float dx) {
@@ -123,6 +234,8 @@ void ScrollviewEdited::adjustScrollView(float dx) {
         scrollToStep(curStep_ - 1);
     else if (dx < -kSwipe)
         scrollToStep(curStep_ + 1);
+    else
+        slideTo(curStep_);
 }
 
 StepScript ScrollviewEdited::createData(std::int64_t now) const {
@@ -147,6 +260,7 @@ std::string ScrollviewEdited::runPreview(GameUIManager& windows, std::int64_t no
     }
     const std::string record = outputTable(previewed_);
     logInfo("[新手] {}", record);
+    onhide();
     return record;
 }
 

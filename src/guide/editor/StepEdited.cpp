@@ -43,9 +43,9 @@ GuideElement defaultElement(const std::string& kind, int step) {
     } else if (kind == "mask")
         e.points = {StepEdited::kNewPoint};
     else if (kind == "anim") {
-        e.filePath = "armature/guide/dj.ExportJson";
-        e.createName = "dj";
-        e.actionName = "sp";
+        e.filePath = "CUI/Armature/js_cjtx.ExportJson";
+        e.createName = "js_cjtx";
+        e.actionName = "an_n";
         e.points = {StepEdited::kNewPoint};
         e.repeatTimes = 1;
         e.speed = 150;
@@ -107,6 +107,37 @@ void StepEdited::subPoint(const std::string& kind) {
 void StepEdited::movePoint(const std::string& kind, std::size_t index, Vec2 at) {
     if (auto* e = find(kind); e && index < e->points.size())
         e->points[index] = {std::clamp(at.x, 0.0f, 1136.0f), std::clamp(at.y, 0.0f, 640.0f)};
+}
+
+void StepEdited::changeTexture(const std::string& kind, const std::string& image) {
+    GuideElement* e = find(kind);
+    if (!e || kind == "mask" || kind == "anim")
+        return;
+    if (kind == "text") {
+        *e = defaultElement("text", curStep_);
+        e->text = "对话文本";
+        e->anchorPoint = Vec2{0, 0};
+    }
+    e->filePath = image;
+}
+
+void StepEdited::changeArmature(const std::string& file, const std::string& armature,
+                                const std::string& movement) {
+    if (GuideElement* e = find("anim")) {
+        e->filePath = file;
+        e->createName = armature;
+        e->actionName = movement;
+    }
+}
+
+void StepEdited::setAnchor(const std::string& kind, Vec2 anchor) {
+    if (auto* e = find(kind); e && e->anchorPoint)
+        e->anchorPoint = anchor;
+}
+
+const GuideElement* StepEdited::element(const std::string& kind) const {
+    auto it = data_.find(kind);
+    return it == data_.end() ? nullptr : &it->second;
 }
 
 void StepEdited::setSpeed(const std::string& kind, double v) {

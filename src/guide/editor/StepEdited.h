@@ -23,8 +23,15 @@ public:
     void removeObj(const std::string& kind);
     void addPoint(const std::string& kind, Vec2 at);
     void subPoint(const std::string& kind);
-    /// Where a dragged point now stands.
+    /// Where a dragged point now stands, kept on screen.
     void movePoint(const std::string& kind, std::size_t index, Vec2 at);
+    /// The anchor a picture or armature takes when its first point is dragged off its corner.
+    void setAnchor(const std::string& kind, Vec2 anchor);
+    /// A new image: a picture takes it in place; a hint box starts again from a fresh element; a dimming
+    /// has no image.
+    void changeTexture(const std::string& kind, const std::string& image);
+    /// Another armature and movement for the "anim" element, where it stands.
+    void changeArmature(const std::string& file, const std::string& armature, const std::string& movement);
     void setSpeed(const std::string& kind, double v);
     void setRepTimes(const std::string& kind, double v);
     void setRotation(const std::string& kind, double degrees);
@@ -36,6 +43,8 @@ public:
 
     int curStep() const { return curStep_; }
     bool has(const std::string& kind) const { return data_.count(kind) != 0; }
+    /// The kind's element as stored, or null.
+    const GuideElement* element(const std::string& kind) const;
     /// Every element of the page, positions floored.
     std::vector<GuideElement> getData() const;
 

@@ -1,5 +1,6 @@
 #include "screens/menu/DlgMenu.h"
 
+#include "screens/rewards/DlgOfferCard.h"
 #include "screens/rewards/RewardItems.h"
 
 #include "core/Audio.h"
@@ -120,12 +121,14 @@ void DlgMenu::create() {
     if (auto b = seek<Widget>("Button_sclb"))
         UIButton::create(b, "Button_sclb", [this] {
             playSound(kButtonSound);
-            services_.windows->show_window(WindowId::FirstBagOffer);
+            services_.windows->show_window(WindowId::FirstBagOffer,
+                                           OfferCalls{[this](const std::string& r) { onOffer(r); }, {}});
         });
     if (auto b = seek<Widget>("Button_czlb"))
         UIButton::create(b, "Button_czlb", [this] {
             playSound(kButtonSound);
-            services_.windows->show_window(WindowId::ValueBagOffer);
+            services_.windows->show_window(WindowId::ValueBagOffer,
+                                           OfferCalls{[this](const std::string& r) { onOffer(r); }, {}});
         });
     if (auto b = seek<Widget>("Button_SetSystem"))
         UIButton::create(b, "Button_SetSystem", [this] {
@@ -406,6 +409,15 @@ void DlgMenu::BShowsclb() {
         return;
     }
     setopen("Button_sclb", 8, "bool_FirstShowsclb");
+}
+
+void DlgMenu::onOffer(const std::string& result) {
+    if (result != "1")
+        return;
+    screens_.play.init();
+    services_.bus.send("PLAYupdate", WindowId::Menu, std::string());
+    setsclb();
+    setczlb();
 }
 
 void DlgMenu::setsclb() {

@@ -52,6 +52,8 @@ private:
     void BShowczlb();
     void setAvehicle();
     void setsclb();
+    /// A bundle taken from the menu: the labels show the new amounts and a taken starter bundle leaves.
+    void onOffer(const std::string& result);
     void setczlb();
     void setBadges();
     void setBadge(const std::string& button, int count);

@@ -1,6 +1,7 @@
 #include "screens/rewards/RewardWindows.h"
 
 #include "screens/rewards/DlgAchievement.h"
+#include "screens/rewards/DlgBundleOffers.h"
 #include "screens/rewards/DlgDailyLogin.h"
 #include "screens/rewards/DlgDailyTask.h"
 #include "screens/rewards/DlgGoldStone.h"
@@ -18,6 +19,8 @@ void addRewardWindows(GameUIManager& windows, const ScreenServices& screens) {
     windows.add(std::make_unique<DlgGoldStone>(s, screens));
     windows.add(std::make_unique<DlgDailyTask>(s, screens));
     windows.add(std::make_unique<DlgAchievement>(s, screens));
+    windows.add(std::make_unique<DlgFirstRushedGiftBag>(s, screens));
+    windows.add(std::make_unique<DlgPremiumGiftBag>(s, screens));
 }
 
 } // namespace dl

@@ -1,15 +1,16 @@
-"""The player's weapons: eight guns and two tanks, each drawn once as a side profile and shown three ways.
+"""The player's weapons: eight guns and two tanks.
 
-- In battle (models/guns/NAME/body.parts.svg): the gun held at the bottom right of the screen, its barrel running in
-  towards the aim, drawn at twice size on a canvas exactly the size of the weapon's armature, so that the muzzle
-  lies on the armature's muzzle point. The two tanks are seen from behind their turret.
-- In the armoury (models/weapons/NAME_L.png, L = 1 to 4): the side view at each upgrade level; higher levels add
+- In battle (models/guns/NAME/body.parts.svg): each gun built of solids and seen from just behind the hands that
+  hold it, its sights and receiver near, its barrel running away towards the aim; drawn at twice size on a canvas
+  the size of the weapon's armature, with the muzzle on the armature's muzzle point. The tanks are seen from
+  behind their turret.
+- In the armoury (models/weapons/NAME_L.png, L = 1 to 4): a side profile at each upgrade level; higher levels add
   trim in the rarity colours and a gold finish at the top.
-- As icons (CUI/NewUI/Weapon/NAME.png): the side view on a clear ground.
+- As icons (CUI/NewUI/Weapon/NAME.png): the side profile on a clear ground.
 
-Each gun's parts sheet has the parts `gun` (the body with the hand that holds it), `slide` (what moves back on a
-shot) and two clear corner marks `lo` and `hi` that fix the armature's box to the canvas; a tank's has `deck`,
-`barrel` (and `barrel2`), `hull` (the turret) and the corner marks.
+Each gun's parts sheet has the parts `gun` (the gun with the hands on it), `slide` (what jumps back on a shot) and
+two clear corner marks `lo` and `hi` that fix the armature's box to the canvas; a tank's has `deck`, `barrel` (and
+`barrel2`), `hull` (the turret) and the corner marks.
 
 Run as a drawing script: python3 guns.py OUTDIR.
 """
@@ -22,9 +23,9 @@ from svg import document, write, g, path, stroke, rect, circle, ellipse, transla
 from shapes import round_poly, rrect, circle_d, ellipse_d, poly
 from part import part
 from filters import soft_shadow, glow
+from solid import Camera, Pose, Scene
 
 S = 2.0          # the battle art is drawn at twice its size
-TILT = 17        # degrees the barrel climbs from the grip to the muzzle
 GLASS = '#6fd8ff'
 
 
@@ -235,55 +236,279 @@ def airburst(level=1):
     return body, slide, (270, 130)
 
 
-# ---- the hand that holds a gun --------------------------------------------------------------------------------
+# ---- the battle view: held up before the eye ------------------------------------------------------------------
+# Each gun is built of solids in centimetres, u running back from the muzzle, v up and w to the right of the bore,
+# and seen from just behind and above the hands that hold it: the receiver and sights loom at the bottom right,
+# the barrel shrinks away towards the aim. Hands are gloves drawn flat at the points they hold; forearms are
+# tubes running back out of the picture.
 
-def hand(x, y, ang, s=1.0):
-    """A gloved right hand closed round a grip at (x, y), its sleeve running off towards the lower right."""
-    sleeve = '#4a5a3a'
-    glove = '#3a3038'
-    arm = g(D('M-40,-30L420,-70L460,130L-30,70Z', sleeve,
-              stroke('M80,-20L360,-50M120,50L380,60', deep(sleeve, .3), 5)),
-            D('M-60,-40C-20,-60 20,-50 30,-30L40,60C10,80 -40,76 -70,56Z', mix(sleeve, '#c9b27a', .4)),
-            transform=f'translate({x + 40 * s},{y + 20 * s}) rotate({ang}) scale({s:.3f})')
-    fist = D('M-46,-40C-20,-58 40,-54 58,-30C70,0 64,50 40,66C0,80 -44,66 -56,36C-64,10 -60,-24 -46,-40Z', glove,
-             stroke('M-40,-10C-10,-18 30,-14 52,-8M-42,16C-10,10 30,14 50,20M-36,40C-8,36 24,40 44,44',
-                    mix(glove, '#8a7a8a', .4), 4))
-    thumb = D('M-50,-46C-30,-66 10,-70 30,-56L20,-36C0,-44 -30,-40 -44,-26Z', glove)
-    return arm + g(fist + thumb, transform=f'translate({x},{y}) scale({s:.3f})')
+SCREEN_W, VIEW_SCALE = 1136, 1.3     # the battle shows a weapon's box at this scale, its bottom right in the corner
+CROSSHAIR = (568, 320)
+FOCAL = 811                           # screen pixels: a 70 degree view across the screen
 
+GLOVE, GLOVE_DARK = '#3b3340', '#2a2430'
+SLEEVE = '#55663c'
 
-def support_hand(x, y, s=1.0):
-    """The left hand under the fore end at (x, y): the sleeve runs down and back beneath the gun, the fingers
-    curl up over the near side."""
-    sleeve = '#4a5a3a'
-    glove = '#3a3038'
-    arm = g(D('M-40,-10L380,120L350,300L-60,60Z', shade(sleeve, .15),
-              stroke('M40,30L330,160', deep(sleeve, .3), 5)), transform=f'translate({x},{y}) scale({s:.3f})')
-    fingers = g(D('M-44,-6C-40,-30 40,-34 52,-10C60,10 40,34 0,36C-30,36 -48,18 -44,-6Z', glove,
-                  stroke('M-30,-12C-10,-22 20,-22 40,-12M-34,6C-10,-2 22,-2 46,6', mix(glove, '#8a7a8a', .4), 4)),
-                transform=f'translate({x},{y}) scale({s:.3f})')
-    return arm, fingers
-
-
-# where the left hand holds each long gun, in its profile's coordinates
-SUPPORT = {'M4': (220, 40), 'AUG': (170, 110), 'AWP': (380, 52), 'M82': (430, 56), 'MGL140': (120, 52),
-           'XM25': (170, 82)}
-
-
-# ---- the battle view ------------------------------------------------------------------------------------------
-
-# name: (profile, canvas width and height in armature units, muzzle point in armature units)
-# and how much larger than its side view it is drawn in battle
+# name: (drawing, canvas in armature units, muzzle point in armature units, muzzle depth in cm,
+#        where the bore points: screen pixels from the crosshair, roll in degrees)
 GUNS = {
-    'DE': (desert_pistol, (520, 330), (294, 172), 1.5),
-    'M500': (heavy_revolver, (600, 340), (294, 172), 1.45),
-    'M4': (carbine, (600, 360), (221, 182), 1.4),
-    'AUG': (bullpup, (640, 380), (281, 202), 1.45),
-    'AWP': (sniper, (640, 360), (221, 182), 1.3),
-    'M82': (anti_materiel, (660, 370), (221, 182), 1.3),
-    'MGL140': (revolver_launcher, (600, 360), (221, 182), 1.45),
-    'XM25': (airburst, (600, 370), (221, 182), 1.45),
+    'DE': ('pistol', (620, 330), (294, 172), 66, (-110, 50), -12),
+    'M500': ('revolver', (620, 340), (294, 172), 70, (-110, 50), -12),
+    'M4': ('carbine', (640, 360), (221, 182), 112, (-150, 60), -14),
+    'AUG': ('bullpup', (700, 380), (281, 202), 92, (-150, 60), -14),
+    'AWP': ('sniper', (640, 360), (221, 182), 122, (-150, 60), -14),
+    'M82': ('anti_materiel', (640, 370), (221, 182), 128, (-150, 60), -14),
+    'MGL140': ('launcher', (640, 360), (221, 182), 88, (-150, 60), -14),
+    'XM25': ('airburst', (640, 370), (221, 182), 90, (-150, 60), -14),
 }
+
+
+def sheet_camera(w, h):
+    """The camera of a weapon's sheet: pixels of the sheet (twice the armature's units), centred on the
+    crosshair as the battle places the box."""
+    left = SCREEN_W - VIEW_SCALE * w
+    cx = (CROSSHAIR[0] - left) / VIEW_SCALE * S
+    cy = (h - CROSSHAIR[1] / VIEW_SCALE) * S
+    return Camera(FOCAL / VIEW_SCALE * S, (cx, cy))
+
+
+def sheet_point(h, x, y, camera=None, offset=None):
+    """An armature point (y up) as a sheet pixel; with `offset`, a point that many screen pixels from the crosshair."""
+    if offset is not None:
+        return (camera.centre[0] + offset[0] / VIEW_SCALE * S, camera.centre[1] + offset[1] / VIEW_SCALE * S)
+    return (x * S, (h - y) * S)
+
+
+def local_frame(pose, u, v, w, ahead, down, square=False, size=1.0):
+    """An SVG transform that draws in millimetres at model point (u, v, w): x along `ahead`, y along `down`
+    (model directions), so flat drawings lie on the model with its perspective. `square` keeps x as long as y,
+    for a hand that would otherwise shrink to a sliver along a line running away from the eye."""
+    x0, y0 = pose.at(u, v, w)
+    (ax, ay), (bx, by) = [pose.at(u + d[0] * size / 10, v + d[1] * size / 10, w + d[2] * size / 10)
+                          for d in (ahead, down)]
+    ax, ay, bx, by = ax - x0, ay - y0, bx - x0, by - y0
+    if square:
+        k = math.hypot(bx, by) / (math.hypot(ax, ay) or 1)
+        ax, ay = ax * k, ay * k
+    return f'matrix({ax:.3f},{ay:.3f},{bx:.3f},{by:.3f},{x0:.1f},{y0:.1f})'
+
+
+def grip_glove(pose, u, v, w, size=1.0):
+    """A gloved right hand closed round a grip: four fingers wrapped round its front, the thumb laid forward
+    along the receiver."""
+    glove, seam = GLOVE, mix(GLOVE, '#a89aa8', .45)
+    back = D('M-46,-34C-40,-48 10,-52 30,-40L40,70C20,86 -30,84 -46,66C-58,30 -56,-10 -46,-34Z', GLOVE_DARK, size=1.2)
+    fingers = ''.join(D(rrect(6, y, 44, 20, 10), mix(glove, '#5a4e5c', .1 * i), size=1)
+                      for i, y in enumerate((-22, 0, 22, 44)))
+    thumb = D('M-40,-40C-20,-58 40,-62 78,-52C88,-48 86,-36 76,-34C40,-30 0,-26 -30,-20Z', glove,
+              stroke('M-20,-40C10,-46 40,-48 70,-44', seam, 3), size=1.2)
+    return g(back, fingers, thumb, transform=local_frame(pose, u, v, w, (-1, 0, 0), (.3, -1, 0), size=size))
+
+
+def fore_glove(pose, u, v, w, size=1.0):
+    """The left hand under a fore end: the palm beneath, four fingers curled up over its near side."""
+    palm = D('M-52,20C-54,0 -30,-6 0,-6C30,-6 54,0 52,24C50,52 30,64 0,64C-30,64 -50,50 -52,20Z', GLOVE_DARK,
+             size=1.2)
+    fingers = ''.join(D(f'M{x0},-36C{x0},-50 {x0 + 20},-50 {x0 + 20},-36L{x0 + 20},14C{x0 + 20},24 {x0},24 {x0},14Z',
+                        mix(GLOVE, '#6a5a6a', .12 * i), size=1)
+                      for i, x0 in enumerate((-44, -21, 2, 25)))
+    return g(palm, fingers, transform=local_frame(pose, u, v, w, (-1, 0, 0), (0, -1, .35), square=True, size=size))
+
+
+def sleeve(scene, hand, elbow, r0, r1, color=SLEEVE):
+    """A forearm from the wrist back past the picture's edge, with its cuff."""
+    scene.limb(hand, elbow, r0, r1, color, sides=16)
+    t = 4 / math.dist(hand, elbow)
+    cuff = tuple(a + (b - a) * t for a, b in zip(hand, elbow))
+    scene.limb(hand, cuff, r0 * 1.1, r0 * 1.1, mix(color, '#c9b27a', .35), sides=16, order=-3)
+
+
+def hands(scene, grip, fore, size=1.0):
+    """Both hands on a gun: the right closed round the grip at `grip`, the left under the fore end at `fore`, their
+    forearms running down and back out of the picture."""
+    (gu, gv, gw), (fu, fv, fw) = grip, fore
+    sleeve(scene, (gu + 1, gv - 2, gw + 1), (gu + 14, gv - 26, gw + 14), 2.6 * size, 3.8 * size)
+    sleeve(scene, (fu + 1, fv - 2, fw), (fu + 26, fv - 28, fw + 3), 2.4 * size, 3.8 * size, shade(SLEEVE, .15))
+    scene.flat((gu - 1, gv, gw - 4), grip_glove(scene.pose, gu, gv, gw, size))
+    scene.flat((fu - 1, fv, fw - 4), fore_glove(scene.pose, fu, fv, fw, size))
+
+
+def rail(scene, solid_top, u0, u1, w_half, color, step=2.2):
+    """Picatinny ridges along a top face at height solid_top."""
+    u = u0
+    while u < u1 - step * .5:
+        scene.box(u, u + step * .55, solid_top, solid_top + .8, -w_half, w_half, color, order=-.2)
+        u += step
+
+
+def scope(s, u0, u1, v, r, rings, base, color):
+    """A telescopic sight along the bore: the objective bell far, the eyepiece near with its lens, on two rings
+    standing on the receiver top at height `base`."""
+    s.tube(u0, u1, v, 0, r, r * 1.12, color)
+    s.tube(u0, u0 + 2.5, v, 0, r * 1.35, r * 1.35, color)
+    eyepiece = s.tube(u1 - 3, u1, v, 0, r * 1.25, r * 1.25, color)
+    s.disc_on(eyepiece, u1, v, 0, r * .95, GLASS, near=True)
+    s.disc_on(eyepiece, u1 + .01, v + r * .3, -r * .3, r * .3, '#d8f6ff', near=True)
+    for u in rings:
+        s.box(u, u + 2.5, base, v - r + .4, -r * .5, r * .5, color)
+
+
+def held_pistol(s, level=1):
+    """A big-bore automatic held out in both hands: the slide's flat back and rear sight nearest."""
+    steel, frame = finish('#c2bdd0', level), '#3a3346'
+    s.tube(0, 2, 1.2, 0, .9, .9, '#8c879a', bore=.55)
+    s.box(18, 26, -5, -1.5, -1.6, 1.6, frame)                                # dust cover
+    s.prism([(17, -1.5), (20, -1.5), (22, -4), (24, -4.5), (26, -1.5), (23, -1.5)], -.4, .4, frame)
+    s.prism([(22, -2), (27, -2), (30, -14), (24.5, -14.5)], -1.8, 1.8, frame)  # grip
+    slide = s.box(0, 26, -1.5, 2.6, -1.7, 1.7, steel, front=(.2, .3))
+    s.line_on(slide, [(17, 2.6, -1.1), (25, 2.6, -1.1)], light(steel, .5), 2)
+    for k in range(5):
+        s.line_on(slide, [(19 + k * 1.4, -1, -1.72), (19 + k * 1.4, 2.2, -1.72)], deep(steel, .5), 2.5)
+    s.box(1, 2.4, 2.6, 3.6, -.35, .35, frame)                                # front sight
+    s.moving = [lambda t: t.box(24, 26, 2.6, 4.0, -1.3, 1.3, frame),         # rear sight and hammer
+                lambda t: t.box(25.5, 27.2, 0, 2.2, -.6, .6, '#22202a')]
+    hands(s, (26, -7.5, 1.2), (23.5, -10, -2.2), .75)
+
+
+def held_revolver(s, level=1):
+    """A heavy revolver: the ribbed barrel, the fluted cylinder close before the hands, the hammer nearest."""
+    steel, wood = finish('#4d5470', level), '#a45c30'
+    s.tube(0, 24, 0, 0, 1.6, 1.7, steel, bore=.7)
+    rib = s.box(0, 24, 1.2, 2.8, -.8, .8, deep(steel, .15))
+    for k in range(6):
+        s.line_on(rib, [(2 + k * 3.6, 2.8, -.5), (3.6 + k * 3.6, 2.8, -.5)], INK, 2)
+    s.box(1, 2.4, 2.8, 4.2, -.3, .3, deep(steel, .3))
+    s.box(24, 36, -3, 2.2, -1.6, 1.6, steel)                                 # frame
+    cyl = s.drum(24.5, 31.5, -.3, 0, 3.2, 6, .55, light(steel, .12))
+    for k in range(6):
+        a = 2 * math.pi * (k + .5) / 6
+        s.line_on(cyl, [(25, -.3 + 3.15 * math.cos(a), 3.15 * math.sin(a)),
+                        (31, -.3 + 3.15 * math.cos(a), 3.15 * math.sin(a))], deep(steel, .45), 3)
+    s.prism([(33, -2.5), (38, -2.5), (41, -14), (35, -14.5)], -1.9, 1.9, wood)
+    s.moving = [lambda t: t.prism([(34.5, 1.5), (37.5, 1.8), (38.5, 3.5), (36.5, 3.8)], -.5, .5, deep(steel, .3))]
+    hands(s, (36, -7.5, 1.2), (33.5, -10, -2.2), .75)
+
+
+def held_carbine(s, level=1):
+    """A carbine: flash hider, front sight post, railed hand guard, the flat-top receiver with its red dot."""
+    black, grey = finish('#34323e', level), '#4a4656'
+    s.tube(0, 5, 0, 0, 1.3, 1.3, grey, bore=.5)
+    s.tube(5, 22, 0, 0, .9, .9, black)
+    s.prism([(17, .8), (21, .8), (20.2, 7.5), (17.8, 7.5)], -.6, .6, black)     # front sight
+    guard = s.box(22, 52, -2.9, 2.9, -2.9, 2.9, black)
+    for k in range(6):
+        s.line_on(guard, [(25 + k * 4.4, -1.8, -2.92), (27 + k * 4.4, -1.8, -2.92)], INK, 4)
+    rail(s, 2.9, 22.5, 51.5, 1.1, deep(black, .1))
+    upper = s.box(52, 78, -1.2, 3.2, -2.1, 2.1, black)
+    s.line_on(upper, [(54, 1.6, -2.12), (76, 1.6, -2.12)], light(black, .35), 2)
+    rail(s, 3.2, 53, 77, 1.1, deep(black, .1))
+    s.box(56, 76, -4, -1.2, -1.8, 1.8, grey)                                   # lower receiver
+    s.prism([(58, -4), (64, -4), (64.5, -19), (57.5, -18)], -1.4, 1.4, black)  # magazine
+    s.prism([(72, -3.5), (76.5, -3.5), (80, -14), (75.5, -14.5)], -1.6, 1.6, grey)
+    dot = s.tube(63, 70, 7.0, 0, 2.1, 2.3, black)
+    s.box(64, 69, 4, 5.4, -1.2, 1.2, black)
+    s.disc_on(dot, 70, 7.0, 0, 1.6, GLASS, near=True)
+    s.disc_on(dot, 70.01, 7.2, 0, .35, '#ff4a3a', near=True)
+    s.moving = [lambda t: t.box(77, 79.5, 2.4, 3.4, -2.8, 2.8, grey)]          # charging handle
+    hands(s, (76, -9.5, 1.2), (39, -4.6, -2.8))
+
+
+def held_bullpup(s, level=1):
+    """A bullpup: the long rounded shell, the scope carried on it, the magazine behind the grip."""
+    olive, black = finish('#7b8a3c', level), '#2a2830'
+    s.tube(0, 4, 0, 0, 1.2, 1.2, black, bore=.5)
+    s.tube(4, 20, 0, 0, .9, 1.0, black)
+    shell = s.prism([(20, 1.5), (64, 1.8), (67, -2), (66, -6), (44, -6), (40, -3), (24, -3), (20, -1.5)],
+                    -2.8, 2.8, olive)
+    s.line_on(shell, [(24, 1, -2.82), (62, 1.3, -2.82)], light(olive, .4), 3)
+    s.prism([(26, -3), (30, -3), (31, -14), (27, -14)], -1.4, 1.4, olive)          # fore grip
+    s.prism([(36, -5), (42, -5), (43, -11), (37, -12), (37, -8)], -1.2, 1.2, olive)  # trigger guard front
+    s.prism([(46, -5), (52, -5), (53, -18), (47, -18)], -1.5, 1.5, mix(black, '#8aa0b0', .3))
+    scope = s.tube(34, 58, 6.0, 0, 2.2, 2.4, olive)
+    s.box(38, 54, 1.6, 4.2, -1.6, 1.6, olive)
+    s.disc_on(scope, 58, 6.0, 0, 1.6, GLASS, near=True)
+    s.moving = [lambda t: t.box(30, 33, 1.2, 2.6, -3.6, -2.6, black)]          # cocking handle
+    hands(s, (40, -9, 1.2), (28.5, -8, -1.6))
+
+
+def held_sniper(s, level=1):
+    """A bolt-action sniper rifle: long barrel, the big scope on two rings, the bolt handle nearest."""
+    green, black = finish('#4c6f3e', level), '#2c2a32'
+    s.tube(0, 4, 0, 0, 1.3, 1.3, black, bore=.5)
+    s.tube(4, 44, 0, 0, .9, 1.2, black)
+    stock = s.prism([(40, 1.5), (98, 1.5), (100, -4), (80, -5), (76, -14), (70, -14), (72, -4), (46, -3.5), (40, -2)],
+                    -2.6, 2.6, green)
+    s.line_on(stock, [(44, .6, -2.62), (96, .6, -2.62)], light(green, .4), 3)
+    s.box(64, 84, 1.5, 3.8, -1.7, 1.7, black)                                  # receiver
+    scope(s, 56, 86, 7.5, 1.9, (63, 77), 3.8, '#3a3846')
+    s.box(60, 62, -5, -3.5, -.6, .6, black)
+    s.moving = [lambda t: t.limb((82, 2.8, -1.8), (80, 1.0, -6), .55, .55, '#6e6a7a'),
+                lambda t: t.tube(79, 81.5, 1.0, -6.4, 1.1, 1.1, '#6e6a7a')]
+    hands(s, (73, -9.5, 1.2), (54, -5, -2.6))
+
+
+def held_anti_materiel(s, level=1):
+    """A heavy anti-materiel rifle: the double muzzle brake, the long slotted receiver, its big scope."""
+    grey, black = finish('#5b5866', level), '#2a2830'
+    brake = s.box(0, 7, -1.8, 1.8, -3.4, 3.4, black)
+    for u in (1.5, 4.5):
+        s.line_on(brake, [(u, -1, -3.42), (u, 1, -3.42)], '#6e6a7a', 6)
+    s.tube(7, 36, 0, 0, 1.3, 1.5, black)
+    upper = s.box(36, 96, -2.8, 3.2, -2.6, 2.6, grey)
+    for k in range(5):
+        s.line_on(upper, [(40 + k * 5, 0, -2.62), (43 + k * 5, 0, -2.62)], INK, 5)
+    rail(s, 3.2, 60, 92, 1.2, deep(grey, .2))
+    s.box(62, 94, -5.5, -2.8, -2.2, 2.2, grey)
+    s.prism([(66, -5.5), (74, -5.5), (74, -16), (66, -16)], -1.8, 1.8, black)   # magazine
+    s.prism([(82, -5), (87, -5), (90, -16), (85, -16.5)], -1.8, 1.8, black)
+    s.limb((40, -2.8, -1.5), (34, -14, -6), .45, .45, black)                   # bipod legs, folded out
+    s.limb((40, -2.8, 1.5), (34, -14, 6), .45, .45, black)
+    scope(s, 64, 92, 8, 2.1, (70, 84), 4.0, '#3a3846')
+    s.moving = [lambda t: t.box(92, 95, 1.4, 3.0, -3.6, -2.6, '#6e6a7a')]        # charging handle
+    hands(s, (86, -10.5, 1.3), (60, -6.5, -2.8))
+
+
+def held_launcher(s, level=1):
+    """A revolving grenade launcher: the fat tube, the six-shot drum close before the grip, the sight on top."""
+    tan, black = finish('#b09660', level), '#2f2c36'
+    s.tube(0, 26, 0, 0, 3.0, 3.0, black, bore=2.2)
+    guard = s.box(4, 26, -3.4, 3.4, -3.4, 3.4, black, front=(.6, .6))
+    for k in range(4):
+        s.line_on(guard, [(7 + k * 5, 1.8, -3.3), (7 + k * 5, -1.8, -3.3)], deep(black, .5), 4)
+    drum = s.drum(26, 40, -1.5, 0, 6.5, 6, 1.5, tan)
+    for k in range(6):
+        a = 2 * math.pi * (k + .5) / 6
+        s.line_on(drum, [(27, -1.5 + 6.4 * math.cos(a), 6.4 * math.sin(a)),
+                         (39, -1.5 + 6.4 * math.cos(a), 6.4 * math.sin(a))], deep(tan, .45), 5)
+    s.box(40, 50, -3, 2, -2.4, 2.4, black)
+    s.prism([(44, -3), (49, -3), (52, -15), (46.5, -15.5)], -1.8, 1.8, tan)
+    s.prism([(14, -3.4), (18, -3.4), (19, -13), (15, -13)], -1.5, 1.5, black)
+    sight = s.box(30, 40, 5.5, 9.5, -2.2, 2.2, black)
+    s.disc_on(sight, 40.01, 7.5, 0, 1.3, '#ff8a3a', near=True)
+    s.box(32, 38, 4.6, 5.5, -.8, .8, black)
+    s.moving = [lambda t: t.box(48, 51, 1.2, 3.0, -1, 1, deep(black, .2))]
+    hands(s, (48, -10, 1.3), (16.5, -9, -1.6))
+
+
+def held_airburst(s, level=1):
+    """A semi-automatic airburst launcher: the short fat bore, the boxy body and its big fire-control sight."""
+    sand, black = finish('#cdb47c', level), '#2c2a32'
+    s.tube(0, 6, 0, 0, 2.6, 2.6, black, bore=1.8)
+    body = s.prism([(6, 2.5), (46, 3), (56, 1), (58, -6), (20, -6), (8, -3)], -3.4, 3.4, sand)
+    s.line_on(body, [(10, .5, -3.42), (52, .5, -3.42)], deep(sand, .3), 4)
+    s.line_on(body, [(10, 2.4, -3.42), (44, 2.8, -3.42)], light(sand, .4), 3)
+    s.prism([(22, -6), (27, -6), (28, -16), (23, -16)], -1.5, 1.5, black)
+    s.prism([(40, -6), (46, -6), (47, -14), (41, -14)], -1.6, 1.6, black)
+    sight = s.box(18, 36, 3, 11, -3.2, 3.2, black, front=(.4, .4))
+    s.disc_on(sight, 36.01, 7.8, -1, 1.6, GLASS, near=True)
+    s.line_on(sight, [(24, 11, -2.4), (33, 11, -2.4)], '#6cff8a', 4)
+    s.line_on(sight, [(24, 11, -.4), (30, 11, -.4)], '#ff8a3a', 4)
+    s.moving = [lambda t: t.box(52, 55, 1.5, 3.5, -4.2, -3.4, black)]
+    hands(s, (45, -10, 1.3), (25.5, -11, -1.4))
+
+
+HELD = {'pistol': held_pistol, 'revolver': held_revolver, 'carbine': held_carbine, 'bullpup': held_bullpup, 'sniper': held_sniper,
+        'anti_materiel': held_anti_materiel, 'launcher': held_launcher, 'airburst': held_airburst}
 
 
 def corners(w, h):
@@ -292,18 +517,26 @@ def corners(w, h):
     return (g(rect(0, h - 2, 2, 2, **mark), id='lo') + g(rect(w - 2, 0, 2, 2, **mark), id='hi'))
 
 
+def held_scene(name, level=1):
+    drawing, (w, h), (mx, my), depth, aim, roll = GUNS[name]
+    camera = sheet_camera(w, h)
+    pose = Pose(camera, sheet_point(h, mx, my), depth, sheet_point(h, 0, 0, camera, aim), roll=roll, bulk=1.3)
+    scene = Scene(pose)
+    scene.moving = []
+    HELD[drawing](scene, level)
+    moving = Scene(pose)
+    for build in scene.moving:
+        build(moving)
+    return scene, moving
+
+
 def battle_document(name):
-    """The sheet: the shadowed gun and slide as separate top-level parts, and the two corner marks."""
-    profile, (w, h), (mx, my), k = GUNS[name]
-    W, H = w * S, h * S
-    x0, y0 = mx * S, H - my * S
-    body, slide, (gx, gy) = profile()
-    place = f'translate({x0},{y0}) rotate({TILT}) scale({k})'
-    shadow = soft_shadow(3, 8, 5, INK, .45)
-    arm, fingers = support_hand(*SUPPORT[name], 1.45 / k) if name in SUPPORT else ('', '')
-    gun = g(g(arm, body, fingers, hand(gx, gy, -14, 1.35 / k), transform=place), filter=shadow, id='gun')
-    moving = g(g(slide, transform=place), filter=shadow, id='slide')
-    return document(W, H, gun, moving, corners(W, H))
+    """The sheet: the gun with its hands, and what jumps back on a shot, as separate top-level parts."""
+    _, (w, h), *_ = GUNS[name]
+    scene, moving = held_scene(name)
+    shadow = soft_shadow(4, 10, 6, INK, .45)
+    return document(w * S, h * S, g(scene.render(), filter=shadow, id='gun'),
+                    g(moving.render(), filter=shadow, id='slide'), corners(w * S, h * S))
 
 
 # ---- tanks, seen from behind the turret -----------------------------------------------------------------------
@@ -400,11 +633,12 @@ def tank_document(name):
 # ---- side views and icons -------------------------------------------------------------------------------------
 
 SIDE = (560, 280)     # the armoury's gun picture
+PROFILES = {'DE': desert_pistol, 'M500': heavy_revolver, 'M4': carbine, 'AUG': bullpup, 'AWP': sniper,
+            'M82': anti_materiel, 'MGL140': revolver_launcher, 'XM25': airburst}
 
 
 def side_view(name, level, size=SIDE, margin=24):
-    profile = GUNS[name][0]
-    body, slide, _ = profile(level)
+    body, slide, _ = PROFILES[name](level)
     spans = {'DE': (0, 340, -60, 190), 'M500': (0, 432, -64, 206), 'M4': (0, 702, -92, 180),
              'AUG': (0, 642, -100, 160), 'AWP': (0, 762, -104, 138), 'M82': (0, 762, -130, 160),
              'MGL140': (-6, 602, -90, 180), 'XM25': (0, 602, -142, 186)}
