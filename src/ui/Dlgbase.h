@@ -126,6 +126,7 @@ private:
     bool isShowing_ = false;
     std::any data_;
     std::shared_ptr<ColorLayer> view_;
+    std::shared_ptr<Action> hiding_; ///< the hide animation with its finishing step
     std::shared_ptr<Node> widget_;
     std::map<std::string, std::shared_ptr<Node>, std::less<>> bound_;
     std::map<std::string, double, std::less<>> boundNumbers_;

@@ -10,6 +10,7 @@ kerbs and window rows all run to one vanishing point.
 """
 
 import math
+import random
 
 from palette import INK, VIOLET, WARM, HORIZON, GLOW, SKY, mix, shade, light, deep
 from svg import path, stroke, rect, ellipse, circle, g, clip, linear, linear_at, radial, text
@@ -173,9 +174,26 @@ def side_wall(p, rng, x, z0, z1, height, color, floors, bays=None, shop=True, li
             fogk = p.fog((za + zb) / 2, fog_far)
             sh = quad(p, x, 0, za, x, floor_h * 1.05, zb)
             out.append(path(sh, mix('#161220', FOG, fogk * .7)))
+            # shutters of several paints, some jammed half open on a dark shop, a few posters and tags
+            paint = rng.choice(('#4e4858', '#4e4858', '#6a4a40', '#46585a', '#5a5a44'))
+            bottom = rng.choice((0, 0, 0, .45))
+            if bottom:
+                c = p.pt(x, floor_h * .2, (za + zb) / 2)
+                out.append(light_pool(c[0], c[1], 50 / za, 30 / za, '#ff9a3a', .25))
             for k in range(14):
                 yy = floor_h * (.05 + k * .07)
-                out.append(path(quad(p, x, yy, za, x, yy + floor_h * .035, zb), mix('#4e4858', FOG, fogk)))
+                if yy >= floor_h * bottom:
+                    out.append(path(quad(p, x, yy, za, x, yy + floor_h * .035, zb), mix(paint, FOG, fogk)))
+            if fogk < .35 and rng.random() < .5:
+                zp = za + (zb - za) * rng.uniform(.15, .55)
+                yp = floor_h * rng.uniform(.45, .7)
+                out.append(path(quad(p, x, yp, zp, x, yp + floor_h * .22, zp + (zb - za) * .2),
+                                mix(rng.choice(('#d8c8a0', '#c8a070', '#a8c0c0')), FOG, fogk), opacity=.75))
+            if fogk < .35 and rng.random() < .45:
+                a_, b_ = p.pt(x, floor_h * .3, za + (zb - za) * .3), p.pt(x, floor_h * .4, za + (zb - za) * .7)
+                out.append(stroke(f'M{a_[0]:.0f},{a_[1]:.0f}Q{(a_[0] + b_[0]) / 2:.0f},{a_[1] - 30 / za:.0f} '
+                                  f'{b_[0]:.0f},{b_[1]:.0f}', rng.choice(('#c8322c', '#e0b030', '#5ab0c0')),
+                                  max(1.5, 7 / za), opacity=.7))
         if sign:
             za, zb = z0 + (z1 - z0) * .06, z0 + (z1 - z0) * .34
             out.append(wall_sign(p, x, floor_h * 1.06, floor_h * 1.32, za, zb, sign, sign_color))
@@ -422,3 +440,18 @@ def embers(rng, cx, cy, w, h, n=30):
     return ''.join(ellipse(cx + rng.uniform(-w, w), cy + rng.uniform(-h, h), r, r,
                            radial((0, '#ffd27a', 1), (.35, '#ff9a3a', .5), (1, '#ff9a3a', 0)))
                    for r in [rng.uniform(3, 8) for _ in range(n)])
+
+
+def sky_puddle(x, y, rx, ry, seed=1):
+    """Standing water on the ground, mirroring the dusk: the bright horizon at its far edge darkening to the
+    violet overhead at its near edge, a wet dark rim and a few glints."""
+    rng = random.Random(seed)
+    pts = [(x + math.cos(a) * rx * rng.uniform(.75, 1.15), y + math.sin(a) * ry * rng.uniform(.7, 1.2))
+           for a in [i * math.pi / 6 for i in range(12)]]
+    d = smooth(pts)
+    inner = smooth([(x + (px - x) * .86, y + (py - y) * .8) for px, py in pts])
+    glints = ''.join(stroke(f'M{x + rx * rng.uniform(-.6, .3):.0f},{y + ry * rng.uniform(-.5, .1):.0f}'
+                            f'h{rx * rng.uniform(.15, .4):.0f}', '#fff0c8', max(1.5, ry * .08), opacity=.55)
+                     for _ in range(3))
+    return (path(d, '#1a1522', opacity=.55) +
+            path(inner, linear((0, '#ffc890', .85), (.45, '#c8706a', .7), (1, '#3a2c4c', .75))) + glints)

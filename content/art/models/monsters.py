@@ -10,7 +10,7 @@ of its size still reads.
 import math
 import sys
 
-from palette import INK, BLOOD, TOXIC, ZOMBIE, GOLD, GOLD_DEEP, FIRE, FLAME, mix, shade, light, deep
+from palette import INK, RIM, BLOOD, TOXIC, ZOMBIE, GOLD, GOLD_DEEP, FIRE, FLAME, mix, shade, light, deep
 from part import part, joint, rim
 from shapes import smooth, poly, circle_d, ellipse_d, rrect, round_poly
 from svg import document, write, path, stroke, g, circle, ellipse, radial, linear_at
@@ -407,21 +407,21 @@ def monster5():
 
 def monster6():
     """The brute: a wall of shoulder, a small head sunk in them, fists like anvils."""
-    j = skeleton(1.1, 6, shN=(-14, 6), shF=(16, 6), elN=(-18, 6), elF=(20, 6), wrN=(-16, 8), wrF=(18, 8),
-                 neck=(0, -6), hipN=(-6, 0), hipF=(6, 0), kneeN=(-10, 0), kneeF=(10, 0), ankleN=(-12, 0),
+    j = skeleton(1.1, 6, shN=(-16, 12), shF=(24, 12), elN=(-18, 8), elF=(30, 10), wrN=(-14, 6), wrF=(26, 6),
+                 neck=(0, -12), hipN=(-6, 0), hipF=(6, 0), kneeN=(-10, 0), kneeF=(10, 0), ankleN=(-12, 0),
                  ankleF=(12, 0))
     skin = '#7aa05a'
-    look = dict(joints=j, head=(2, 140), headR=27, headW=1.1, headH=1.0, skin=skin, shirt='#8a3a3a',
-                pants='#3a4a5a', sleeve=skin, legW=26, armW=25, biceps=.35, waist=34, eyeBig=.26, eyeSmall=.18,
-                iris='#ffd040', handS=1.6, footW=18, gap=3)
+    look = dict(joints=j, head=(2, 134), headR=27, headW=1.1, headH=1.0, skin=skin, shirt='#8a3a3a',
+                pants='#3a4a5a', sleeve=skin, legW=26, armW=27, biceps=.45, waist=36, eyeBig=.26, eyeSmall=.18,
+                iris='#ffd040', handS=1.7, footW=18, gap=3, hump=152)
     def chest():
-        return (path(blob([(-44, 150), (0, 158), (46, 150), (40, 120), (0, 112), (-40, 120)]), shade(skin, .1))
+        return (path(blob([(-50, 146), (0, 152), (52, 146), (44, 116), (0, 108), (-44, 116)]), shade(skin, .1))
                 + sk('M-26,-132q12,8 22,0M6,-132q12,8 22,0', deep(skin, .3), 2.5)
                 + sk('M-30,-106l50,-20M-24,-96l44,-18', '#4a2a20', 5)
                 + sk('M-30,-106l50,-20M-24,-96l44,-18', '#8a6a40', 2)
                 + ''.join(circle(x, y, 2, '#c0c0c0') for x, y in ((-20, -110), (0, -118), (16, -124))))
     look['shirtDetail'] = chest
-    look['hair'] = lambda: sk('M-14,-164l4,-6M-4,-166l2,-7M6,-166l0,-7', INK, 2)
+    look['hair'] = lambda: sk('M-14,-158l4,-6M-4,-160l2,-7M6,-160l0,-7', INK, 2)
     return look
 
 
@@ -745,14 +745,27 @@ def shield(top, bottom, height):
     """A riot shield of dented steel, its outline the trapezoid it is tested by: `top` and `bottom` are
     (left, right) edges, from the feet up to `height`."""
     (tl, tr), (bl, br) = top, bottom
+    steel = '#7a8494'
     d = round_poly(pts([(bl, 0), (tl, height), (tr, height), (br, 0)]), 6)
+    inset = round_poly(pts([(bl + 7, 7), (tl + 7, height - 7), (tr - 7, height - 7), (br - 7, 7)]), 4)
     cx = (tl + tr + bl + br) / 4
+    sheen = path(d, linear_at(tl, -height, br, 0, (0, '#ffffff', .28), (.45, '#ffffff', 0), (1, '#1c1430', .4)))
+    panel = path(inset, 'none', stroke=deep(steel, .35), stroke_width=2.5) + path(inset, 'none', stroke=light(steel, .35),
+                                                                                stroke_width=1.2, transform='translate(-1 -1)')
     window = path(rrect(cx - 20, -(height - 14), 40, 18, 4), '#8ad0e0', stroke=INK, stroke_width=1.5)
-    stripes = ''.join(sk(f'M{bl + 6},{-y}L{br - 6},{-y}', '#e0c020', 3) for y in (16, 26))
-    dents = ''.join(circle(x, -y, 3, deep('#7a8494', .3)) for x, y in ((cx - 14, 60), (cx + 10, 44), (cx + 4, 80)))
-    rivets = ''.join(circle(x, -y, 2, '#e0e0e8', stroke=INK, stroke_width=.8) for x, y in
-                     ((tl + 8, height - 6), (tr - 8, height - 6), (bl + 8, 8), (br - 8, 8)))
-    return cel(d, '#7a8494', window + stripes + dents + rivets)
+    window += sk(f'M{cx - 14},{-(height - 28)}l10,-12M{cx - 6},{-(height - 28)}l6,-8', '#e8faff', 2)
+    # a hazard band across the foot, clipped to the shield
+    band = ''.join(path(poly([(x, -12), (x + 8, -12), (x + 18, -30), (x + 10, -30)]), INK) for x in range(int(bl) - 20, int(br) + 10, 16))
+    band = path(rrect(bl, -30, br - bl, 18, 0), '#e0c020') + band
+    dents = ''
+    for x, y, r in ((cx - 14, 60, 5), (cx + 10, 44, 4), (cx + 4, 82, 6)):
+        dents += circle(x, -y, r, deep(steel, .3)) + path(f'M{x - r},{-y}a{r},{r} 0 0 1 {2 * r},0', 'none',
+                                                         stroke=light(steel, .4), stroke_width=1.2)
+    scratches = sk(f'M{cx - 26},{-70}l18,-10M{cx + 8},{-96}l14,6M{cx - 10},{-40}l22,-4', light(steel, .45), 1.2)
+    smear = path(blob([(cx + 12, 70), (cx + 24, 64), (cx + 20, 50), (cx + 10, 56)]), BLOOD, fill_opacity='.7')
+    rivets = ''.join(circle(x, -y, 2.2, '#e0e0e8', stroke=INK, stroke_width=.8) for x, y in
+                     ((tl + 10, height - 8), (tr - 10, height - 8), (bl + 10, 36), (br - 10, 36)))
+    return cel(d, steel, sheen + panel + band + window + dents + scratches + smear + rivets) + rim(d, 3, RIM, (0.6, -0.8), .7)
 
 
 def helmet_pictures(out):
