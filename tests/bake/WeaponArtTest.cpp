@@ -1,8 +1,8 @@
 // The baked weapon art against what the battle and the armoury need of it: each gun's and tank's armature
-// holds its muzzle point inside its box, on the drawn muzzle, and returns to standing after a shot, explosive
-// weapons fire their second shell exactly once, the armoury shows every gun at every level, the shield has
-// its three states and the reload dial runs as long as the reload it shows; blasts, rings and teleports send
-// the events that end them.
+// holds its muzzle point inside its box, on the drawn muzzle, and returns to standing after a shot;
+// explosive weapons fire their second shell exactly once, the armoury shows every gun at every level, the
+// shield has its three states and the reload dial runs as long as the reload it shows; blasts, rings and
+// teleports send the events that end them.
 #include "bake/BakedArt.h"
 #include "bake/Image.h"
 #include "bake/Posing.h"
