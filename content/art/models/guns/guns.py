@@ -246,7 +246,7 @@ SCREEN_W, VIEW_SCALE = 1136, 1.3     # the battle shows a weapon's box at this s
 CROSSHAIR = (568, 320)
 FOCAL = 811                           # screen pixels: a 70 degree view across the screen
 
-GLOVE, GLOVE_DARK = '#3b3340', '#2a2430'
+GLOVE, GLOVE_DARK = '#8a6a4a', '#634a36'
 SLEEVE = '#55663c'
 
 # name: (drawing, canvas in armature units, muzzle point in armature units, muzzle depth in cm,
@@ -360,13 +360,17 @@ def held_pistol(s, level=1):
     s.box(18, 26, -5, -1.5, -1.6, 1.6, frame)                                # dust cover
     s.prism([(17, -1.5), (20, -1.5), (22, -4), (24, -4.5), (26, -1.5), (23, -1.5)], -.4, .4, frame)
     s.prism([(22, -2), (27, -2), (30, -14), (24.5, -14.5)], -1.8, 1.8, frame)  # grip
-    slide = s.box(0, 26, -1.5, 2.6, -1.7, 1.7, steel, front=(.2, .3))
-    s.line_on(slide, [(17, 2.6, -1.1), (25, 2.6, -1.1)], light(steel, .5), 2)
-    for k in range(5):
-        s.line_on(slide, [(19 + k * 1.4, -1, -1.72), (19 + k * 1.4, 2.2, -1.72)], deep(steel, .5), 2.5)
-    s.box(1, 2.4, 2.6, 3.6, -.35, .35, frame)                                # front sight
-    s.moving = [lambda t: t.box(24, 26, 2.6, 4.0, -1.3, 1.3, frame),         # rear sight and hammer
-                lambda t: t.box(25.5, 27.2, 0, 2.2, -.6, .6, '#22202a')]
+    s.box(25.5, 27.2, 0, 2.2, -.6, .6, '#22202a')                              # hammer
+
+    def slide(t):
+        """The slide, which rides back over the frame on every shot."""
+        top = t.box(0, 26, -1.5, 2.6, -1.7, 1.7, steel, front=(.2, .3))
+        t.line_on(top, [(17, 2.6, -1.1), (25, 2.6, -1.1)], light(steel, .5), 2)
+        for k in range(5):
+            t.line_on(top, [(19 + k * 1.4, -1, -1.72), (19 + k * 1.4, 2.2, -1.72)], deep(steel, .5), 2.5)
+        t.box(1, 2.4, 2.6, 3.6, -.35, .35, frame)                            # front sight
+        t.box(24, 26, 2.6, 4.0, -1.3, 1.3, frame)                            # rear sight
+    s.moving = [slide]
     hands(s, (26, -7.5, 1.2), (23.5, -10, -2.2), .75)
 
 
