@@ -19,8 +19,8 @@ import math
 import sys
 
 from palette import INK, GOLD, GOLD_DEEP, RARITY, mix, shade, light, deep
-from svg import document, write, g, path, stroke, rect, circle, ellipse, translate, rotate, scale
-from shapes import round_poly, rrect, circle_d, ellipse_d, poly
+from svg import document, write, g, path, stroke, rect, circle, ellipse
+from shapes import round_poly, rrect
 from part import part
 from filters import soft_shadow, glow
 from solid import Camera, Pose, Scene, rounded
