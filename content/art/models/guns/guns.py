@@ -632,6 +632,12 @@ def tank_scene(name):
     if stripe:
         turret.line_on(roof, [(600, 18.5, -150 * k), (600, 18.5, 150 * k)], stripe, 22)
     turret.line_on(roof, [(760, 18.5, -160 * k), (760, 18.5, 160 * k)], deep(paint, .3), 6)
+    for i, (cu, cw, r) in enumerate(((590, -110, 38), (680, 40, 46), (830, -60, 40), (800, 130, 34))):
+        blot = [(cu + r * 1.6 * math.cos(a), 18.5, (cw + r * math.sin(a) * (1 + .3 * math.sin(3 * a + i))) * k)
+                for a in [j * math.pi / 6 for j in range(12)]]
+        turret.patch_on(roof, blot, mix(paint, '#4a3a2a', .32))                # camouflage
+    for j in range(3):                                                            # periscopes at the front
+        turret.box(545, 560, 18, 30, (-40 + j * 40) * k - 12, (-40 + j * 40) * k + 12, '#2e2c38')
     for side in (-1, 1):                                                          # roof plate seams
         turret.line_on(roof, [(540, 18.5, side * 120 * k), (890, 18.5, side * 120 * k)], deep(paint, .25), 5)
     turret.line_on(roof, [(905, 18.5, -150 * k), (905, 18.5, 150 * k)], light(paint, .4), 6)
