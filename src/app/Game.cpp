@@ -1,9 +1,11 @@
 #include "app/Game.h"
+
 #include "screens/armoury/ArmouryWindows.h"
 #include "screens/armoury/TankBoarding.h"
 #include "screens/menu/MenuWindows.h"
 #include "screens/rewards/RewardWindows.h"
 
+#include "app/ContentCheck.h"
 #include "app/SaveNotice.h"
 
 #include "battle/Battle.h"
@@ -26,9 +28,14 @@
 #include "screens/hud/DlgPlayUI.h"
 #include "screens/stage/DlgGetReady.h"
 #include "screens/stage/DlgPause.h"
+#include "screens/stage/DlgProps.h"
 #include "screens/stage/DlgSceneLoading.h"
 #include "screens/stage/DlgSettlement.h"
+#include "screens/stage/DlgSettlementII.h"
 #include "screens/stage/DlgTask.h"
+#include "screens/stage/DlgUpgrade.h"
+#include "screens/stage/DlgWQPrompt.h"
+#include "screens/stage/DlgWeaponGiftBag.h"
 #include "ui/DlgPromptBox.h"
 #include "ui/GameUIManager.h"
 
@@ -37,6 +44,9 @@
 namespace dl {
 
 namespace {
+
+constexpr const char* kSaveFailingNotice =
+    "存档暂时写不进去（磁盘已满或无法写入），进度先留在游戏里，腾出空间后会自动存好。";
 
 // Decoration draws from its own stream, so that particles never shift the rules.
 constexpr std::uint64_t kDecorationStream = 0x9e3779b97f4a7c15ULL;
@@ -47,6 +57,7 @@ Game::Game(GameSetup setup)
     : settings_(setup.settings), assetsPath_(std::move(setup.assets)), store_(setup.store),
       clock_(setup.clock), phoneSide_(setup.phone), notice_(std::move(setup.notice)), rules_(setup.seed),
       decoration_(setup.seed ^ kDecorationStream) {
+    checkContent(assetsPath_);
     audioDevice_ = std::make_unique<AudioDevice>(assetsPath_);
     engine_ = std::make_unique<Engine>(assetsPath_, setup.renderer);
     errors_ = std::make_unique<UncaughtErrors>(*engine_, settings_.debug);
@@ -172,7 +183,14 @@ void Game::openScene() {
                                  &rules_};
     addMenuWindows(*ui_, screens);
     ui_->add(std::make_unique<DlgPlayUI>(ui_->services(), *battle_, timers_));
-    ui_->add(std::make_unique<DlgSettlement>(ui_->services(), timers_));
+    ui_->add(std::make_unique<DlgSettlement>(ui_->services(), timers_, *battle_));
+    ui_->add(std::make_unique<DlgSettlementII>(ui_->services(), timers_, *battle_));
+    ui_->add(std::make_unique<DlgProps>(ui_->services(), battle_->tables().stages));
+    ui_->add(std::make_unique<DlgUpgrade>(ui_->services()));
+    ui_->add(std::make_unique<DlgWQPrompt>(ui_->services(), timers_));
+    ui_->add(std::make_unique<DlgPropPrompt>(ui_->services(), timers_));
+    ui_->add(std::make_unique<DlgResurrectionGiftBag>(ui_->services()));
+    ui_->add(std::make_unique<DlgWeaponGiftBag>(ui_->services()));
     ui_->add(std::make_unique<DlgSceneLoading>(ui_->services(), timers_));
     ui_->add(std::make_unique<DlgPause>(ui_->services(), *battle_));
     ui_->add(std::make_unique<DlgTask>(ui_->services(), battle_->tables().stages.normal));
@@ -194,6 +212,10 @@ void Game::step() {
     clock_.advanceFrame(Engine::kFrameTime);
     engine_->step();
     store_.commit();
+    // Told once each time saving starts to fail; the writes are kept and go in when the disk allows.
+    if (store_.failing() && !toldSaveFailing_ && layers_.ui())
+        showSaveNotice(*engine_, *layers_.ui(), kSaveFailingNotice);
+    toldSaveFailing_ = store_.failing();
 }
 
 void Game::draw() {

@@ -172,6 +172,7 @@ private:
     std::shared_ptr<KeyListener> keyListener_;
     bool firstRun_ = false;
     bool quitRequested_ = false;
+    bool toldSaveFailing_ = false;
     std::vector<int> requested_;
 };
 

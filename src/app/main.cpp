@@ -91,14 +91,14 @@ int main(int argc, char** argv) {
     } catch (const dl::UsageError& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 2;
-    } catch (const dl::SaveError& e) {
-        std::fprintf(stderr, "duskline: %s\n", e.what());
-        return 1;
     } catch (const dl::DisplayError& e) {
         std::fprintf(stderr, "duskline: cannot open the window: %s\n", e.what());
         return 1;
     } catch (const std::exception& e) {
+        // A second copy, a save that cannot be opened, content that is not all there: said on the terminal
+        // and, for a player who started from an icon, in a box on the desktop.
         std::fprintf(stderr, "duskline: %s\n", e.what());
+        dl::showErrorBox("暮色防线 Duskline", e.what());
         return 1;
     }
 }

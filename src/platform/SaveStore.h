@@ -25,6 +25,8 @@ public:
 
     /// Writes everything set since the last commit as one transaction. Called once a frame by the loop.
     virtual void commit() = 0;
+    /// True while the last commit failed and its writes wait for the next (a full disk, a locked file).
+    virtual bool failing() const { return false; }
 };
 
 /// A store held in memory only: for tests, and a fallback the game can run on.

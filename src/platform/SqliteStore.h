@@ -47,6 +47,7 @@ public:
     const std::filesystem::path& path() const { return path_; }
     /// Writes waiting for a commit that succeeds.
     std::size_t pendingWrites() const { return pending_.size(); }
+    bool failing() const override { return failedCommits_ > 0; }
     /// Where an unreadable file found at opening was kept, if there was one.
     const std::optional<std::filesystem::path>& damagedCopy() const { return damagedCopy_; }
     /// A message for the player about that file; empty when there was none.

@@ -186,4 +186,14 @@ std::string Window::driver() const {
     return name ? name : "";
 }
 
+bool showErrorBox(const std::string& title, const std::string& text) {
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    const std::string driver = asked ? asked : "";
+    if (driver.find("offscreen") != std::string::npos || driver.find("dummy") != std::string::npos)
+        return false;
+    if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
+        return false;
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
+}
+
 } // namespace dl

@@ -22,6 +22,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// Shows `text` in a small error box on the desktop, for a player who started the game from an icon and sees
+/// no terminal. Does nothing without a display or under the offscreen and dummy drivers; false then.
+bool showErrorBox(const std::string& title, const std::string& text);
+
 struct WindowOptions {
     std::string title = "暮色防线";
     /// Window size in screen points; the default is the design area at five sixths.

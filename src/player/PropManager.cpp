@@ -1,6 +1,7 @@
 #include "player/PropManager.h"
 
 #include "platform/Log.h"
+#include "player/ProfileRepair.h"
 
 #include <fmt/format.h>
 #include <stdexcept>
@@ -38,7 +39,11 @@ bool PropManager::init() {
         users_.Registered(key);
         listStrChangeID_.insert_or_assign(key.name, id);
     }
-    return users_.Create([this] { grantFirstRun(); });
+    if (users_.Create([this] { grantFirstRun(); }))
+        return true;
+    for (const std::string& line : repairProfile(users_, data_))
+        logWarning("the save held a value the game cannot use; repaired {}", line);
+    return false;
 }
 
 void PropManager::grantFirstRun() {

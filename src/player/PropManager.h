@@ -43,7 +43,8 @@ class PropManager final : public BusSystem, public FieldSource {
 public:
     PropManager(const DataManager& data, SaveStore& store);
 
-    /// Registers every key and runs the first-run check. Returns true on a first run.
+    /// Registers every key and runs the first-run check; a loaded profile is put back in range. Returns true
+    /// on a first run.
     bool init();
     /// Where "PROP_Update" sends the profile; none until the window layer exists.
     void setWindows(WindowPort* windows) { windows_ = windows; }

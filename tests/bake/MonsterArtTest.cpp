@@ -338,6 +338,28 @@ TEST(MonsterArt, HelmetsHoldStillWhileWalkingAndEndTheirBreaks) {
     }
 }
 
+// The glow a boss shows through a ring phase has a loop for each boss and row; each cannon shot ends by
+// asking for both shots to be hidden, or the effect would hang over the field.
+TEST(MonsterArt, BossEffectsPlayEveryRowAndEndEveryShot) {
+    const ArmatureData glow = armature("boss_g");
+    for (const char* name : {"boss1_1", "boss1_2", "boss2_1", "boss2_2"}) {
+        SCOPED_TRACE(name);
+        const MovementData* m = glow.movement(name);
+        ASSERT_TRUE(m);
+        EXPECT_TRUE(m->loop);
+    }
+    const ArmatureData cannon = armature("boss_kaopao");
+    for (const char* name : {"boss_huo_02", "boss_bin_01"}) {
+        SCOPED_TRACE(name);
+        const MovementData* m = cannon.movement(name);
+        ASSERT_TRUE(m);
+        EXPECT_FALSE(m->loop);
+        const FrameEventData* end = event(*m, "bosshit_end");
+        ASSERT_TRUE(end);
+        EXPECT_EQ(end->frame, m->duration);
+    }
+}
+
 // The carrier of scene objects shows nothing; its walk names frame 2 and never 1 (which would hold the object
 // for good), and its death ends by asking to be removed.
 TEST(MonsterArt, DropItemIsAnInvisibleCarrier) {

@@ -1,7 +1,8 @@
 // The baked battlefields against the map layouts: every cover and decoration a map names is a movement of the
-// scenery armature that shows a picture; monsters that stay behind a cover keep their heads above its box;
-// every point where monsters appear, walk or stop lies on ground of its barrier map; and the scene objects'
-// armatures have the movements and events that the battle waits for.
+// scenery armature that shows a picture; monsters that stay behind a cover keep their heads above its box; no
+// monster is drawn over a decoration it stands behind; every point where monsters appear, walk or stop lies
+// on ground of its barrier map; and the scene objects' armatures have the movements and events that the
+// battle waits for.
 #include "data/MapTables.h"
 #include "engine/armature/ArmatureData.h"
 #include "engine/tilemap/TileMap.h"
@@ -55,17 +56,41 @@ TEST(SceneryArt, EveryCoverAndDecorationIsAMovementShowingAPicture) {
 }
 
 struct Box {
-    double left, right, top;
+    double left, right, bottom, top;
 };
 
-// A cover's box as the map places it: the picture its movement shows, standing on its foot.
-Box coverBox(const ArmatureData& cjing, const nlohmann::json& pictures, const CoverObject& cover) {
-    const auto& [bone, keys] = *cjing.movement(cover.res)->tracks.begin();
-    const DisplayData& display = cjing.bones[bone].displays[*keys.front().display];
+// The box of the picture that movement `res` shows first, with the armature's origin on `at`.
+Box pictureBox(const ArmatureData& cjing, const nlohmann::json& pictures, const std::string& res, Point at) {
+    const auto& [bone, keys] = *cjing.movement(res)->tracks.begin();
+    const BoneData& data = cjing.bones[bone];
+    const DisplayData& display = data.displays[*keys.front().display];
     const auto& size = pictures.at(display.picture).at("size");
-    const double x = cover.Position.x + display.offset.x;
-    const double halfWidth = size.at(0).get<double>() / 2;
-    return {x - halfWidth, x + halfWidth, cover.Position.y + display.offset.y + size.at(1).get<double>() / 2};
+    const double x = at.x + data.position.x + display.offset.x, y = at.y + data.position.y + display.offset.y;
+    const double halfWidth = size.at(0).get<double>() / 2, halfHeight = size.at(1).get<double>() / 2;
+    return {x - halfWidth, x + halfWidth, y - halfHeight, y + halfHeight};
+}
+
+Box coverBox(const ArmatureData& cjing, const nlohmann::json& pictures, const CoverObject& cover) {
+    return pictureBox(cjing, pictures, cover.res, cover.Position);
+}
+
+// Where a monster stands for a while: a point, or the span of an attack line, with its scale there.
+struct Stand {
+    double left, right, y, scale;
+};
+
+void addLines(std::vector<Stand>& stands, const std::vector<AttackLine>& lines) {
+    for (const auto& line : lines) {
+        stands.push_back({line.point.x - line.size, line.point.x + line.size, line.point.y, line.scale});
+    }
+}
+
+void addPoints(std::vector<Stand>& stands, const std::vector<SpawnSet>& sets) {
+    for (const auto& set : sets) {
+        for (const Point& p : set.BorthPoint) {
+            stands.push_back({p.x, p.x, p.y, set.scale});
+        }
+    }
 }
 
 TEST(SceneryArt, HeadsOfThrowersAndPatrollersShowAboveTheCoverBeforeThem) {
@@ -75,24 +100,44 @@ TEST(SceneryArt, HeadsOfThrowersAndPatrollersShowAboveTheCoverBeforeThem) {
     const ArmatureData cjing = parseArmature(readAsset("CUI/Armature/cjing.ExportJson"), "cjing");
     const nlohmann::json pictures = nlohmann::json::parse(readAsset("pictures.json")).at("pictures");
     for (const auto& [id, map] : maps().maps) {
-        struct Stand {
-            double left, right, y, scale;
-        };
         std::vector<Stand> stands;
-        for (const auto& line : map.firstAttackPoint2) {
-            stands.push_back({line.point.x - line.size, line.point.x + line.size, line.point.y, line.scale});
-        }
-        for (const auto& path : map.monsterBorthPoint3) {
-            for (const Point& p : path.BorthPoint) {
-                stands.push_back({p.x, p.x, p.y, path.scale});
-            }
-        }
+        addLines(stands, map.firstAttackPoint2);
+        addPoints(stands, map.monsterBorthPoint3);
         for (const auto& cover : map.SceneObject) {
             const Box box = coverBox(cjing, pictures, cover);
             for (const Stand& s : stands) {
                 if (s.y > cover.depthLine() && s.right > box.left && s.left < box.right) {
                     EXPECT_GT(s.y + kLowestHeadCentre * s.scale, box.top)
                         << "map " << id << ": " << cover.res;
+                }
+            }
+        }
+    }
+}
+
+TEST(SceneryArt, NoMonsterIsDrawnOverADecorationItStandsBehind) {
+    // Decorations are drawn beneath every monster. So one on the ground stays clear of the monsters behind
+    // it, and one that hangs or sits on a wall stays above the tallest monster that can pass below it.
+    constexpr double kTallest = 225, kHalfWidest = 142; // of any walking look, unscaled
+    const ArmatureData cjing = parseArmature(readAsset("CUI/Armature/cjing.ExportJson"), "cjing");
+    const nlohmann::json pictures = nlohmann::json::parse(readAsset("pictures.json")).at("pictures");
+    for (const auto& [id, map] : maps().maps) {
+        std::vector<Stand> stands;
+        for (const auto* sets : {&map.monsterBorthPoint, &map.monsterBorthPoint2, &map.monsterBorthPoint3}) {
+            addPoints(stands, *sets);
+        }
+        addLines(stands, map.firstAttackPoint);
+        addLines(stands, map.firstAttackPoint2);
+        for (const auto& prop : map.SceneProps) {
+            const Box box = pictureBox(cjing, pictures, prop.res, prop.Position);
+            for (const Stand& s : stands) {
+                const bool overlaps = s.left - kHalfWidest * s.scale < box.right &&
+                                      s.right + kHalfWidest * s.scale > box.left &&
+                                      s.y + kTallest * s.scale > box.bottom && s.y < box.top;
+                if (overlaps) {
+                    EXPECT_LT(s.y, box.bottom)
+                        << "map " << id << ": " << prop.res << " at (" << prop.Position.x << ", "
+                        << prop.Position.y << ") behind a monster at y " << s.y;
                 }
             }
         }

@@ -1,5 +1,8 @@
 #include "Fixtures.h"
+#include "platform/Log.h"
 #include "player/PropManager.h"
+
+#include <fmt/format.h>
 
 #include <gtest/gtest.h>
 
@@ -92,13 +95,13 @@ TEST(ProfileStart, AnInterruptedFirstStartLeavesNothingBehind) {
 TEST(ProfileStart, KeysMissingFromAnExistingProfileReadEmptyNotDefault) {
     MemoryStore store;
     store.setBool("firstOpen", true);
-    store.setText("Table_Prop", "3,x,-5");
+    store.setText("Table_Prop", "3,x,-5,0,0,0");
     PropManager props(tables(), store);
     EXPECT_FALSE(props.init());
     EXPECT_EQ(props.number("Sensitivity"), 0);
     EXPECT_FALSE(props.flag("bOpenGuide"));
     EXPECT_TRUE(listOf(props, "Table_CheckpointMode").empty());
-    EXPECT_EQ(listOf(props, "Table_Prop"), (std::vector<double>{3, 0, -5}));
+    EXPECT_EQ(listOf(props, "Table_Prop"), (std::vector<double>{3, 0, -5, 0, 0, 0}));
 }
 
 TEST(ListText, RoundTrips) {
@@ -227,4 +230,58 @@ TEST_F(Profile, PropUpdatePushesTheProfileIntoTheSender) {
     ASSERT_EQ(windows.updated, std::vector<int>{22});
     EXPECT_EQ(std::get<double>(*windows.lastFields->field("Label_Money")), 1500);
     EXPECT_FALSE(windows.lastFields->field("firstOpen"));
+}
+
+TEST(ProfileRepair, ALoadedProfileIsPutBackInRangeAndAHealthyOneIsLeftAlone) {
+    struct Case {
+        const char* key;
+        const char* stored; // as the save holds it: a number or a list text
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Label_level", "0", "1"},
+        {"Label_level", "31", "30"},
+        {"Label_Money", "-40", "0"},
+        {"Table_Checkpoint", "-3", "1"},
+        {"Table_Prop", "3,x", "3,0,0,0,0,0"}, // fixed length: cut short, the default tail comes back
+        {"Table_Gunlevel", "2,9,-1", "2,4,0,0,0,0,0,0,0,0"}, // every slot capped: fixed length and in range
+        {"GunInit_Tabel", "1,9", "1,4,5,7"},                 // a family's gun stays inside the family
+        {"Table_Gundeputy", "99", "1"},                      // a gun that does not exist
+        {"Table_Gundeputy", "1,1", "1,0"},                   // one gun in both slots
+        {"Table_Gundeputy", "1,3", "1,0"},                   // a gun not owned
+        {"Table_Gundeputy", "1,0,5", "1,0"},
+        {"LuckID", "4,2", "4,2"},            // shrinks in play: left as it is
+        {"NewGuidelines_3", "-1,2", "-1,2"}, // a finished module
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.stored);
+        MemoryStore store;
+        { // a profile from an earlier start
+            PropManager first(tables(), store);
+            ASSERT_TRUE(first.init());
+        }
+        if (std::string_view(c.key).rfind("Label_", 0) == 0 || std::string_view(c.key) == "Table_Checkpoint")
+            store.setInt(c.key, std::stoll(c.stored));
+        else
+            store.setText(c.key, c.stored);
+        PropManager props(tables(), store);
+        ASSERT_FALSE(props.init());
+        const ProfileValue& v = props.getlistdata_str(c.key);
+        const std::string now = std::holds_alternative<double>(v)
+                                    ? fmt::format("{}", std::get<double>(v))
+                                    : UserManager::listText(*std::get<ProfileList>(v));
+        EXPECT_EQ(now, c.expected);
+        if (std::holds_alternative<double>(v))
+            EXPECT_EQ(store.getInt(c.key), std::stoll(c.expected)); // the repair is written back
+        else
+            EXPECT_EQ(store.getText(c.key), c.expected);
+    }
+
+    MemoryStore store;
+    PropManager first(tables(), store);
+    ASSERT_TRUE(first.init());
+    LogCapture log;
+    PropManager again(tables(), store);
+    ASSERT_FALSE(again.init());
+    EXPECT_TRUE(log.lines().empty());
 }

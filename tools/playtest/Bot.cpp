@@ -7,8 +7,10 @@
 #include "battle/monster/Zombie.h"
 #include "data/MonsterTables.h"
 #include "engine/scene/Node.h"
+#include "player/PropManager.h"
 
 #include <cmath>
+#include <fmt/format.h>
 #include <limits>
 
 namespace dl::playtest {
@@ -228,13 +230,57 @@ void Bot::play(double seconds) {
     setFiring(false);
 }
 
-void monkey(Game&, Hands hands, std::uint64_t seed, double seconds) {
+namespace {
+
+constexpr int kLastWindowId = 60;
+constexpr double kStuckSeconds = 300;
+
+/// Counts the player can see: a value below zero in one of them is a fault however it came about.
+bool isCount(const ProfileKeyRecord& key) {
+    const std::string& n = key.name;
+    if (key.types == KeyKind::Int)
+        return n.rfind("Label_", 0) == 0 || n.rfind("Int_", 0) == 0;
+    return n.rfind("Table_Prop", 0) == 0 || n.rfind("Table_Gun", 0) == 0;
+}
+
+std::optional<std::string> negativeCount(Game& game) {
+    for (const auto& [id, key] : game.data().getAllPropConfig()) {
+        if (!isCount(key))
+            continue;
+        const ProfileValue& v = game.props().getlistdata_str(key.name);
+        if (const double* d = std::get_if<double>(&v); d && *d < 0)
+            return fmt::format("{} is {}", key.name, *d);
+        if (const ProfileList* list = std::get_if<ProfileList>(&v))
+            for (double slot : **list)
+                if (slot < 0)
+                    return fmt::format("{} holds {}", key.name, UserManager::listText(**list));
+    }
+    return std::nullopt;
+}
+
+/// What the player sees moving on: the windows up and, in a battle, its clock.
+std::string progressMark(Game& game) {
+    std::string mark;
+    for (int id = 1; id <= kLastWindowId; ++id)
+        if (game.windowShown(id))
+            mark += fmt::format("{} ", id);
+    if (game.hasBattle())
+        mark += fmt::format("| {}", game.battle().scene().clock().m_fubenTime);
+    return mark;
+}
+
+} // namespace
+
+std::optional<std::string> monkey(const std::function<Game&()>& game, Hands hands,
+                                  const std::function<void()>& restart, std::uint64_t seed, double seconds) {
     Random random(seed);
     const int limit = static_cast<int>(seconds * kFramesPerSecond);
     static constexpr Key kKeys[] = {Key::Space, Key::Up, Key::Down, Key::Enter, Key::Left, Key::Right};
     auto somewhere = [&random] {
         return Vec2{static_cast<float>(random.range(0, 1135)), static_cast<float>(random.range(0, 639))};
     };
+    std::string mark = progressMark(game());
+    int lastMove = 0;
     for (int frame = 0; frame < limit;) {
         const int act = static_cast<int>(random.range(0, 3));
         const Vec2 at = somewhere();
@@ -264,7 +310,24 @@ void monkey(Game&, Hands hands, std::uint64_t seed, double seconds) {
             hands.key(InputType::KeyReleased, key);
         }
         step(static_cast<int>(random.range(1, 24)));
+
+        if (game().quitRequested()) { // a tap on quit: the player starts the game again
+            restart();
+            mark = progressMark(game());
+            lastMove = frame;
+            continue;
+        }
+        if (auto fault = negativeCount(game()))
+            return fmt::format("after {:.0f} s: {}", frame / double(kFramesPerSecond), *fault);
+        if (std::string now = progressMark(game()); now != mark) {
+            mark = std::move(now);
+            lastMove = frame;
+        } else if (frame - lastMove > kStuckSeconds * kFramesPerSecond) {
+            return fmt::format("after {:.0f} s: nothing moved on for {:.0f} s of random play (windows {})",
+                               frame / double(kFramesPerSecond), kStuckSeconds, mark);
+        }
     }
+    return std::nullopt;
 }
 
 } // namespace dl::playtest

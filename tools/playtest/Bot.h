@@ -8,8 +8,10 @@
 #include "platform/Input.h"
 #include "platform/Random.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace dl {
 class Game;
@@ -47,7 +49,10 @@ private:
     int grenadeCooldown_ = 0;
 };
 
-/// Random taps, double taps, drags and keys for `seconds`, from `seed`.
-void monkey(Game& game, Hands hands, std::uint64_t seed, double seconds);
+/// Random taps, double taps, drags and keys for `seconds`, from `seed`. Fails, naming what it saw, when a
+/// count the player sees goes below zero or when nothing on screen moves on for five minutes of play; a tap
+/// on quit starts the game again through `restart`.
+std::optional<std::string> monkey(const std::function<Game&()>& game, Hands hands,
+                                  const std::function<void()>& restart, std::uint64_t seed, double seconds);
 
 } // namespace dl::playtest

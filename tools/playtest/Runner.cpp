@@ -24,6 +24,7 @@
 #include "ui/GameUIManager.h"
 #include "ui/PromptData.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -160,7 +161,10 @@ void Runner::checkHealth() {
                             : line.level == LogLevel::Warning ? "warning: "
                                                               : "";
         std::cerr << level << line.text << "\n";
-        if (line.level == LogLevel::Error && !error)
+        const bool allowed =
+            std::any_of(allowedErrors_.begin(), allowedErrors_.end(),
+                        [&](const std::string& a) { return line.text.find(a) != std::string::npos; });
+        if (line.level == LogLevel::Error && !error && !allowed)
             error = line.text;
     }
     if (error)
@@ -566,6 +570,9 @@ void Runner::run(const Line& line) {
     } else if (command == "restart") {
         stop();
         start();
+    } else if (command == "allow") {
+        need(w, 2, "allow TEXT");
+        allowedErrors_.push_back(w[1]);
     } else if (command == "set") {
         need(w, 3, "set KEY VALUE");
         set(w[1], w[2]);
@@ -615,7 +622,13 @@ void Runner::run(const Line& line) {
         Bot(game(), hands()).play(w.size() == 2 ? numberArg(w[1], "autoplay") : kUntilLimit);
     } else if (command == "monkey") {
         need(w, 2, "monkey SECONDS");
-        monkey(game(), hands(), options_.seed, numberArg(w[1], "monkey"));
+        auto restart = [this] {
+            stop();
+            start();
+        };
+        if (auto fault = monkey([this]() -> Game& { return game(); }, hands(), restart, options_.seed,
+                                numberArg(w[1], "monkey")))
+            throw ScriptError("monkey: " + *fault);
     } else if (command == "open") {
         need(w, 2, "open NAME");
         if (!open(w[1]) && !openDemonstration(w[1], game().engine(), *game().layers().ui()))

@@ -86,6 +86,7 @@ private:
     FixedClock clock_;
     LogCapture log_;
     std::size_t logRead_ = 0;
+    std::vector<std::string> allowedErrors_; // error lines holding one of these are expected by the script
     std::unique_ptr<Window> window_;
     std::unique_ptr<SqliteStore> store_;
     std::unique_ptr<Game> game_;

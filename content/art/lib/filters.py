@@ -135,3 +135,11 @@ def cast(color=INK, opacity=.55, sd=4):
     """A shape turned into its own soft shadow: skew the group first to lay it on the ground."""
     return _filter([el('feColorMatrix', in_='SourceGraphic', values=_tint(color, opacity)),
                     el('feGaussianBlur', stdDeviation=num(sd))])
+
+
+def fog(color, amount):
+    """Distance: the shape's colours mixed `amount` of the way toward `color`, its alpha untouched."""
+    r, g_, b = (c / 255 for c in rgb(color))
+    k = num(1 - amount)
+    return _filter(el('feColorMatrix', values=f'{k} 0 0 0 {num(r * amount)} 0 {k} 0 0 {num(g_ * amount)} '
+                                              f'0 0 {k} 0 {num(b * amount)} 0 0 0 1 0'), region=_BOX)

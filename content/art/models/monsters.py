@@ -11,7 +11,7 @@ import math
 import sys
 
 from palette import INK, BLOOD, TOXIC, ZOMBIE, GOLD, GOLD_DEEP, FIRE, FLAME, mix, shade, light, deep
-from part import part, joint
+from part import part, joint, rim
 from shapes import smooth, poly, circle_d, ellipse_d, rrect, round_poly
 from svg import document, write, path, stroke, g, circle, ellipse, radial, linear_at
 
@@ -21,6 +21,7 @@ SHEET = (800, 640)
 EYE = '#fff0b8'
 MOUTH = '#3d1524'
 TOOTH = '#f0e2b0'
+DUSK = '#ffae72'          # the warm sky behind the monsters, caught along their upper edges
 
 
 def P(x, y):
@@ -556,9 +557,19 @@ def monster7():
                   + ''.join(path(poly(pts([(x, 50), (x + 10, 50), (x + 20, 62), (x + 10, 62)])), INK)
                             for x in (-60, -36, -12, 12, 36))
                   + ''.join(circle(x, -126, 3, '#f4e0a0') for x in (-50, -30, 30, 50)))
-        coat = blob([(-18, 126), (-24, 146), (-8, 150), (36, 150), (46, 140), (40, 126)], .6)
-        pilot = cel(coat, '#f4f4f0', sk('M10,-148v20', '#b0b0c0', 2) + path(rrect(14, -146, 10, 8, 2), '#5ad0ff'))
-        out['torso'] = cel(hull, HULL, detail) + pilot
+        # the scientist rides in the open cab: his coat, the arm that works the remote, and the hull's aerial
+        coat = blob([(-18, 124), (-24, 146), (-8, 150), (36, 150), (46, 140), (40, 124)], .6)
+        collar = path(poly(pts([(4, 150), (14, 140), (24, 150)])), '#8a2a3a', stroke=INK, stroke_width=1.2)
+        out['pilot'] = cel(coat, '#f4f4f0', sk('M10,-146v18', '#b0b0c0', 2) + path(rrect(18, -144, 10, 8, 2), '#5ad0ff')
+                           + collar)
+        remote = (path(rrect(44, -184, 14, 20, 3), '#3a3440', stroke=INK, stroke_width=1.6)
+                  + circle(51, -178, 3.2, '#ff3a2a') + sk('M47,-184l-3,-9', '#9a9aa8', 1.6) + circle(44, -193, 2, '#ff3a2a'))
+        out['pilotArm'] = (cel(limb((34, 140), (46, 164), 9, 8), '#f4f4f0')
+                           + cel(circle_d(48, -166, 6), skin) + remote)
+        bulb = circle(-54, -192, 5, '#ff3a2a', stroke=INK, stroke_width=1.6) + circle(-55.5, -193.5, 1.8, '#ffd0c0')
+        out['antenna'] = (sk('M-46,-134L-54,-188', INK, 5) + sk('M-46,-134L-54,-188', '#9aa8b8', 2.4)
+                          + circle(-54, -192, 11, radial((0, '#ff6a4a', .6), (1, '#ff6a4a', 0))) + bulb)
+        out['torso'] = cel(hull, HULL, detail)
         out['pelvis'] = cel(rrect(-40, -96, 80, 30, 10), '#5a6a7a', sk('M-30,-80h60', '#3a4250', 3))
         return out
     look['extra'] = parts
@@ -573,68 +584,134 @@ def monster8():
                 pants='#4a3a3a', sleeve=skin, eyeBig=.34, eyeSmall=.2, iris='#ff4a3a', legW=16, armW=13)
 
     def shell():
-        # a great horned carapace, plated like a turtle's, rust bleeding from the seams
-        color = '#2f8a86'
+        # a great horned carapace, plated like a turtle's, rust bleeding from the seams; the dusk light catches
+        # its crown and the raised plates, the underside falls into shadow over the carrier
+        color = '#3a8a7a'
         d = blob([(-124, 70), (-128, 126), (-102, 184), (-36, 218), (36, 222), (110, 196), (152, 142),
                   (150, 88), (120, 62), (56, 54), (-56, 54)], .8)
+        light_fall = path(d, linear_at(0, -222, 0, -54, (0, DUSK, .35), (.45, DUSK, 0), (.75, '#1c1430', 0),
+                                       (1, '#1c1430', .55)))
         plates = ''
         for cx, cy, r in ((-70, 120, 34), (0, 150, 40), (76, 132, 36), (-40, 186, 28), (44, 192, 28),
                           (120, 100, 22), (-108, 96, 18)):
             hexagon = [(cx + r * math.cos(math.radians(60 * i)), cy + r * .8 * math.sin(math.radians(60 * i)))
                        for i in range(6)]
-            plates += path(round_poly(pts(hexagon), 6), light(color, .12), stroke=deep(color, .45),
-                           stroke_width=3)
-            plates += path(round_poly(pts([(x * .55 + cx * .45, y * .55 + cy * .45) for x, y in hexagon]), 4),
-                           light(color, .25), opacity=.6)
+            outline = round_poly(pts(hexagon), 6)
+            plates += path(outline, deep(color, .5), transform='translate(2 4)')
+            plates += path(outline, light(color, .1), stroke=deep(color, .45), stroke_width=3)
+            plates += rim(outline, 4, light(color, .45), (0.3, -1), .9)
+            inner = [(x * .55 + cx * .45, y * .55 + cy * .45) for x, y in hexagon]
+            plates += path(round_poly(pts(inner), 4), light(color, .22), fill_opacity='.7')
+            plates += ''.join(circle(x, -y, 2.2, '#c8d0b0', stroke=INK, stroke_width=.8) for x, y in hexagon[1:3])
+        moss = ''.join(ellipse(x, -y, rx, ry, '#6a9a3a', fill_opacity='.75') for x, y, rx, ry in
+                       ((-96, 150, 14, 6), (20, 204, 16, 5), (130, 120, 10, 5)))
         rust = ''.join(sk(f'M{x},{-y}q4,10 0,18', '#d0702e', 2.5) for x, y in ((-40, 150), (40, 170), (100, 110)))
         spikes = ''.join(part(poly(pts([(x - 9, y - 4), (x + 9, y - 4), (x + 2 * k, y + 22)])), '#e8dcc0', '',
                               size=.55, outline=2.2)
                          for x, y, k in ((-80, 170, -3), (-20, 206, -1), (40, 212, 1), (100, 184, 3)))
-        rim = sk('M-124,-70Q14,-40 150,-88', deep(color, .5), 9) + sk('M-124,-70Q14,-40 150,-88', '#d0702e', 2.5)
-        return {'shell': g(spikes + cel(d, color, plates + rust) + rim, transform='translate(-3 0) scale(.93 1)')}
+        lip = sk('M-124,-70Q14,-40 150,-88', deep(color, .55), 10) + sk('M-124,-72Q14,-42 150,-90', '#d0702e', 2.5)
+        crown = rim(d, 7, DUSK, (0.15, -1), .75)
+        return {'shell': g(spikes + cel(d, color, plates + light_fall + moss + rust) + crown + lip,
+                           transform='translate(-3 0) scale(.93 1)')}
     look['extra'] = shell
     return look
 
 
 FEATHER = '#4a3a6a'
+FEATHER_LIGHT = '#6e5492'
 
 
 def bird():
-    """The carrion bird: ragged wings with the bones showing, a bald red head, a hooked beak, talons out.
-    Drawn once at its full size (it dives into the player's face at scale 1), 600 wide and 400 high."""
+    """The carrion bird: ragged feathered wings with the bones showing through a tear, a ruff round a bald red
+    head, a hooked beak, talons out. Lit from the dusk sky behind and above it: a warm rim along every upper
+    edge, cool violet underneath. Drawn once at its full size (it dives into the player's face at scale 1),
+    600 wide and 400 high."""
     def cel(d, color, detail='', far=False):
         return part(d, color, detail, size=1.4, outline=5, far=far, depth=10)
+
+    def sky_rim(d, width=7):
+        return rim(d, width, DUSK, (0.15, -1), .8)
+
+    def feather(base, tip, width, color, far):
+        """One long flight feather from its root to its rounded tip, with its shaft."""
+        (bx, by), (tx, ty) = P(*base), P(*tip)
+        length = math.hypot(tx - bx, ty - by)
+        ux, uy = (tx - bx) / length, (ty - by) / length
+        nx, ny = -uy, ux
+        w = width / 2
+        local = [(-.05, 0), (.35, 1), (.8, .85), (.97, .35), (1, 0), (.97, -.35), (.8, -.85), (.35, -1)]
+        outline = [(bx + ux * length * t + nx * w * k, by + uy * length * t + ny * w * k) for t, k in local]
+        d = smooth(outline, tension=.8)
+        shaft = sk(f'M{bx + ux * 6},{by + uy * 6}L{bx + ux * length * .9},{by + uy * length * .9}',
+                   light(color, .35), 2.2)
+        vane = path(poly([(bx, by), (tx, ty)] + [(bx + ux * length * .6 - nx * w, by + uy * length * .6 - ny * w)]),
+                    deep(color, .25), fill_opacity='.45')
+        return cel(d, color, vane + shaft, far=far) + ('' if far else sky_rim(d, 5))
 
     def wing(side):
         k = -1 if side == 'N' else 1
         far = side == 'F'
-        quills = [(k * 40, 250), (k * 120, 330), (k * 210, 380), (k * 290, 350), (k * 285, 300), (k * 250, 290),
-                  (k * 265, 250), (k * 225, 240), (k * 235, 200), (k * 190, 196), (k * 190, 160), (k * 140, 170),
-                  (k * 60, 200)]
-        d = smooth(pts(quills), tension=.45)
-        bones = sk(f'M{k * 40},-250L{k * 130},-320L{k * 280},-348', '#e8dcc0', 6)
-        bones += sk(f'M{k * 130},-320L{k * 240},-250M{k * 130},-320L{k * 190},-200', '#e8dcc0', 4)
-        veins = ''.join(sk(f'M{k * x},-{y}l{k * 30},-8', deep(FEATHER, .4), 3) for x, y in
-                        ((150, 260), (180, 230), (120, 220), (200, 290)))
-        return cel(d, FEATHER, veins + bones, far=far)
+        out = ''
+        # primaries fanned from the wrist, the outermost drawn last so that it lies on top
+        fan = [((95, 232), (78, 150), 34), ((122, 246), (118, 140), 36), ((150, 262), (162, 146), 38),
+               ((178, 280), (208, 160), 40), ((200, 300), (248, 190), 40), ((218, 316), (282, 232), 40),
+               ((232, 330), (306, 282), 38), ((240, 342), (318, 336), 34)]
+        for i, ((bx, by), (tx, ty), w) in enumerate(fan):
+            color = FEATHER if i % 2 else mix(FEATHER, FEATHER_LIGHT, .35)
+            out += feather((k * bx, by), (k * tx, ty), w, color, far)
+        # the arm of the wing: coverts over the feather roots, torn open over the bones near the body
+        lower = []
+        for i in range(9):
+            t = i / 8
+            x, y = 256 - t * 220, 346 - t * 122
+            lower.append((k * x, y - (9 if i % 2 else 0)))
+        arm = smooth(pts([(k * 30, 240), (k * 110, 320), (k * 200, 366), (k * 262, 374)] + lower), tension=.6)
+        scallops = ''.join(path(smooth(pts([(k * (x - 16), y + 4), (k * x, y - 14), (k * (x + 16), y + 4)]),
+                                       closed=False), 'none', stroke=deep(FEATHER, .35), stroke_width=2.5)
+                           for x, y in ((112, 298), (142, 316), (172, 332), (202, 346), (230, 356),
+                                        (80, 270), (110, 282), (140, 300)))
+        tear = path(smooth(pts([(k * 44, 232), (k * 92, 270), (k * 120, 262), (k * 96, 236), (k * 60, 220)]),
+                           tension=.6), '#2a1a30')
+        bones = sk(f'M{k * 40},-232L{k * 104},-268L{k * 160},-300', '#e8dcc0', 7)
+        bones += sk(f'M{k * 104},-268l{k * 6},10', '#e8dcc0', 4) + circle(k * 104, -268, 5, '#f4ecd8')
+        underside = path(arm, linear_at(0, -380, 0, -210, (0, FEATHER_LIGHT, 0), (1, '#1c1430', .5)))
+        out += cel(arm, FEATHER, underside + scallops + tear + bones, far=far)
+        if not far:
+            out += sky_rim(arm, 8)
+        return out
 
     body = blob([(0, 120), (-60, 150), (-70, 230), (-40, 280), (0, 292), (40, 280), (70, 230), (60, 150)])
     belly = path(blob([(0, 140), (-34, 170), (-36, 230), (0, 250), (36, 230), (34, 170)]), '#8a6a9a')
-    ribs = sk('M-24,-190q24,10 48,0M-26,-206q26,10 52,0M-22,-174q22,8 44,0', '#e8dcc0', 3)
+    breast = ''.join(path(smooth(pts([(x - 12, y + 3), (x, y - 10), (x + 12, y + 3)]), closed=False), 'none',
+                          stroke=deep('#8a6a9a', .3), stroke_width=2.2)
+                     for x, y in ((-20, 170), (0, 166), (20, 170), (-10, 150), (10, 150), (-26, 200), (26, 200)))
+    ribs = sk('M-24,-214q24,10 48,0M-26,-230q26,10 52,0M-22,-198q22,8 44,0', '#e8dcc0', 3)
+    shade_under = path(body, linear_at(0, -292, 0, -120, (0, '#000000', 0), (.6, '#000000', 0), (1, '#1c1430', .45)))
+    ruff_pts = []
+    for i in range(15):
+        a = math.radians(200 + i * 140 / 14)
+        r = 64 if i % 2 else 44
+        ruff_pts.append((math.cos(a) * r * 1.1, 272 + math.sin(a) * r * .55))
+    ruff = smooth(pts(ruff_pts + [(30, 262), (0, 256), (-30, 262)]), tension=.5)
     head = blob([(0, 268), (-44, 290), (-50, 330), (-26, 360), (10, 362), (44, 340), (48, 300), (30, 272)])
+    wrinkles = sk('M-30,-300q8,-4 14,2M22,-296q8,-3 14,3M-6,-346q8,-4 16,0', deep('#d0504a', .35), 2.2)
     face = eyes(0, 322, 13, 8, (0, -1), '#ffe040', '#ff6a2a') + brow(0, 336, 30)
     face += sk('M-20,-356l6,-10M0,-362l2,-12M18,-358l6,-9', INK, 2.5)
     beak = blob([(-20, 300), (20, 300), (8, 268), (0, 246), (-8, 268)], .6)
     jaw = blob([(-14, 292), (14, 292), (4, 264), (0, 252), (-4, 264)], .6)
     tail = smooth(pts([(-20, 130), (-60, 60), (-30, 40), (0, 70), (30, 40), (60, 60), (20, 130)]), tension=.5)
+    tail_lines = sk('M-10,-120L-36,-60M10,-120L36,-60M0,-118V-76', deep(FEATHER, .45), 2.5)
     talons = ''
     for x in (-26, 26):
         talons += sk(f'M{x},-130L{x},-90', '#e0a030', 7)
         talons += sk(f'M{x},-90l-12,-6M{x},-90l12,-6M{x},-90l0,-14', INK, 4)
         talons += sk(f'M{x},-90l-12,-6M{x},-90l12,-6M{x},-90l0,-14', '#e0a030', 2.4)
-    return {'wingF': wing('F'), 'tail': cel(tail, deep(FEATHER, .2), ''), 'legs': talons,
-            'body': cel(body, FEATHER, belly + ribs), 'wingN': wing('N'),
-            'jaw': cel(jaw, '#e0a030', ''), 'head': cel(head, '#d0504a', face), 'beak': cel(beak, '#f0c040', sk('M-8,-290l16,0', deep('#f0c040', .4), 2))}
+    return {'wingF': wing('F'), 'tail': cel(tail, deep(FEATHER, .2), tail_lines), 'legs': talons,
+            'body': cel(body, FEATHER, belly + breast + ribs + shade_under) + sky_rim(body)
+            + cel(ruff, mix(FEATHER, FEATHER_LIGHT, .5), '') + sky_rim(ruff, 6),
+            'wingN': wing('N'),
+            'jaw': cel(jaw, '#e0a030', ''), 'head': cel(head, '#d0504a', wrinkles + face) + sky_rim(head, 6),
+            'beak': cel(beak, '#f0c040', sk('M-8,-290l16,0', deep('#f0c040', .4), 2)) + sky_rim(beak, 4)}
 
 
 def bird_sheet():

@@ -14,6 +14,7 @@
 #include "player/General.h"
 #include "player/PlayManager.h"
 #include "player/PropManager.h"
+#include "screens/stage/DlgWeaponGiftBag.h"
 #include "ui/GameUIManager.h"
 #include "ui/UIButton.h"
 
@@ -396,8 +397,24 @@ bool DlgPlayUI::decided() const {
 }
 
 void DlgPlayUI::Revive(std::function<void(bool)> answer) {
-    // No revive offer is made yet: the stage ends as lost.
-    answer(false);
+    auto& controller = battle_.controller();
+    controller.gamePuse();
+    services_.windows->show_window(
+        WindowId::ReviveOffer, ReviveOfferData{[this, answer](bool taken, const std::vector<double>& counts) {
+            auto& c = battle_.controller();
+            c.gameContinue();
+            if (!taken) {
+                answer(false);
+                return;
+            }
+            // The pack's grenades reach the battle with one more, which is thrown at once.
+            if (counts.size() >= 2) {
+                c.combat().setAddboom(static_cast<int>(counts[0]) + 1);
+                c.combat().setAddCharge(static_cast<int>(counts[1]));
+            }
+            c.combat().boom();
+            answer(true);
+        }});
 }
 
 void DlgPlayUI::SuccessShow(std::function<void()> done, int result) {

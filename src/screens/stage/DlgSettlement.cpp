@@ -1,5 +1,6 @@
 #include "screens/stage/DlgSettlement.h"
 
+#include "battle/Battle.h"
 #include "core/Audio.h"
 #include "data/DataManager.h"
 #include "data/WindowTable.h"
@@ -9,6 +10,11 @@
 #include "engine/widget/WidgetValues.h"
 #include "player/PlayManager.h"
 #include "player/PropManager.h"
+#include "screens/stage/DlgProps.h"
+#include "screens/stage/DlgUpgrade.h"
+#include "screens/stage/DlgWeaponGiftBag.h"
+#include "screens/stage/LoadoutBoosts.h"
+#include "ui/GameUIManager.h"
 
 #include <fmt/format.h>
 
@@ -33,8 +39,9 @@ int gradeSlot(const std::string& rank) {
 
 } // namespace
 
-DlgSettlement::DlgSettlement(WindowServices& services, TimerRegistry& timers)
-    : DlgEffectsbase(services, WindowId::StageResult), timer_(services.engine.scheduler(), timers) {
+DlgSettlement::DlgSettlement(WindowServices& services, TimerRegistry& timers, Battle& battle)
+    : DlgEffectsbase(services, WindowId::StageResult), battle_(battle),
+      timer_(services.engine.scheduler(), timers) {
     reset();
 }
 
@@ -43,13 +50,16 @@ void DlgSettlement::reset() {
     setBackdropAlpha(150);
     timer_.stop();
     count_.reset();
-    booked_ = false;
+    booked_ = left_ = false;
     riseSound_.reset();
 }
 
 void DlgSettlement::create() {
     DlgEffectsbase::create();
-    RegBtn([this] { playSound("sounds/Button.mp3"); });
+    RegBtn([this] {
+        playSound("sounds/Button.mp3");
+        leaveBattle();
+    });
 }
 
 void DlgSettlement::show() {
@@ -76,7 +86,7 @@ void DlgSettlement::lockButtons(bool locked) {
 
 void DlgSettlement::Updata(const FieldSource& fields) {
     timer_.stop();
-    booked_ = false;
+    booked_ = left_ = false;
     win_ = static_cast<int>(number(fields, "win_or_lost"));
     if (auto rank = fields.field("rank"); rank && std::holds_alternative<std::string>(*rank))
         rank_ = std::get<std::string>(*rank);
@@ -135,13 +145,7 @@ void DlgSettlement::Updata(const FieldSource& fields) {
         results->setOpacity(0);
         results->runAction(act::sequence(act::delay(1.5), act::fadeIn(0.5)));
     }
-    // The one-stage boosts are used up; the two permanent ones stay.
-    if (auto use = props.list("Table_PropUse")) {
-        for (size_t i = 2; i < use->size(); ++i)
-            if ((*use)[i] == 1)
-                (*use)[i] = 0;
-        props.SaveProp_str("Table_PropUse", use);
-    }
+    spendOneStageBoosts(props);
     lockButtons(true);
     stamp();
 }
@@ -235,7 +239,37 @@ void DlgSettlement::credit() {
     booked_ = true;
 }
 
+void DlgSettlement::leaveBattle() {
+    if (left_)
+        return;
+    left_ = true;
+    battle_.leave();
+}
+
+void DlgSettlement::exitToArmoury() {
+    leaveBattle();
+    services_.windows->hide_window(WindowId::Hud);
+    services_.windows->hide_window(WindowId::StageResult);
+    services_.props->AllSaveProp();
+}
+
 void DlgSettlement::handOff() {
+    // The level-up follows the reward or the offer; only its new-weapon path leaves this screen.
+    std::function<void()> next = [] {};
+    if (count_->levelled()) {
+        const int reached = count_->level(), before = level_;
+        next = [this, reached, before] {
+            services_.windows->show_window(WindowId::LevelUp,
+                                           LevelUpData{reached, before, [this] { exitToArmoury(); }});
+        };
+    }
+    if (win_ == 1) {
+        const auto& checkpoint = services_.play->Temporary_Checkpoint();
+        const int config = checkpoint.size() > 1 ? static_cast<int>(checkpoint[1]) : 0;
+        services_.windows->show_window(WindowId::StageReward, StageRewardData{config, next});
+    } else {
+        services_.windows->show_window(WindowId::WeaponOffer, WeaponOfferData{next});
+    }
     // The buttons come in once the result is booked, so leaving early cannot lose the stage's experience.
     for (const char* name : {"btn_01", "btn_02"})
         if (auto button = seek<Widget>(name)) {

@@ -1,7 +1,8 @@
 #pragma once
 // The stage result: the outcome's title and ribbon, the grade stamp, the stage's statistics and experience
-// counted up into the player's career totals, then the stage reward or the weapon pack offer. Both buttons
-// lead to the main menu and stay locked until the result is booked.
+// counted up into the player's career totals, then the stage reward (a win) or the weapon pack offer (a
+// loss), either followed by the level-up pop-up when the player levelled. Both buttons lead to the main menu
+// and stay locked until the result is booked; leaving the screen leaves the battle.
 #include "core/Timer.h"
 #include "platform/AudioDevice.h"
 #include "screens/stage/StageCountUp.h"
@@ -12,11 +13,12 @@
 
 namespace dl {
 
+class Battle;
 class UIButton;
 
 class DlgSettlement final : public DlgEffectsbase {
 public:
-    DlgSettlement(WindowServices& services, TimerRegistry& timers);
+    DlgSettlement(WindowServices& services, TimerRegistry& timers, Battle& battle);
 
     void create() override;
     void show() override;
@@ -34,16 +36,20 @@ private:
     void showCount();
     void credit();
     void handOff();
+    /// The way out through a new weapon: the battle view goes, both windows hide and the profile is saved.
+    void exitToArmoury();
+    void leaveBattle();
     void lockButtons(bool locked);
     double number(const FieldSource& fields, std::string_view name) const;
 
+    Battle& battle_;
     Timer timer_;
     std::optional<StageCountUp> count_;
     std::array<double, 5> stats_{};
     double experience_ = 0, gained_ = 0, percentage_ = 0;
     int level_ = 1, win_ = 2;
     std::string rank_ = "d";
-    bool booked_ = false;
+    bool booked_ = false, left_ = false;
     std::optional<SoundHandle> riseSound_;
 };
 

@@ -1,8 +1,20 @@
 #include "screens/stage/LoadoutBoosts.h"
 
+#include "player/PropManager.h"
+
 #include <fmt/format.h>
 
 namespace dl {
+
+void spendOneStageBoosts(PropManager& props) {
+    const ProfileList& use = props.list("Table_PropUse");
+    if (!use)
+        return;
+    for (size_t i = 2; i < use->size(); ++i)
+        if ((*use)[i] == 1)
+            (*use)[i] = 0;
+    props.SaveProp_str("Table_PropUse", use);
+}
 
 LoadoutBoosts::LoadoutBoosts(std::vector<double> stock, std::vector<double> use, std::vector<double> unlock)
     : stock_(std::move(stock)), use_(std::move(use)), unlock_(std::move(unlock)) {

@@ -8,6 +8,12 @@
 
 namespace dl {
 
+class PropManager;
+
+/// After a stage: every one-stage boost that was on is switched off, its unit spent; the two permanent ones
+/// keep their switches.
+void spendOneStageBoosts(PropManager& props);
+
 class LoadoutBoosts {
 public:
     static constexpr int kCount = 6;

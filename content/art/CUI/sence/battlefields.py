@@ -65,15 +65,16 @@ def street_front(rng):
         c = p.pt(x, 0, z)
         out.append(ellipse(c[0], c[1], 180 / z, 40 / z, '#1a1522', opacity=.32))
     # blocks, far to near
-    blocks = [(-1, 2800, 10.5, 22, 5850, '#5a5470', 4), (1, 2700, 10.0, 22, 7150, '#6a5560', 5),
-              (-1, 2800, 5.0, 9.4, 8450, '#744a52', 6), (1, 2700, 5.4, 9.2, 5200, '#4a4d68', 3),
-              (-1, 2800, 1.2, 4.4, 7800, '#56506b', 5), (1, 2700, 1.0, 4.8, 9100, '#6a5a64', 6)]
+    blocks = [(-1, 2800, 10.5, 22, 5850, '#6a5a7a', 4), (1, 2700, 10.0, 22, 7150, '#7a5a62', 5),
+              (-1, 2800, 5.0, 9.4, 8450, '#8a5a5c', 6), (1, 2700, 5.4, 9.2, 5200, '#566078', 3),
+              (-1, 2800, 1.2, 4.4, 7800, '#7a5a6e', 5), (1, 2700, 1.0, 4.8, 9100, '#5e6a78', 6)]
     signs = ['平安药房', '便利店', '面馆', '旅社', '五金', '粮油']
     for i, (side, x, z0, z1, h, color, floors) in enumerate(blocks):
         xs = side * x
         out.append(sc.end_face(p, xs, side * (x + 2400), z0, h, color, rng, floors=floors, sign=signs[i],
                                sign_color=['#8e3438', '#2f6666', '#9a5a2c', '#7c3046', '#3d5a8a', '#5a7a32'][i]))
-        out.append(sc.side_wall(p, rng, xs, z0, z1, h, color, floors, sign=signs[i], fog_far=24))
+        out.append(sc.side_wall(p, rng, xs, z0, z1, h, color, floors, sign=signs[i], fog_far=24,
+                                bricks=int(10 / z0) + 2, pipes=2, units=int(8 / z0) + 1))
     # street lamps along both kerbs, lit; wires between them
     tops = []
     for z, side in ((7.5, -1), (6.2, 1), (4.0, -1), (3.1, 1), (2.0, -1), (1.6, 1)):
@@ -104,12 +105,50 @@ def street_front(rng):
         out.append(props.hydrant(c[0], c[1], 2.8 / z))
     c = p.pt(-2600, 0, 5.6)
     out.append(props.phone_booth(c[0], c[1], 4.4 / 5.6, rng))
+    out.append(balcony(p, -2800, -2500, 10.0, 10.8, 1180))
+    for z, x, r in ((1.9, -900, 300), (3.4, 1100, 260), (6.5, -300, 240)):
+        a = p.pt(x, 0, z)
+        out.append(props.puddle(a[0], a[1], r / z * 1.5, r / z / 3.2))
+    out.append(litter(p, rng, 160, 2200, 1.15, 12))
     # warm light pooling down the middle of the street from the sunset
     out.append(light_pool(1024, 560, 520, 90, '#ff9a3a', .45))
     out.append(light_pool(1024, 515, 300, 26, '#ffe9b0', .55))
     out.append(sc.foreground_shade(760, H, opacity=.6))
     out.append(g(props.weeds(rng, 40, H, 300) + props.weeds(rng, 2010, H, 300), filter=blur(3)))
     return ''.join(out)
+
+
+def litter(p, rng, count, half, z0, z1, stones=('#5d4f60', '#6e4a4c', '#4b4458')):
+    """Loose stones, scraps of paper and dark stains over the ground where the monsters walk, each sized by its
+    depth, drawn far to near."""
+    items = sorted((rng.uniform(z0, z1), rng.uniform(-half, half), rng.random()) for _ in range(count))
+    out = []
+    for z, x, kind in reversed(items):
+        a = p.pt(x, 0, z)
+        if kind < .55:
+            out.append(rock(rng, a[0], a[1], rng.uniform(10, 24) / z, colors=stones, outline=max(.6, 2 / z)))
+        elif kind < .8:
+            w = rng.uniform(26, 46) / z
+            out.append(path(poly([(a[0], a[1]), (a[0] + w, a[1] - w * .2), (a[0] + w * 1.1, a[1] + w * .3),
+                                  (a[0] + w * .1, a[1] + w * .45)]), '#d8ccb0', opacity=.5))
+        else:
+            out.append(ellipse(a[0], a[1], rng.uniform(80, 200) / z, rng.uniform(16, 36) / z, '#120e18', opacity=.28))
+    return ''.join(out)
+
+
+def balcony(p, x0, x1, z0, z1, y):
+    """A concrete balcony on a wall along the street at x0, its slab top at height y reaching out to x1, with
+    a rail along its edge (a fire burns on the one up the street)."""
+    c = '#6a5a66'
+    top = poly([p.pt(x0, y, z0), p.pt(x1, y, z0), p.pt(x1, y, z1), p.pt(x0, y, z1)])
+    face = poly([p.pt(x1, y, z0), p.pt(x1, y - 110, z0), p.pt(x1, y - 110, z1), p.pt(x1, y, z1)])
+    under = poly([p.pt(x0, y - 110, z0), p.pt(x1, y - 110, z0), p.pt(x1, y - 110, z1), p.pt(x0, y - 110, z1)])
+    rail = ''.join(stroke(f'M{p.pt(x1, y, z)[0]:.1f},{p.pt(x1, y, z)[1]:.1f}V{p.pt(x1, y + 110, z)[1]:.1f}', INK, 1.5)
+                   for z in (z0, (z0 + z1) / 2, z1))
+    a, b = p.pt(x1, y + 110, z0), p.pt(x1, y + 110, z1)
+    return (path(under, deep(c, .4)) + path(top, light(c, .2)) + path(face, light(c, .25), stroke=INK, stroke_width=1.5) + rail +
+            stroke(f'M{a[0]:.1f},{a[1]:.1f}L{b[0]:.1f},{b[1]:.1f}', INK, 2) +
+            light_pool(p.pt(x1, y, (z0 + z1) / 2)[0], p.pt(x1, y, (z0 + z1) / 2)[1] - 10, 70, 40, '#ff9a3a', .5))
 
 
 # ---- the town square ---------------------------------------------------------------------------------------------
@@ -167,15 +206,15 @@ def square_front(rng):
         z *= 1.16
     out.append(stroke(''.join(flags), INK, 2, opacity=.32))
     # a ring of darker stone round the fountain's place
-    c = p.pt(200, 0, 2.6)
-    out.append(ellipse(c[0] + 80, c[1] - 30, 420, 80, '#3a2e3c', opacity=.25))
+    out.append(ellipse(1122, 566, 150, 16, '#3a2e3c', opacity=.3))
     for z, x, r in ((2.0, -2200, 300), (1.5, 2100, 320)):
         a = p.pt(x, 0, z)
         out.append(props.puddle(a[0], a[1], r / z * 1.6, r / z / 3.5))
     out.append(cracks(rng, (250, 560, 1600, 440), 24))
     # the avenue leaving the far side of the square, low blocks either side
-    for side, x, z0, z1, h, color, fl in ((-1, 2300, 8, 22, 2100, '#6a5560', 1), (1, 2300, 8, 22, 1950, '#5a5470', 1)):
-        out.append(sc.side_wall(p, rng, side * x, z0, z1, h, color, fl, shop=True, holes=0, fog_far=40, lit=.3))
+    for side, x, z0, z1, h, color, fl in ((-1, 2300, 8, 22, 2100, '#8a5a62', 3), (1, 2300, 8, 22, 1950, '#66607e', 3)):
+        out.append(sc.side_wall(p, rng, side * x, z0, z1, h, color, fl, shop=True, holes=0, fog_far=40, lit=.3,
+                                bricks=4, pipes=1, units=2))
     # the two rows of shops that close the square, facing us
     fronts = [(-4600, -2300, 7.6, 1800, '#744a52', '平安药房', '#8e3438'),
               (-7000, -4600, 7.6, 1500, '#56506b', '便利店', '#2f6666'),
@@ -187,8 +226,8 @@ def square_front(rng):
         a, b = p.pt(x0, 0, z), p.pt(x1, 0, z)
         out.append(rubble(rng, (a[0] + b[0]) / 2 + rng.uniform(-60, 60), a[1] + 6, 60, count=20, sizes=(5, 12)))
     # festival lanterns' wire across the square (the lanterns themselves hang from it)
-    out.append(sc.wires([(300, 330), (1082, 396), (1900, 320)], sag=30, width=3))
-    out.append(sc.wires([(240, 360), (465, 440)], sag=10, width=3))
+    out.append(sc.wires([(300, 240), (1082, 284), (1900, 230)], sag=30, width=3))
+    out.append(sc.wires([(200, 260), (465, 327)], sag=10, width=3))
     # lamps round the square, kept low enough for the picture
     for z, x in ((9, -2700), (9, 2700), (12, -2600), (12, 2600)):
         a = p.pt(x, 0, z)
@@ -521,8 +560,7 @@ def works_front(rng):
         xx = a[0] + (b[0] - a[0]) * (k + .5) / 8
         out.append(stroke(f'M{xx:.0f},{b[1]:.0f}l-18,24M{xx:.0f},{b[1]:.0f}l18,24', '#3a2e3a', 4))
     # cables hung with work lights run over the lane (the lamps hang from them)
-    out.append(sc.wires([(0, 150), (705, 200), (1320, 160), (2048, 110)], sag=40, width=3))
-    out.append(sc.wires([(700, 350), (1192, 300), (1700, 260)], sag=30, width=2.5))
+    out.append(sc.wires([(640, 60), (1192, 117), (1760, 40)], sag=20, width=2.5))
     # fires in drums along the walls, crates and pallets
     for z, x in ((2.2, -1450), (4.6, 1450), (6.5, -1400)):
         a = p.pt(x, 0, z)
@@ -540,6 +578,14 @@ def works_front(rng):
         a = p.pt(x, 0, z)
         out.append(contact_shadow(a[0], a[1] + 4, w * 1.3, w * .2, .6))
         out.append(rubble(rng, a[0], a[1], w, count=int(w / 3), sizes=(w / 16, w / 6)))
+    for z, x, r in ((2.0, 500, 320), (3.8, -700, 260), (7.5, 300, 220)):
+        a = p.pt(x, 0, z)
+        out.append(props.puddle(a[0], a[1], r / z * 1.5, r / z / 3.2))
+    a, b = p.pt(-260, 0, 2.6), p.pt(260, 0, 2.9)
+    out.append(path(poly([a, (b[0], a[1]), b, (a[0], b[1])]), '#1a1522', stroke='#5c4a58', stroke_width=3) +
+               ''.join(stroke(f'M{x:.0f},{a[1] + 3:.0f}L{x:.0f},{b[1] - 3:.0f}', '#3a3040', 5)
+                       for x in range(int(a[0]) + 14, int(b[0]) - 6, 22)))
+    out.append(litter(p, rng, 160, 1500, 1.2, 14))
     out.append(light_pool(1040, 520, 500, 70, '#ff9a3a', .45))
     out.append(sc.foreground_shade(760, H, opacity=.6))
     out.append(g(props.weeds(rng, 40, H, 280) + props.weeds(rng, 2010, H, 280), filter=blur(3)))

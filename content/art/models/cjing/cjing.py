@@ -1,21 +1,25 @@
 """Cover and decorations of the battlefields, shown by the scenery armature.
 
-A cover's picture is tight round what it shows, its foot on the middle of the bottom edge: the battle stops
-bullets with the picture's box, so the box is the thing. Covers stay low enough that the heads of the monsters
-standing behind them show above. Decorations hang from (or stand on) their origin: lanterns, work lamps, wall
-lamps and small fires.
+The battle draws a cover in front of whatever stands behind its depth line and behind whatever stands before
+it, and a decoration beneath everything. So the art keeps to the same rule: a cover's thing stands on its depth
+line, at the size a monster there has, and between that line and the cover's foot (the bottom of its picture,
+where the map puts it) lies only flat ground, which monsters nearer than the line walk over. Covers stay low
+enough that the heads of the monsters standing behind them show above. Decorations either lie on the ground,
+small, or hang above the tallest monster: lanterns and work lamps hang from above their origin, wall lamps are
+high on the walls.
 
-Run as a drawing script: python3 cjing.py OUTDIR. `PICTURES` gives each picture's size and where its origin is,
-which the rig repeats.
+Run as a drawing script: python3 cjing.py OUTDIR. `PICTURES` gives each picture's size and where its origin is
+and `HUNG` where a hanging one swings from, which the rig repeats.
 """
 
 import random
 import sys
 
-from palette import INK, WARM, mix, shade, light, deep
+from palette import INK, WARM, HORIZON, mix, shade, light, deep
 from svg import document, write, g, rect, path, stroke, ellipse, circle, radial, linear, translate
 from shapes import rrect, poly
 from part import contact_shadow, light_pool
+from filters import fog
 import props
 import scenery as sc
 
@@ -74,9 +78,9 @@ def wall_lamp(rng):
 
 
 def small_fire(seed):
+    """A few burning boards, drawn tight: the light it throws is painted on the battlefield round it."""
     def draw(rng):
-        return (light_pool(0, -6, 90, 22, '#ff9a3a', .55) + contact_shadow(0, -8, 44, 9, .8) +
-                ellipse(0, -40, 80, 90, radial((0, '#ff9a3a', .8), (.4, '#ff9a3a', .3), (1, '#ff9a3a', 0))) +
+        return (light_pool(0, -6, 40, 9, '#ff9a3a', .6) + contact_shadow(0, -8, 36, 8, .8) +
                 ''.join(path(poly([(x - 10, -8), (x, -18), (x + 12, -6)]), '#3a2a2a', **K) for x in (-24, 0, 22)) +
                 sc.flames(0, -10, .55, seed=seed, glow=False))
     return draw
@@ -98,14 +102,14 @@ def sandbag_wall(rng, rows=3, width=4, s=.95):
 
 def sleepers(rng):
     """A stack of old railway sleepers with a rail bent over it."""
-    out = contact_shadow(0, -6, 200, 16)
+    out = contact_shadow(0, -6, 300, 20)
     for r in range(3):
-        for i in range(4 - r % 2):
-            x = (i - (3 - r % 2) / 2) * 92
+        for i in range(6 - r % 2):
+            x = (i - (5 - r % 2) / 2) * 92
             y = -10 - r * 34
             c = rng.choice(('#5a4036', '#6a4a3a', '#4e3a34'))
             out += rect(x - 44, y - 32, 88, 32, c, rx=3, **K) + rect(x - 40, y - 30, 80, 6, light(c, .3))
-    out += stroke('M-190,-120Q-40,-140 40,-100T190,-40', INK, 12) + stroke('M-190,-120Q-40,-140 40,-100T190,-40',
+    out += stroke('M-270,-120Q-40,-140 40,-100T270,-40', INK, 12) + stroke('M-270,-120Q-40,-140 40,-100T270,-40',
                                                                               '#9a8a90', 6)
     return g(out, filter=sc.grime(amount=.4))
 
@@ -154,40 +158,101 @@ def pallets(rng):
     return out
 
 
-# name: (width, height, origin x, origin y from the top, drawing)
-PICTURES = {
-    'map_1': (460, 140, 230, 132, fountain),
-    'map_2': (560, 250, 280, 242, sandbag_wall(None, rows=4, width=5)),
-    'map2_1': (420, 156, 210, 148, sleepers),
-    'map2_2': (420, 250, 210, 242, crates_and_drums),
-    'map3_1': (430, 172, 215, 164, car),
-    'map3_2': (420, 150, 210, 142, police_line),
-    'map3_3': (400, 142, 200, 134, sandbag_wall(None, rows=3, width=4, s=.8)),
-    'map4_1': (340, 210, 170, 202, drums),
-    'map4_2': (400, 230, 200, 222, skip),
-    'map4_3': (320, 240, 160, 232, pallets),
-    'gu': (150, 150, 75, 0, lanterns),
-    'j_1': (240, 200, 120, 0, work_lamp),
-    'j_2': (220, 170, 110, 130, wall_lamp),
-    'j_3_1': (200, 150, 100, 140, small_fire(21)),
-    'j_3_2': (200, 150, 100, 140, small_fire(22)),
-    'j_3_3': (200, 150, 100, 140, small_fire(23)),
+def containers(rng):
+    """Two shipping containers stacked and a third beside them, rusting, with drums at their foot."""
+    out = contact_shadow(0, -6, 560, 30)
+
+    def box(x, y, w, h, c):
+        d = f'M{x - w / 2},{y}V{y - h}H{x + w / 2}V{y}Z'
+        ribs = ''.join(rect(x - w / 2 + 14 + i * 36, y - h + 14, 12, h - 28, shade(c, .25)) for i in range(int(w / 36) - 1))
+        return (path(d, c, **K) + sc.clip(d, ribs + rect(x - w / 2, y - h, w, 16, light(c, .25)) +
+                                          rect(x - w / 2, y - 40, w, 40, INK, opacity=.3) +
+                                          rect(x + w / 2 - 20, y - h, 20, h, WARM, opacity=.3)) +
+                stroke(d, INK, 6) + stroke(f'M{x + w / 2 - 70},{y - h + 20}V{y - 20}M{x + w / 2 - 110},{y - h + 20}V{y - 20}',
+                                           INK, 5))
+    out += box(-180, -8, 600, 260, '#8a4030') + box(-140, -268, 560, 250, '#3e6a7a') + box(330, -8, 420, 250, '#6a7a3a')
+    for x, c in ((-500, '#7a3e34'), (-440, '#3e5a6a'), (160, '#6a6a3a')):
+        out += g(path('M-30,0h60v-88q-30,-8 -60,0Z', c, **K) + stroke('M-31,-30q31,6 62,0M-31,-60q31,6 62,0', INK, 3),
+                 transform=translate(x, -8))
+    return g(out, filter=sc.grime(amount=.45))
+
+
+def apron(rng, half, depth):
+    """Flat ground between a cover's foot and its depth line: the shade the thing casts forward and a spill of
+    grit and flat shards, thickest at the thing's foot. Nothing here stands up."""
+    out = ellipse(0, -depth + 3, half * 1.02, 8 + half * .06, radial((0, INK, .6), (.6, INK, .3), (1, INK, 0)))
+    for _ in range(18):
+        t = rng.random() ** 2.2                    # 0 at the depth line, 1 toward the foot
+        y = -depth + 4 + t * min(depth * .5, 70)
+        x = rng.uniform(-1, 1) * half * (.75 + .35 * t)
+        r = 2 + 5 * t + rng.uniform(0, 3)
+        c = rng.choice(('#5d4f60', '#6e5a58', '#4b4458', '#7a6a64'))
+        shard = [(x - r, y), (x - r * .4, y - r * .35), (x + r * rng.uniform(.5, 1), y - r * .3), (x + r * .8, y + r * .2)]
+        out += path(poly(shard), c, stroke=INK, stroke_width=1, stroke_opacity=.6, fill_opacity=.85)
+        out += path(poly(shard[:3]), mix(c, WARM, .45), fill_opacity=.6)
+    return out
+
+
+# Covers: drawing (at about 100 px a metre, foot at its origin), its half width and height there, the scale that
+# gives a monster's size on its depth line, the depth line's height above the cover's foot on every map that
+# places it, and how much the distance fogs it.
+COVERS = {
+    'map_1': (fountain, 230, 112, .34, 143, .12),
+    'map_2': (sandbag_wall(None, rows=4, width=5), 300, 215, .37, 426, 0),
+    'map2_1': (sleepers, 300, 140, .24, 152, .18),
+    'map2_2': (crates_and_drums, 200, 240, .36, 172, .1),
+    'map3_1': (car, 215, 165, .4, 151, .05),
+    'map3_2': (police_line, 240, 130, .26, 129, .12),
+    'map3_3': (sandbag_wall(None, rows=2, width=4, s=.8), 220, 90, .3, 127, .1),
+    'map4_1': (containers, 560, 530, .17, 146, .32),
+    'map4_2': (skip, 200, 210, .3, 127, .3),
+    'map4_3': (pallets, 170, 230, .3, 136, .22),
 }
 
+# Decorations: (width, height, origin x, origin y from the top, drawing about the origin). The small fires
+# burn a little right of their origin, which keeps them clear of the monsters that come out behind them.
+DECORATIONS = {
+    'gu': (110, 124, 55, 124, lambda rng: g(lanterns(rng), transform='scale(.8 -.8)')),
+    'j_1': (220, 214, 110, 214, lambda rng: stroke('M0,0V40', INK, 4) + g(work_lamp(rng),
+                                                                          transform='translate(0 40) scale(1 -1)')),
+    'j_2': (220, 170, 110, 130, wall_lamp),
+    'j_3_1': (40, 60, -10, 54, lambda rng: g(small_fire(21)(rng), transform='translate(30 0) scale(.42)')),
+    'j_3_2': (40, 60, -10, 54, lambda rng: g(small_fire(22)(rng), transform='translate(30 0) scale(.42)')),
+    'j_3_3': (40, 60, -10, 54, lambda rng: g(small_fire(23)(rng), transform='translate(30 0) scale(.42)')),
+}
 
-def flip_y_down(markup):
-    """Decorations that hang are drawn with y up from the origin (negative is down in the picture)."""
-    return g(markup, transform='scale(1 -1)')
+# Hanging decorations swing from this point, in the picture (pixels, y down).
+HUNG = {'gu': (55, 6), 'j_1': (110, 0)}
 
 
-HANGING = ('gu', 'j_1')
+def cover_picture(draw, half, height, scale, depth, haze, rng):
+    """A cover's picture: its thing at its depth-line size, standing `depth` above the picture's foot, with
+    the flat ground in front of it. Returns (width, height, art about the foot)."""
+    w = 2 * round(half * scale * 1.15) + 8
+    h = depth + round(height * scale) + 3
+    thing = g(draw(rng), transform=f'translate(0 {-depth}) scale({scale})')
+    if haze:
+        thing = g(thing, filter=fog(HORIZON, haze))
+    return w, h, apron(rng, half * scale, depth) + thing
+
+
+def pictures():
+    """Every picture: name -> (width, height, origin x, origin y from the top, art about the origin)."""
+    out = {}
+    for name, (draw, half, height, scale, depth, haze) in COVERS.items():
+        w, h, art = cover_picture(draw, half, height, scale, depth, haze, random.Random(sum(map(ord, name))))
+        out[name] = (w, h, w / 2, h, art)
+    for name, (w, h, ox, oy, draw) in DECORATIONS.items():
+        out[name] = (w, h, ox, oy, g(draw(random.Random(sum(map(ord, name)))), transform=translate(
+            HUNG[name][0] - ox, HUNG[name][1] - oy) if name in HUNG else None))
+    return out
+
+
+PICTURES = pictures()
 
 
 def main(outdir):
-    for name, (w, h, ox, oy, draw) in PICTURES.items():
-        art = draw(random.Random(hash(name) % 1000 if False else sum(map(ord, name))))
-        if name in HANGING:
-            art = flip_y_down(art)
+    for name, (w, h, ox, oy, art) in PICTURES.items():
         write(outdir, f'models/cjing/{name}', document(w, h, g(art, transform=translate(ox, oy))))
 
 
