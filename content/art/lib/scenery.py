@@ -173,9 +173,26 @@ def side_wall(p, rng, x, z0, z1, height, color, floors, bays=None, shop=True, li
             fogk = p.fog((za + zb) / 2, fog_far)
             sh = quad(p, x, 0, za, x, floor_h * 1.05, zb)
             out.append(path(sh, mix('#161220', FOG, fogk * .7)))
+            # shutters of several paints, some jammed half open on a dark shop, a few posters and tags
+            paint = rng.choice(('#4e4858', '#4e4858', '#6a4a40', '#46585a', '#5a5a44'))
+            bottom = rng.choice((0, 0, 0, .45))
+            if bottom:
+                c = p.pt(x, floor_h * .2, (za + zb) / 2)
+                out.append(light_pool(c[0], c[1], 50 / za, 30 / za, '#ff9a3a', .25))
             for k in range(14):
                 yy = floor_h * (.05 + k * .07)
-                out.append(path(quad(p, x, yy, za, x, yy + floor_h * .035, zb), mix('#4e4858', FOG, fogk)))
+                if yy >= floor_h * bottom:
+                    out.append(path(quad(p, x, yy, za, x, yy + floor_h * .035, zb), mix(paint, FOG, fogk)))
+            if fogk < .35 and rng.random() < .5:
+                zp = za + (zb - za) * rng.uniform(.15, .55)
+                yp = floor_h * rng.uniform(.45, .7)
+                out.append(path(quad(p, x, yp, zp, x, yp + floor_h * .22, zp + (zb - za) * .2),
+                                mix(rng.choice(('#d8c8a0', '#c8a070', '#a8c0c0')), FOG, fogk), opacity=.75))
+            if fogk < .35 and rng.random() < .45:
+                a_, b_ = p.pt(x, floor_h * .3, za + (zb - za) * .3), p.pt(x, floor_h * .4, za + (zb - za) * .7)
+                out.append(stroke(f'M{a_[0]:.0f},{a_[1]:.0f}Q{(a_[0] + b_[0]) / 2:.0f},{a_[1] - 30 / za:.0f} '
+                                  f'{b_[0]:.0f},{b_[1]:.0f}', rng.choice(('#c8322c', '#e0b030', '#5ab0c0')),
+                                  max(1.5, 7 / za), opacity=.7))
         if sign:
             za, zb = z0 + (z1 - z0) * .06, z0 + (z1 - z0) * .34
             out.append(wall_sign(p, x, floor_h * 1.06, floor_h * 1.32, za, zb, sign, sign_color))

@@ -407,21 +407,21 @@ def monster5():
 
 def monster6():
     """The brute: a wall of shoulder, a small head sunk in them, fists like anvils."""
-    j = skeleton(1.1, 6, shN=(-14, 6), shF=(16, 6), elN=(-18, 6), elF=(20, 6), wrN=(-16, 8), wrF=(18, 8),
-                 neck=(0, -6), hipN=(-6, 0), hipF=(6, 0), kneeN=(-10, 0), kneeF=(10, 0), ankleN=(-12, 0),
+    j = skeleton(1.1, 6, shN=(-16, 12), shF=(24, 12), elN=(-18, 8), elF=(30, 10), wrN=(-14, 6), wrF=(26, 6),
+                 neck=(0, -12), hipN=(-6, 0), hipF=(6, 0), kneeN=(-10, 0), kneeF=(10, 0), ankleN=(-12, 0),
                  ankleF=(12, 0))
     skin = '#7aa05a'
-    look = dict(joints=j, head=(2, 140), headR=27, headW=1.1, headH=1.0, skin=skin, shirt='#8a3a3a',
-                pants='#3a4a5a', sleeve=skin, legW=26, armW=25, biceps=.35, waist=34, eyeBig=.26, eyeSmall=.18,
-                iris='#ffd040', handS=1.6, footW=18, gap=3)
+    look = dict(joints=j, head=(2, 134), headR=27, headW=1.1, headH=1.0, skin=skin, shirt='#8a3a3a',
+                pants='#3a4a5a', sleeve=skin, legW=26, armW=27, biceps=.45, waist=36, eyeBig=.26, eyeSmall=.18,
+                iris='#ffd040', handS=1.7, footW=18, gap=3, hump=152)
     def chest():
-        return (path(blob([(-44, 150), (0, 158), (46, 150), (40, 120), (0, 112), (-40, 120)]), shade(skin, .1))
+        return (path(blob([(-50, 146), (0, 152), (52, 146), (44, 116), (0, 108), (-44, 116)]), shade(skin, .1))
                 + sk('M-26,-132q12,8 22,0M6,-132q12,8 22,0', deep(skin, .3), 2.5)
                 + sk('M-30,-106l50,-20M-24,-96l44,-18', '#4a2a20', 5)
                 + sk('M-30,-106l50,-20M-24,-96l44,-18', '#8a6a40', 2)
                 + ''.join(circle(x, y, 2, '#c0c0c0') for x, y in ((-20, -110), (0, -118), (16, -124))))
     look['shirtDetail'] = chest
-    look['hair'] = lambda: sk('M-14,-164l4,-6M-4,-166l2,-7M6,-166l0,-7', INK, 2)
+    look['hair'] = lambda: sk('M-14,-158l4,-6M-4,-160l2,-7M6,-160l0,-7', INK, 2)
     return look
 
 

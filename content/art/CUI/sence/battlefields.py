@@ -15,7 +15,7 @@ from svg import document, write, g, rect, path, stroke, ellipse, circle, linear,
 from shapes import poly
 from scatter import rubble, cracks, rock
 from part import contact_shadow, light_pool
-from filters import blur
+from filters import blur, speckle
 import scenery as sc
 from scenery import Persp
 import props
@@ -74,7 +74,7 @@ def street_front(rng):
         out.append(sc.end_face(p, xs, side * (x + 2400), z0, h, color, rng, floors=floors, sign=signs[i],
                                sign_color=['#8e3438', '#2f6666', '#9a5a2c', '#7c3046', '#3d5a8a', '#5a7a32'][i]))
         out.append(sc.side_wall(p, rng, xs, z0, z1, h, color, floors, sign=signs[i], fog_far=24,
-                                bricks=int(10 / z0) + 2, pipes=2, units=int(8 / z0) + 1))
+                                bricks=int(10 / z0) + 2, pipes=2, units=int(8 / z0) + 1, holes=2 if z0 < 2 else 1))
     # street lamps along both kerbs, lit; wires between them
     tops = []
     for z, side in ((7.5, -1), (6.2, 1), (4.0, -1), (3.1, 1), (2.0, -1), (1.6, 1)):
@@ -310,13 +310,21 @@ YARD_RAILS = 479
 
 def rails(p, x, z0, z1, gauge=300, rng=None):
     """A track running away from us at world x: ballast, sleepers and two shining rails."""
-    out = [path(poly([p.pt(x - gauge * 1.1, 0, z0), p.pt(x + gauge * 1.1, 0, z0), p.pt(x + gauge * 1.1, 0, z1),
-                      p.pt(x - gauge * 1.1, 0, z1)]), '#4a3e48', opacity=.8)]
+    bed = poly([p.pt(x - gauge * 1.1, 0, z0), p.pt(x + gauge * 1.1, 0, z0), p.pt(x + gauge * 1.1, 0, z1),
+                p.pt(x - gauge * 1.1, 0, z1)])
+    # ballast: grey stone chips, lit on top, in a bed a little paler than the ground round it
+    out = [path(bed, '#5a4e58', opacity=.85),
+           g(path(bed, '#7a6a72'), filter=speckle(freq=.35, amount=.7, seed=int(x) % 50 + 3), opacity=.4),
+           g(path(bed, '#ffd0a0'), filter=speckle(freq=.5, amount=.8, color='#ffd0a0', seed=int(x) % 40 + 7),
+             opacity=.18)]
     z = z0
     while z < z1:
         zb = z * 1.035
         out.append(path(poly([p.pt(x - gauge * .85, 0, z), p.pt(x + gauge * .85, 0, z), p.pt(x + gauge * .85, 0, zb),
                               p.pt(x - gauge * .85, 0, zb)]), '#5a4036', opacity=.95))
+        out.append(path(poly([p.pt(x - gauge * .85, 0, zb), p.pt(x + gauge * .85, 0, zb),
+                              p.pt(x + gauge * .85, 0, zb * 1.006), p.pt(x - gauge * .85, 0, zb * 1.006)]),
+                        '#c08a64', opacity=.5))
         z = zb * 1.05
     for side in (-1, 1):
         out.append(sc.street_lines(p, [x + side * gauge * .55], z0=z0, z1=z1, color='#3a3040', width=22, opacity=1))
