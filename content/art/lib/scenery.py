@@ -10,6 +10,7 @@ kerbs and window rows all run to one vanishing point.
 """
 
 import math
+import random
 
 from palette import INK, VIOLET, WARM, HORIZON, GLOW, SKY, mix, shade, light, deep
 from svg import path, stroke, rect, ellipse, circle, g, clip, linear, linear_at, radial, text
@@ -150,7 +151,7 @@ def side_wall(p, rng, x, z0, z1, height, color, floors, bays=None, shop=True, li
             glass = '#ffb75a' if on else mix('#191526', FOG, fogk * .6)
             frame = mix(dark, FOG, fogk)
             w = quad(p, x, y0, za, x, y1, zb)
-            out.append(path(w, frame))
+            out.append(path(w, frame, **({'stroke': INK, 'stroke_width': f'{3 / za:.2f}'} if fogk < .25 else {})))
             inner = quad(p, x, y0 + 6, za + (zb - za) * .08, x, y1 - 6, zb - (zb - za) * .08)
             out.append(path(inner, glass))
             out.append(path(quad(p, x, y0 - 16, za - (zb - za) * .08, x, y0 - 4, zb + (zb - za) * .08),
@@ -439,3 +440,18 @@ def embers(rng, cx, cy, w, h, n=30):
     return ''.join(ellipse(cx + rng.uniform(-w, w), cy + rng.uniform(-h, h), r, r,
                            radial((0, '#ffd27a', 1), (.35, '#ff9a3a', .5), (1, '#ff9a3a', 0)))
                    for r in [rng.uniform(3, 8) for _ in range(n)])
+
+
+def sky_puddle(x, y, rx, ry, seed=1):
+    """Standing water on the ground, mirroring the dusk: the bright horizon at its far edge darkening to the
+    violet overhead at its near edge, a wet dark rim and a few glints."""
+    rng = random.Random(seed)
+    pts = [(x + math.cos(a) * rx * rng.uniform(.75, 1.15), y + math.sin(a) * ry * rng.uniform(.7, 1.2))
+           for a in [i * math.pi / 6 for i in range(12)]]
+    d = smooth(pts)
+    inner = smooth([(x + (px - x) * .86, y + (py - y) * .8) for px, py in pts])
+    glints = ''.join(stroke(f'M{x + rx * rng.uniform(-.6, .3):.0f},{y + ry * rng.uniform(-.5, .1):.0f}'
+                            f'h{rx * rng.uniform(.15, .4):.0f}', '#fff0c8', max(1.5, ry * .08), opacity=.55)
+                     for _ in range(3))
+    return (path(d, '#1a1522', opacity=.55) +
+            path(inner, linear((0, '#ffc890', .85), (.45, '#c8706a', .7), (1, '#3a2c4c', .75))) + glints)

@@ -7,6 +7,7 @@ are sky only, mirrored about the middle row, because two of the places show them
 Run as a drawing script: python3 battlefields.py OUTDIR
 """
 
+import math
 import random
 import sys
 
@@ -108,7 +109,7 @@ def street_front(rng):
     out.append(balcony(p, -2800, -2500, 10.0, 10.8, 1180))
     for z, x, r in ((1.9, -900, 300), (3.4, 1100, 260), (6.5, -300, 240)):
         a = p.pt(x, 0, z)
-        out.append(props.puddle(a[0], a[1], r / z * 1.5, r / z / 3.2))
+        out.append(sc.sky_puddle(a[0], a[1], r / z * 1.5, r / z / 3.2, seed=int(a[0])))
     out.append(litter(p, rng, 160, 2200, 1.15, 12))
     # warm light pooling down the middle of the street from the sunset
     out.append(light_pool(1024, 560, 520, 90, '#ff9a3a', .45))
@@ -173,6 +174,42 @@ def square_middle(rng):
     return g(''.join(out), transform=translate(-SQUARE_MIDDLE[0], -SQUARE_MIDDLE[1]))
 
 
+def ground_circle(p, cx, cz, r, n=48):
+    """A circle of world radius r lying on the ground about (cx, cz), as picture points (depth runs in
+    units of a thousand across)."""
+    return [p.pt(cx + math.cos(a) * r, 0, cz + math.sin(a) * r / 1000) for a in (i * 2 * math.pi / n for i in range(n))]
+
+
+def fallen_sign(p, x, z0, z1, w, color, label):
+    """A shop sign blown down, lying face up on the ground from depth z0 to z1, its lettering foreshortened."""
+    board = poly([p.pt(x, 0, z0), p.pt(x + w, 0, z0), p.pt(x + w, 0, z1), p.pt(x, 0, z1)])
+    a, b, c = p.pt(x, 0, z1), p.pt(x + w, 0, z1), p.pt(x, 0, z0)
+    tw, th = 100.0 * len(label), 100.0
+    m = (f'matrix({(b[0] - a[0]) / tw:.4f} {(b[1] - a[1]) / tw:.4f} {(c[0] - a[0]) / th:.4f} {(c[1] - a[1]) / th:.4f} '
+         f'{a[0]:.1f} {a[1]:.1f})')
+    return (contact_shadow((a[0] + b[0]) / 2, (a[1] + c[1]) / 2 + 10, (b[0] - a[0]) * .6, 30, .6) +
+            path(board, color, stroke=INK, stroke_width=4) +
+            g(text(tw / 2, th * .8, label, 78, '#ecd2a4', letter_spacing=8, stroke=INK, stroke_width=6,
+                   paint_order='stroke'), transform=m, opacity=.85))
+
+
+def plaza_rose(p, cx, cz, r):
+    """The paved rose in the middle of the square: rings of paler stone and spokes, worn and cracked."""
+    out = []
+    for k, (rr, c, o) in enumerate(((1, '#7a6068', .35), (.78, '#3a2e3c', .3), (.55, '#8a7078', .35),
+                                   (.2, '#3a2e3c', .35))):
+        out.append(path(poly(ground_circle(p, cx, cz, r * rr)), c, opacity=o))
+    spokes = ''
+    for i in range(16):
+        a = i * math.pi / 8
+        q0, q1 = (p.pt(cx + math.cos(a) * r * t, 0, cz + math.sin(a) * r * t / 1000) for t in (.2, .78))
+        spokes += f'M{q0[0]:.0f},{q0[1]:.0f}L{q1[0]:.0f},{q1[1]:.0f}'
+    out.append(stroke(spokes, INK, 2, opacity=.3))
+    for rr in (1, .78, .55):
+        out.append(stroke(poly(ground_circle(p, cx, cz, r * rr)), '#c8a08a', 2.5, opacity=.35))
+    return ''.join(out)
+
+
 def stall(x, y, s, rng, cloth):
     """A market stall with a striped awning, standing on (x, y)."""
     k = dict(stroke=INK, stroke_width=3, stroke_linejoin='round')
@@ -207,9 +244,10 @@ def square_front(rng):
     out.append(stroke(''.join(flags), INK, 2, opacity=.32))
     # a ring of darker stone round the fountain's place
     out.append(ellipse(1122, 566, 150, 16, '#3a2e3c', opacity=.3))
+    out.append(plaza_rose(p, 0, 3.1, 1500))
     for z, x, r in ((2.0, -2200, 300), (1.5, 2100, 320)):
         a = p.pt(x, 0, z)
-        out.append(props.puddle(a[0], a[1], r / z * 1.6, r / z / 3.5))
+        out.append(sc.sky_puddle(a[0], a[1], r / z * 1.6, r / z / 3.5, seed=int(a[0])))
     out.append(cracks(rng, (250, 560, 1600, 440), 24))
     # the avenue leaving the far side of the square, low blocks either side
     for side, x, z0, z1, h, color, fl in ((-1, 2300, 8, 22, 2100, '#8a5a62', 3), (1, 2300, 8, 22, 1950, '#66607e', 3)):
@@ -267,6 +305,14 @@ def square_front(rng):
                               (a[0] + 6 / z, a[1] + 14 / z)]), '#d8ccb0', opacity=.55))
     a = p.pt(-1500, 0, 1.35)
     out.append(props.tyre(a[0], a[1], 1.3))
+    out.append(litter(p, rng, 140, 2600, 1.15, 9, stones=('#6a5a60', '#7a5a54', '#5a4e5c')))
+    for z, x in ((4.4, -2700), (4.2, 2900), (2.9, -2600)):
+        for _ in range(7):
+            a = p.pt(x + rng.uniform(-500, 500), 0, z * rng.uniform(.92, 1.08))
+            r = 42 / z
+            out.append(ellipse(a[0], a[1] - r * .6, r, r * .8, rng.choice(('#e07a30', '#c8322c', '#a8c040', '#e0b030')),
+                               stroke=INK, stroke_width=max(1, 4 / z)) +
+                       ellipse(a[0] - r * .3, a[1] - r, r * .35, r * .2, '#fff0c8', opacity=.5))
     # a storm drain and weeds in the cracks of the near flags
     a = p.pt(600, 0, 1.6)
     out.append(path(poly([p.pt(300, 0, 1.5), p.pt(900, 0, 1.5), p.pt(900, 0, 1.7), p.pt(300, 0, 1.7)]), '#1a1522',
@@ -292,6 +338,17 @@ def square_front(rng):
         out.append(rubble(rng, a[0], a[1], 700 / z, count=24, sizes=(40 / z, 120 / z)))
     a = p.pt(-4200, 0, 4.2)
     out.append(props.car(a[0], a[1], 4.0 / 4.2, rng, body='#4a4d68'))
+    # near the player only flat things: a fallen sign face up, paper lanterns blown down, a burst sandbag
+    out.append(fallen_sign(p, -900, 1.25, 1.45, 900, '#2f6666', '粮油'))
+    for x, z in ((600, 1.3), (1300, 1.6), (-1900, 1.5), (250, 1.9), (-400, 2.3)):
+        a = p.pt(x, 0, z)
+        r = 60 / z
+        out.append(contact_shadow(a[0], a[1] + r * .3, r * 1.3, r * .35, .6) +
+                   ellipse(a[0], a[1], r, r * .55, '#c8322c', stroke=INK, stroke_width=max(1.5, 5 / z)) +
+                   stroke(f'M{a[0] - r * .6:.0f},{a[1]:.0f}h{r * 1.2:.0f}', '#8a1a20', max(1, 3 / z)) +
+                   rect(a[0] + r * .9, a[1] - r * .2, r * .35, r * .4, '#e0b030', stroke=INK, stroke_width=1.5))
+    a = p.pt(1900, 0, 1.3)
+    out.append(props.sandbags(a[0], a[1], .5, rng, rows=1, width=2))
     out.append(sc.foreground_shade(780, H, opacity=.55))
     out.append(g(props.weeds(rng, 2000, H, 260), filter=blur(3)))
     # the front picture starts 168 px in: fade its left edge into the middle picture's ground
@@ -463,7 +520,7 @@ def yard(rng):
     # puddles between the tracks catching the sky, tufts of weed, spare sleepers and a low flatcar of crates
     for z, x, r in ((2.0, -850, 260), (3.5, 900, 240), (6, -2500, 220), (1.6, 2500, 300)):
         a = p.pt(x, 0, z)
-        out.append(props.puddle(a[0], a[1], r / z, r / z / 4))
+        out.append(sc.sky_puddle(a[0], a[1], r / z, r / z / 4, seed=int(a[0])))
     for _ in range(40):
         z = rng.uniform(1.2, 12)
         a = p.pt(rng.choice((-850, 850, -2550, 2550)) + rng.uniform(-200, 200), 0, z)
@@ -588,7 +645,7 @@ def works_front(rng):
         out.append(rubble(rng, a[0], a[1], w, count=int(w / 3), sizes=(w / 16, w / 6)))
     for z, x, r in ((2.0, 500, 320), (3.8, -700, 260), (7.5, 300, 220)):
         a = p.pt(x, 0, z)
-        out.append(props.puddle(a[0], a[1], r / z * 1.5, r / z / 3.2))
+        out.append(sc.sky_puddle(a[0], a[1], r / z * 1.5, r / z / 3.2, seed=int(a[0])))
     a, b = p.pt(-260, 0, 2.6), p.pt(260, 0, 2.9)
     out.append(path(poly([a, (b[0], a[1]), b, (a[0], b[1])]), '#1a1522', stroke='#5c4a58', stroke_width=3) +
                ''.join(stroke(f'M{x:.0f},{a[1] + 3:.0f}L{x:.0f},{b[1] - 3:.0f}', '#3a3040', 5)
