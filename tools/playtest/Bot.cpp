@@ -31,6 +31,9 @@ constexpr float kLowFirst = 0.5f;
 constexpr float kThrownThreat = 900;
 constexpr float kRingThreat = 2000;
 constexpr float kPickupWait = -600;
+// Crates and trucks pay, but a walker up to that many screen units farther from the crosshair comes first:
+// on the bonus stages that kept the player alive and earned more gold, not less.
+constexpr float kSuppliesWait = -800;
 constexpr double kHeadHeight = 80;   // feet to head of a common walker at full size, in map units
 constexpr double kPickupHeight = 20; // a pickup lies on the ground
 constexpr int kResultWindow = 8, kEndlessResultWindow = 35, kReviveWindow = 31, kPromptBox = 19;
@@ -102,6 +105,8 @@ std::optional<Vec2> Bot::aimOffset() {
             threat = kThrownThreat; // a thrown thing hits unless shot down
         else if (isPickup(*entity))
             threat = kPickupWait; // worth a shot only when nothing presses
+        else if (entity->type() == EntityType::Supplies || entity->type() == EntityType::SuppliesCar)
+            threat = kSuppliesWait;
         // A shot on the head does three times the damage: aim at it where it is drawn, or near the top of
         // the body on a frame without a head.
         if (const auto head = zombie ? zombie->headCentre() : std::nullopt) {

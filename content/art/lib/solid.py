@@ -303,6 +303,25 @@ class Scene:
         return ''.join(self._draw(s) for s in sorted(self.items, key=lambda s: -s.depth()))
 
 
+def rounded(points, r, steps=3):
+    """A 2D outline with its corners rounded off by radius about r: for profiles that should not read as boxes."""
+    out = []
+    n = len(points)
+    for i, p in enumerate(points):
+        a, b = points[i - 1], points[(i + 1) % n]
+        ends = []
+        for q in (a, b):
+            d = math.dist(p, q) or 1
+            k = min(r / d, .5)
+            ends.append((p[0] + (q[0] - p[0]) * k, p[1] + (q[1] - p[1]) * k))
+        (x0, y0), (x2, y2) = ends
+        for j in range(steps + 1):
+            t = j / steps
+            out.append(((1 - t) ** 2 * x0 + 2 * t * (1 - t) * p[0] + t * t * x2,
+                        (1 - t) ** 2 * y0 + 2 * t * (1 - t) * p[1] + t * t * y2))
+    return out
+
+
 def _angles(n):
     return [2 * math.pi * (k + .5) / n for k in range(n)]
 

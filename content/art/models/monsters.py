@@ -715,8 +715,9 @@ def bird():
 
 
 def bird_sheet():
-    body = ''.join(g(markup, id=name, transform='translate(350 460)') for name, markup in bird().items())
-    return document(700, 500, body)
+    # at twice its size, like every part that is shown enlarged: the bird dives right into the player's face
+    body = ''.join(g(markup, id=name, transform=f'translate(700 920) scale({SCALE})') for name, markup in bird().items())
+    return document(1400, 1000, body)
 
 
 # ---- helmets and shields, worn over the walkers' heads by one shared armature --------------------------
