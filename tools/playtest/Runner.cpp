@@ -21,6 +21,7 @@
 #include "screens/hud/DlgPlayUI.h"
 #include "screens/menu/DlgMenu.h"
 #include "screens/menu/MapMarker.h"
+#include "screens/rewards/DlgGiftBag.h"
 #include "ui/GameUIManager.h"
 #include "ui/PromptData.h"
 
@@ -474,6 +475,20 @@ bool Runner::open(const std::string& name) {
         d.Name = "手雷";
         d.Image_Prot = PromptData::Picture{{0, 0}, 0.9f, "NewUI/PromptBox/shoulie"};
         game().ui().show_window(WindowId::PromptBox, std::move(d));
+    } else if (name == "gift-bag") {
+        // The gift-bag card the game never opens, with a row of the card's own kind: items at their own
+        // points and a gun with its bars.
+        if (Dlgbase* shown = game().ui().find_window(WindowId::GiftBag); !shown)
+            game().ui().add(std::make_unique<DlgGiftBag>(game().ui().services()));
+        else if (!dynamic_cast<DlgGiftBag*>(shown))
+            throw ScriptError("open gift-bag: window 24 is already in use");
+        GiftBagRecord row;
+        row.id = 4;
+        row.getProp = {{1, 5000, 0}, {11, 5, 0}, {12, 5, 0}, {2, 20, 0}};
+        row.Ruleout = {1, 11, 12, 2};
+        row.Point = {{400, 330}, {514, 330}, {400, 200}, {514, 200}};
+        row.GunID = 6;
+        game().ui().show_window(WindowId::GiftBag, GiftBagData{std::nullopt, {}, row});
     } else if (auto gun = suffix("weapon-")) {
         const WeaponRecord& record = game().data().getGunData(static_cast<int>(*gun));
         PromptData d;
