@@ -19,8 +19,8 @@ import math
 import sys
 
 from palette import INK, GOLD, GOLD_DEEP, RARITY, mix, shade, light, deep
-from svg import document, write, g, path, stroke, rect, circle, ellipse, translate, rotate, scale
-from shapes import round_poly, rrect, circle_d, ellipse_d, poly
+from svg import document, write, g, path, stroke, rect, circle, ellipse
+from shapes import round_poly, rrect
 from part import part
 from filters import soft_shadow, glow
 from solid import Camera, Pose, Scene, rounded
@@ -246,7 +246,7 @@ SCREEN_W, VIEW_SCALE = 1136, 1.3     # the battle shows a weapon's box at this s
 CROSSHAIR = (568, 320)
 FOCAL = 811                           # screen pixels: a 70 degree view across the screen
 
-GLOVE, GLOVE_DARK = '#3b3340', '#2a2430'
+GLOVE, GLOVE_DARK = '#8a6a4a', '#634a36'
 SLEEVE = '#55663c'
 
 # name: (drawing, canvas in armature units, muzzle point in armature units, muzzle depth in cm,
@@ -360,13 +360,17 @@ def held_pistol(s, level=1):
     s.box(18, 26, -5, -1.5, -1.6, 1.6, frame)                                # dust cover
     s.prism([(17, -1.5), (20, -1.5), (22, -4), (24, -4.5), (26, -1.5), (23, -1.5)], -.4, .4, frame)
     s.prism([(22, -2), (27, -2), (30, -14), (24.5, -14.5)], -1.8, 1.8, frame)  # grip
-    slide = s.box(0, 26, -1.5, 2.6, -1.7, 1.7, steel, front=(.2, .3))
-    s.line_on(slide, [(17, 2.6, -1.1), (25, 2.6, -1.1)], light(steel, .5), 2)
-    for k in range(5):
-        s.line_on(slide, [(19 + k * 1.4, -1, -1.72), (19 + k * 1.4, 2.2, -1.72)], deep(steel, .5), 2.5)
-    s.box(1, 2.4, 2.6, 3.6, -.35, .35, frame)                                # front sight
-    s.moving = [lambda t: t.box(24, 26, 2.6, 4.0, -1.3, 1.3, frame),         # rear sight and hammer
-                lambda t: t.box(25.5, 27.2, 0, 2.2, -.6, .6, '#22202a')]
+    s.box(25.5, 27.2, 0, 2.2, -.6, .6, '#22202a')                              # hammer
+
+    def slide(t):
+        """The slide, which rides back over the frame on every shot."""
+        top = t.box(0, 26, -1.5, 2.6, -1.7, 1.7, steel, front=(.2, .3))
+        t.line_on(top, [(17, 2.6, -1.1), (25, 2.6, -1.1)], light(steel, .5), 2)
+        for k in range(5):
+            t.line_on(top, [(19 + k * 1.4, -1, -1.72), (19 + k * 1.4, 2.2, -1.72)], deep(steel, .5), 2.5)
+        t.box(1, 2.4, 2.6, 3.6, -.35, .35, frame)                            # front sight
+        t.box(24, 26, 2.6, 4.0, -1.3, 1.3, frame)                            # rear sight
+    s.moving = [slide]
     hands(s, (26, -7.5, 1.2), (23.5, -10, -2.2), .75)
 
 
@@ -628,6 +632,12 @@ def tank_scene(name):
     if stripe:
         turret.line_on(roof, [(600, 18.5, -150 * k), (600, 18.5, 150 * k)], stripe, 22)
     turret.line_on(roof, [(760, 18.5, -160 * k), (760, 18.5, 160 * k)], deep(paint, .3), 6)
+    for i, (cu, cw, r) in enumerate(((590, -110, 38), (680, 40, 46), (830, -60, 40), (800, 130, 34))):
+        blot = [(cu + r * 1.6 * math.cos(a), 18.5, (cw + r * math.sin(a) * (1 + .3 * math.sin(3 * a + i))) * k)
+                for a in [j * math.pi / 6 for j in range(12)]]
+        turret.patch_on(roof, blot, mix(paint, '#4a3a2a', .32))                # camouflage
+    for j in range(3):                                                            # periscopes at the front
+        turret.box(545, 560, 18, 30, (-40 + j * 40) * k - 12, (-40 + j * 40) * k + 12, '#2e2c38')
     for side in (-1, 1):                                                          # roof plate seams
         turret.line_on(roof, [(540, 18.5, side * 120 * k), (890, 18.5, side * 120 * k)], deep(paint, .25), 5)
     turret.line_on(roof, [(905, 18.5, -150 * k), (905, 18.5, 150 * k)], light(paint, .4), 6)
