@@ -1,5 +1,7 @@
 #include "Runner.h"
 
+#include "Campaign.h"
+
 #include "battle/Battle.h"
 #include "data/DataManager.h"
 #include "engine/Scheduler.h"
@@ -26,6 +28,7 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <iostream>
 #include <random>
 #include <thread>
@@ -245,6 +248,12 @@ std::string Runner::value(const std::vector<std::string>& words, std::size_t& at
         return std::to_string(game().engine().nodeCount());
     if (kind == "timers")
         return std::to_string(game().scheduler().count());
+    if (kind == "windows") {
+        std::string ids;
+        for (int id : game().ui().shownStack())
+            ids += (ids.empty() ? "" : " ") + std::to_string(id);
+        return ids;
+    }
     if (kind == "save") {
         auto [key, slot] = keyAndSlot(arg());
         SaveStore& store = game().store();
@@ -578,6 +587,25 @@ void Runner::run(const Line& line) {
         if (w.size() > 2)
             throw ScriptError("usage: autoplay [SECONDS]");
         Bot(game(), hands()).play(w.size() == 2 ? numberArg(w[1], "autoplay") : kUntilLimit);
+    } else if (command == "campaign") {
+        if (w.size() < 2 || w.size() > 3)
+            throw ScriptError("usage: campaign STAGES [SECONDS]");
+        Senses senses{[this]() -> Game& { return game(); }, hands(),
+                      [this](Vec2 at) {
+                          touch(InputType::TouchBegan, 0, at);
+                          frame();
+                          touch(InputType::TouchEnded, 0, at);
+                          frame();
+                      }};
+        const CampaignResult r = playCampaign(senses, static_cast<int>(numberArg(w[1], "campaign")),
+                                              w.size() == 3 ? numberArg(w[2], "campaign") : 36000);
+        std::cout << fmt::format("campaign: {} stages cleared in {} battles, {:.0f} s of game time\n",
+                                 r.cleared, r.battles, r.seconds);
+        if (r.fault) {
+            if (const char* file = std::getenv("DUSKLINE_CAMPAIGN_SHOT"); file && window_)
+                shot(file); // what the player was looking at when it stopped
+            throw Failure(fmt::format("stages 1 to {} cleared", w[1]), *r.fault);
+        }
     } else if (command == "monkey") {
         need(w, 2, "monkey SECONDS");
         auto restart = [this] {
