@@ -291,27 +291,25 @@ private:
     void playBattle() {
         if (press(Win::Hud, {"Button_GoOn"})) // the goal tip: read, then into the fight
             return;
-        if (!game().hasBattle() || game().battle().scene().clock().verdict()) {
-            idle();
-            return;
-        }
-        if (!battleCounted_) {
+        if (!game().hasBattle())
+            return void(idle());
+        if (newBattle_) { // a battle from the map; a revive goes on with the same one
+            newBattle_ = false;
             ++result_.battles;
-            battleCounted_ = true;
-            const int stage = result_.cleared + 1;
-            if (++result_.tries[stage] > kRetriesPerStage)
-                result_.fault = fmt::format("stage {} lost {} times", stage, kRetriesPerStage);
+            stage_ = result_.cleared + 1;
+            if (++result_.tries[stage_] > kRetriesPerStage)
+                result_.fault = fmt::format("stage {} lost {} times", stage_, kRetriesPerStage);
         }
+        const auto& clock = game().battle().scene().clock();
+        double& longest = result_.stageSeconds[stage_];
+        longest = std::max(longest, static_cast<double>(clock.m_fubenTime));
+        if (clock.verdict())
+            return void(idle());
         Bot(game(), senses_.hands).play(2);
-        if (!shown(Win::Hud)) {
-            battleCounted_ = false;
-            const int stage = result_.cleared + 1;
-            result_.stageSeconds[stage] += game().battle().scene().clock().m_fubenTime;
-        }
     }
 
     void fromMenu() {
-        battleCounted_ = false;
+        newBattle_ = true;
         const int next = result_.cleared + 1;
         if (next > lastStage_)
             return void(idle());
@@ -444,7 +442,8 @@ private:
     int lastStage_;
     bool trace_ = std::getenv("DUSKLINE_CAMPAIGN_TRACE") != nullptr;
     int frame_ = 0;
-    bool battleCounted_ = false;
+    bool newBattle_ = true; // the next battle seen comes from the map
+    int stage_ = 0;
     std::optional<Goal> goal_;
     int selectedFamily_ = 0;
     std::set<int> givenUp_; // stages it could not ready the recommended gun for

@@ -31,7 +31,7 @@ struct CampaignResult {
     double seconds = 0;                 // game time
     std::optional<std::string> fault;   // why it stopped short, if it did
     std::map<int, int> tries;           // battles a stage took
-    std::map<int, double> stageSeconds; // stage-clock seconds over all its battles
+    std::map<int, double> stageSeconds; // the longest a battle of the stage ran on its clock
 };
 
 /// Plays until stage `lastStage` is cleared, or until it is stuck (no progress for a long while) or has spent
