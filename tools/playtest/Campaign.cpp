@@ -3,10 +3,12 @@
 #include "app/Game.h"
 #include "battle/Battle.h"
 #include "core/Mask.h"
+#include "data/MapTables.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widget/Widget.h"
 #include "guide/DlgNewGuide.h"
+#include "player/PlayManager.h"
 #include "player/PropManager.h"
 #include "screens/menu/DlgMenu.h"
 #include "ui/GameUIManager.h"
@@ -26,6 +28,7 @@ constexpr int kFramesPerSecond = 48;
 constexpr int kLookFrames = 12; // a quarter second between looks: a brisk, not a superhuman, player
 constexpr double kStuckSeconds = 600;
 constexpr int kRetriesPerStage = 12;
+constexpr int kEndlessStage = 9001;
 
 namespace Win {
 constexpr int Title = 37, Loading = 2, Menu = 3, Briefing = 4, Loadout = 5, NewMonster = 6, Hud = 7,
@@ -65,7 +68,8 @@ bool insideScreen(Vec2 at) {
 
 class Campaign {
 public:
-    Campaign(Senses senses, int lastStage) : senses_(std::move(senses)), lastStage_(lastStage) {
+    Campaign(Senses senses, int lastStage, int endlessChanges)
+        : senses_(std::move(senses)), lastStage_(lastStage), endlessChanges_(endlessChanges) {
         // Every frame played counts, the bot's and the taps' too.
         senses_.hands.frame = [this, frame = senses_.hands.frame] {
             frame();
@@ -83,7 +87,15 @@ public:
         int lastProgress = 0;
         while (frame_ < limit) {
             result_.cleared = cleared();
-            if (result_.cleared >= lastStage_ && top() == Win::Menu)
+            if (result_.cleared >= lastStage_ && top() == Win::Menu && !endless_) {
+                if (endlessChanges_ == 0 || endlessMap_)
+                    break;
+                // The endless stage last, started as its menu entry would (the entry itself stays hidden).
+                endless_ = true;
+                newBattle_ = true;
+                senses_.startStage(kEndlessStage);
+            }
+            if (endless_ && !followEndless())
                 break;
             if (std::string now = progressMark(); now != mark) {
                 mark = std::move(now);
@@ -97,7 +109,7 @@ public:
                 break;
             act();
         }
-        if (frame_ >= limit && !result_.fault && result_.cleared < lastStage_)
+        if (frame_ >= limit && !result_.fault && (result_.cleared < lastStage_ || endless_))
             result_.fault = fmt::format("out of time after {:.0f} s", maxSeconds);
         result_.seconds = frame_ / double(kFramesPerSecond);
         return result_;
@@ -226,8 +238,10 @@ private:
                 givenUp_.insert(goal_->stage);
             press(window, {"Button_Clear"}) || press(window, {"Button_OK"}) || idle();
             return;
-        case Win::Revive:
-            press(window, {"Button_Clear", "Button_OK"}) || idle();
+        case Win::Revive: // the endless stage goes on as long as it can; a lost stage is played again
+            (endless_ ? press(window, {"Button_OK", "Button_Clear"})
+                      : press(window, {"Button_Clear", "Button_OK"})) ||
+                idle();
             return;
         case Win::Pause:
             press(window, {"Button_Continue"}) || idle();
@@ -296,16 +310,19 @@ private:
         if (newBattle_) { // a battle from the map; a revive goes on with the same one
             newBattle_ = false;
             ++result_.battles;
-            stage_ = result_.cleared + 1;
+            const auto& checkpoint = game().play().Temporary_Checkpoint();
+            stage_ = checkpoint.empty() ? result_.cleared + 1 : static_cast<int>(checkpoint[0]);
             if (++result_.tries[stage_] > kRetriesPerStage)
                 result_.fault = fmt::format("stage {} lost {} times", stage_, kRetriesPerStage);
         }
         const auto& clock = game().battle().scene().clock();
-        double& longest = result_.stageSeconds[stage_];
-        longest = std::max(longest, static_cast<double>(clock.m_fubenTime));
+        result_.stageSeconds[stage_] += kLookFrames / double(kFramesPerSecond); // roughly: one look a call
         if (clock.verdict())
             return void(idle());
+        const int before = frame_;
         Bot(game(), senses_.hands).play(2);
+        result_.stageSeconds[stage_] +=
+            (frame_ - before) / double(kFramesPerSecond) - kLookFrames / double(kFramesPerSecond);
     }
 
     void fromMenu() {
@@ -427,6 +444,26 @@ private:
             collect(child.get(), name, out);
     }
 
+    /// Counts the endless stage's map changes; false once it has made enough, or has ended short of them.
+    bool followEndless() {
+        if (!game().hasBattle())
+            return true;
+        const MapRecord* map = game().battle().scene().m_mapData();
+        if (map && map->id != endlessMap_) {
+            if (endlessMap_)
+                ++result_.endlessChanges;
+            endlessMap_ = map->id;
+        }
+        if (result_.endlessChanges >= endlessChanges_)
+            return false;
+        if (top() == Win::EndlessResult || (top() == Win::Menu && frame_ > 0 && !shown(Win::Hud))) {
+            result_.fault =
+                fmt::format("the endless stage ended after {} map changes", result_.endlessChanges);
+            return false;
+        }
+        return true;
+    }
+
     void dragMap(float dx) {
         const Vec2 from{568, 320};
         senses_.hands.touch(InputType::TouchBegan, 0, from);
@@ -440,6 +477,9 @@ private:
 
     Senses senses_;
     int lastStage_;
+    int endlessChanges_;
+    bool endless_ = false;
+    int endlessMap_ = 0;
     bool trace_ = std::getenv("DUSKLINE_CAMPAIGN_TRACE") != nullptr;
     int frame_ = 0;
     bool newBattle_ = true; // the next battle seen comes from the map
@@ -452,8 +492,8 @@ private:
 
 } // namespace
 
-CampaignResult playCampaign(Senses senses, int lastStage, double maxSeconds) {
-    return Campaign(std::move(senses), lastStage).run(maxSeconds);
+CampaignResult playCampaign(Senses senses, int lastStage, int endlessChanges, double maxSeconds) {
+    return Campaign(std::move(senses), lastStage, endlessChanges).run(maxSeconds);
 }
 
 } // namespace dl::playtest

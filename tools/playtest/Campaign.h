@@ -23,19 +23,22 @@ struct Senses {
     Hands hands;
     /// One tap at a point of the screen (design units, y up), with the frames it takes.
     std::function<void(Vec2)> tapAt;
+    /// Starts a stage as its menu entry would, for the one entry the menu keeps hidden.
+    std::function<void(int)> startStage;
 };
 
 struct CampaignResult {
     int cleared = 0;                    // normal stages cleared when it stopped
     int battles = 0;                    // battles played, lost ones included
+    int endlessChanges = 0;             // map changes seen in the endless stage
     double seconds = 0;                 // game time
     std::optional<std::string> fault;   // why it stopped short, if it did
     std::map<int, int> tries;           // battles a stage took
-    std::map<int, double> stageSeconds; // the longest a battle of the stage ran on its clock
+    std::map<int, double> stageSeconds; // game seconds its battles took, revives included
 };
 
-/// Plays until stage `lastStage` is cleared, or until it is stuck (no progress for a long while) or has spent
-/// `maxSeconds` of game time.
-CampaignResult playCampaign(Senses senses, int lastStage, double maxSeconds);
+/// Plays until stage `lastStage` is cleared and then the endless stage through `endlessChanges` map changes,
+/// or until it is stuck (no progress for a long while) or has spent `maxSeconds` of game time.
+CampaignResult playCampaign(Senses senses, int lastStage, int endlessChanges, double maxSeconds);
 
 } // namespace dl::playtest
