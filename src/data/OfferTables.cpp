@@ -29,8 +29,19 @@ ShopRecord readShopItem(const RecordReader& r) {
 }
 
 GiftBagRecord readGiftBag(const RecordReader& r) {
-    return {r.integer("id"), r.items("getProp"), r.numbers("getProps"), r.items("InitProp"),
-            readWidgets(r, "ContentMode")};
+    GiftBagRecord g;
+    g.id = r.integer("id");
+    g.getProp = r.items("getProp");
+    g.getProps = r.numbers("getProps");
+    g.InitProp = r.items("InitProp");
+    g.ContentMode = readWidgets(r, "ContentMode");
+    g.Repeat = r.optInteger("Repeat").value_or(0);
+    g.GunID = r.optInteger("GunID").value_or(0);
+    if (r.has("Point"))
+        g.Point = r.points("Point");
+    if (r.has("Ruleout"))
+        g.Ruleout = r.integers("Ruleout");
+    return g;
 }
 
 WeaponOfferRecord readWeaponOffer(const RecordReader& r) {

@@ -32,6 +32,11 @@ struct GiftBagRecord {
     std::vector<double> getProps; // counts handed to the revive offer's continuation
     PropItems InitProp;           // set on confirmation
     WidgetSpecs ContentMode;
+    // Read by the gift-bag card only; the bundles shipped today carry none of the last three.
+    int Repeat = 0;               // how many times the row may be taken; 0 for no limit
+    int GunID = 0;                // the gun shown; 0 for none
+    std::vector<dl::Point> Point; // where each item of getProp stands on the card
+    std::vector<int> Ruleout;     // the prop ids whose items the card shows
 };
 
 struct WeaponOfferRecord {

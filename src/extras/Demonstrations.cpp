@@ -11,6 +11,7 @@
 #include "engine/scene/Sprite.h"
 #include "extras/KitSheet.h"
 #include "extras/ShaderDemos.h"
+#include "ui/FloatingNotice.h"
 
 #include <nlohmann/json.hpp>
 
@@ -150,6 +151,16 @@ bool openDemonstration(std::string_view name, Engine& engine, Node& parent) {
     }
     if (openKitDemonstration(name, engine, parent))
         return true;
+    if (name == "notice") {
+        // The floating notice over the open screen, as a shortage would show it.
+        using Kind = FontCollection::Kind;
+        auto row = SetPromptkuang(engine, nullptr, parent,
+                                  {{{Kind::Label, "", 24, "钻石不足，还差"},
+                                    {Kind::Image, "CUI/NewUI/Task/Diamonds.png", 1, ""},
+                                    {Kind::Label, "", 24, "x120"}}});
+        row->setLocalZ(kAboveWindows);
+        return true;
+    }
     if (name == "spotlight") {
         spotlight(engine, parent);
         return true;

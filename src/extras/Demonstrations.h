@@ -1,7 +1,8 @@
 #pragma once
 // Scenes the running game never opens, for looking at content: `open NAME` in playtest. "effects" shows every
 // battle flash looping in a grid, "spotlight" the guide's mask over it, "monsters" every monster look walking
-// near and far; "shader-menu" the list of shader demonstrations and "shader-scene" several shaders at once.
+// near and far; "shader-menu" the list of shader demonstrations and "shader-scene" several shaders at once;
+// "notice" the floating notice rising over the screen.
 #include <memory>
 #include <string_view>
 #include <vector>

@@ -1,5 +1,7 @@
 #include "extras/Entity.h"
 
+#include "platform/Log.h"
+
 namespace dl {
 
 void Entity::setPosition(double x, double y) {
@@ -26,20 +28,40 @@ void Entity::enterWorld() {
 
 void Entity::leaveWorld() {
     inWorld_ = false;
-    if (model_)
+    if (model_) {
         model_->removeSprite();
+        model_->destroy();
+        model_.reset();
+    }
 }
 
-std::shared_ptr<Entity> EntityManager::create(const std::string& type) {
+void EntityManager::init() {
+    entities_.clear();
+    lastId_ = 0;
+    player_.reset();
+}
+
+std::shared_ptr<Entity> EntityManager::create(const std::string& type, const Setup& setup) {
+    return createById(++lastId_, type, setup);
+}
+
+std::shared_ptr<Entity> EntityManager::createById(int id, const std::string& type, const Setup& setup) {
+    if (entities_.contains(id))
+        return nullptr;
     auto maker = makers_.find(type);
     if (maker == makers_.end())
         return nullptr;
     auto entity = maker->second();
     if (!entity)
         return nullptr;
-    entity->id_ = ++lastId_;
+    if (!player_)
+        player_ = entity;
+    entity->id_ = id;
     entity->type_ = type;
-    entities_[entity->id_] = entity;
+    if (setup)
+        setup(*entity);
+    entities_[id] = entity;
+    entity->enterWorld();
     return entity;
 }
 
@@ -49,12 +71,42 @@ std::shared_ptr<Entity> EntityManager::find(int id) const {
 }
 
 void EntityManager::remove(int id) {
-    if (auto it = entities_.find(id); it != entities_.end()) {
-        if (player_ == it->second)
-            player_.reset();
-        it->second->leaveWorld();
-        entities_.erase(it);
+    logInfo("1:{}", id);
+    auto it = entities_.find(id);
+    if (it == entities_.end())
+        return;
+    logInfo("2:{}", id);
+    auto entity = it->second;
+    entities_.erase(it);
+    entity->leaveWorld();
+}
+
+void EntityManager::removeAll() {
+    std::vector<int> ids;
+    for (const auto& [id, entity] : entities_)
+        ids.push_back(id);
+    for (int id : ids)
+        remove(id);
+}
+
+void EntityManager::update() {
+    // A step may add or remove entities: walk a copy.
+    const auto all = entities_;
+    for (const auto& [id, entity] : all)
+        if (entity->type() == "Monster")
+            entity->update();
+}
+
+std::vector<int> EntityManager::targetsInCircle(double x, double y, double radius) const {
+    std::vector<int> ids;
+    for (const auto& [id, entity] : entities_) {
+        if (entity == player_)
+            continue;
+        const double dx = entity->position().x - x, dy = entity->position().y - y;
+        if (dx * dx + dy * dy < radius * radius)
+            ids.push_back(id);
     }
+    return ids;
 }
 
 } // namespace dl

@@ -10,6 +10,16 @@
 
 namespace dl {
 
+void RefEX::retain() {
+    if (view_)
+        retained_.push_back(view_);
+}
+
+void RefEX::release() {
+    if (view_ && !retained_.empty())
+        retained_.pop_back();
+}
+
 bool NodeEX::present(const char* line) const {
     if (view_)
         return true;
@@ -126,6 +136,115 @@ void LayerColorEX::changeWidth(float w) {
 void LayerColorEX::changeHeight(float h) {
     if (view_)
         view_->setContentSize({view_->contentSize().width, h});
+}
+
+LayerGradientEX LayerGradientEX::create(Color3 start, Color3 end, Vec2 vector) {
+    return LayerGradientEX(GradientLayer::create(start, end, vector));
+}
+
+GradientLayer* LayerGradientEX::gradient() const {
+    return static_cast<GradientLayer*>(view_.get());
+}
+
+// Each command applies to the held layer, if any; each query answers its value, or nothing with a line.
+template <typename F> void LayerGradientEX::command(F&& apply) {
+    if (view_)
+        apply(*gradient());
+}
+template <typename F>
+auto LayerGradientEX::query(F&& read) const -> std::optional<decltype(read(*gradient()))> {
+    if (!present(emptyLine_))
+        return std::nullopt;
+    return read(*gradient());
+}
+
+void LayerGradientEX::setStartColor(Color3 c) {
+    command([c](GradientLayer& g) { g.setStartColor(c); });
+}
+std::optional<Color3> LayerGradientEX::getStartColor() const {
+    return query([](const GradientLayer& g) { return g.startColor(); });
+}
+void LayerGradientEX::setEndColor(Color3 c) {
+    command([c](GradientLayer& g) { g.setEndColor(c); });
+}
+std::optional<Color3> LayerGradientEX::getEndColor() const {
+    return query([](const GradientLayer& g) { return g.endColor(); });
+}
+void LayerGradientEX::setStartOpacity(std::uint8_t o) {
+    command([o](GradientLayer& g) { g.setStartOpacity(o); });
+}
+std::optional<std::uint8_t> LayerGradientEX::getStartOpacity() const {
+    return query([](const GradientLayer& g) { return g.startOpacity(); });
+}
+void LayerGradientEX::setEndOpacity(std::uint8_t o) {
+    command([o](GradientLayer& g) { g.setEndOpacity(o); });
+}
+std::optional<std::uint8_t> LayerGradientEX::getEndOpacity() const {
+    return query([](const GradientLayer& g) { return g.endOpacity(); });
+}
+void LayerGradientEX::setVector(Vec2 v) {
+    command([v](GradientLayer& g) { g.setVector(v); });
+}
+std::optional<Vec2> LayerGradientEX::getVector() const {
+    return query([](const GradientLayer& g) { return g.vector(); });
+}
+void LayerGradientEX::setCompressedInterpolation(bool on) {
+    command([on](GradientLayer& g) { g.setCompressedInterpolation(on); });
+}
+bool LayerGradientEX::isCompressedInterpolation() const {
+    return query([](const GradientLayer& g) { return g.isCompressedInterpolation(); }).value_or(false);
+}
+
+namespace {
+
+// The layers of a multiplex, the shown one as the node's child.
+class LayerMultiplex final : public Node {
+public:
+    std::vector<std::shared_ptr<Node>> layers;
+    int shown = -1;
+    void switchTo(int index, bool releaseShown) {
+        if (index < 0 || index >= int(layers.size()) || !layers[std::size_t(index)])
+            return;
+        if (shown >= 0 && layers[std::size_t(shown)]) {
+            layers[std::size_t(shown)]->removeFromParent();
+            if (releaseShown)
+                layers[std::size_t(shown)].reset();
+        }
+        shown = index;
+        addChild(layers[std::size_t(index)]);
+    }
+};
+
+LayerMultiplex* multiplex(const std::shared_ptr<Node>& view) {
+    return static_cast<LayerMultiplex*>(view.get());
+}
+
+} // namespace
+
+LayerMultiplexEX LayerMultiplexEX::create(std::vector<std::shared_ptr<Node>> layers) {
+    auto node = std::make_shared<LayerMultiplex>();
+    node->layers = std::move(layers);
+    node->switchTo(0, false);
+    return LayerMultiplexEX(node, "LayerMultiplexEX");
+}
+
+void LayerMultiplexEX::addLayer(std::shared_ptr<Node> layer) {
+    if (view_ && layer)
+        multiplex(view_)->layers.push_back(std::move(layer));
+}
+
+void LayerMultiplexEX::switchTo(int index) {
+    if (view_)
+        multiplex(view_)->switchTo(index, false);
+}
+
+void LayerMultiplexEX::switchToAndReleaseMe(int index) {
+    if (view_)
+        multiplex(view_)->switchTo(index, true);
+}
+
+std::optional<int> LayerMultiplexEX::enabledIndex() const {
+    return present(emptyLine_) ? std::optional(multiplex(view_)->shown) : std::nullopt;
 }
 
 SpriteEX SpriteEX::create(AssetCache& assets, std::string_view picture) {

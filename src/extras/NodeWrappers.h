@@ -2,9 +2,10 @@
 // Wrappers that hold one scene-graph object and offer its operations under the same names, guarded for a
 // wrapper that holds nothing: a command then does nothing, a query answers nothing (false for yes/no) and
 // logs one line. `type()` names the most derived wrapper. A wrapper may stand in for a node as a child.
-// This is a representative set: node, layer, colour layer and sprite wrappers, a sprite holder, a TrueType
-// label wrapper and a node that holds a tile map.
+// The family: plain, node, layer, colour, gradient and multiplex layer and sprite wrappers (each with a
+// representative set of operations), a sprite holder, a TrueType label wrapper and a node holding a tile map.
 #include "engine/scene/ColorLayer.h"
+#include "engine/scene/GradientLayer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/text/TextFont.h"
@@ -19,15 +20,35 @@
 
 namespace dl {
 
-class NodeEX {
+/// The root of the wrappers: holds a scene-graph object, and can hold extra references on it.
+class RefEX {
 public:
     /// A wrapper that holds nothing.
-    static NodeEX create() { return NodeEX(nullptr); }
-    explicit NodeEX(std::shared_ptr<Node> view) : view_(std::move(view)) {}
-    virtual ~NodeEX() = default;
+    static RefEX create() { return RefEX(nullptr, "RefEX"); }
+    virtual ~RefEX() = default;
 
     const std::shared_ptr<Node>& view() const { return view_; }
     std::string_view type() const { return type_; }
+    /// One reference more, or one fewer, held on the inner object; nothing when there is none.
+    void retain();
+    void release();
+    /// The references the wrapper holds on its object.
+    std::size_t references() const { return view_ ? retained_.size() + 1 : 0; }
+
+protected:
+    RefEX(std::shared_ptr<Node> view, const char* type) : view_(std::move(view)), type_(type) {}
+    std::shared_ptr<Node> view_;
+    const char* type_;
+
+private:
+    std::vector<std::shared_ptr<Node>> retained_;
+};
+
+class NodeEX : public RefEX {
+public:
+    /// A wrapper that holds nothing.
+    static NodeEX create() { return NodeEX(nullptr); }
+    explicit NodeEX(std::shared_ptr<Node> view) : RefEX(std::move(view), "NodeEX") {}
 
     // Commands.
     void setVisible(bool v);
@@ -57,12 +78,10 @@ public:
 
 protected:
     NodeEX(std::shared_ptr<Node> view, const char* type, const char* emptyLine)
-        : view_(std::move(view)), type_(type), emptyLine_(emptyLine) {}
+        : RefEX(std::move(view), type), emptyLine_(emptyLine) {}
     /// True when there is something to ask; otherwise logs `line` (the wrapper's own line when null).
     bool present(const char* line = nullptr) const;
 
-    std::shared_ptr<Node> view_;
-    const char* type_ = "NodeEX";
     const char* emptyLine_ = "self.view = nil";
 };
 
@@ -73,8 +92,8 @@ public:
     bool isTouchEnabled() const;
 
 protected:
-    LayerEX(std::shared_ptr<Node> view, const char* type)
-        : NodeEX(std::move(view), type, "self.view-layer is nil") {}
+    LayerEX(std::shared_ptr<Node> view, const char* type, const char* emptyLine = "self.view-layer is nil")
+        : NodeEX(std::move(view), type, emptyLine) {}
     bool touchEnabled_ = false;
 };
 
@@ -85,6 +104,47 @@ public:
     void changeHeight(float h);
 
 protected:
+    using LayerEX::LayerEX;
+};
+
+class LayerGradientEX : public LayerColorEX {
+public:
+    static LayerGradientEX create(Color3 start, Color3 end, Vec2 vector = {0, -1});
+    static LayerGradientEX empty() { return LayerGradientEX(nullptr); }
+    void setStartColor(Color3 c);
+    std::optional<Color3> getStartColor() const;
+    void setEndColor(Color3 c);
+    std::optional<Color3> getEndColor() const;
+    void setStartOpacity(std::uint8_t o);
+    std::optional<std::uint8_t> getStartOpacity() const;
+    void setEndOpacity(std::uint8_t o);
+    std::optional<std::uint8_t> getEndOpacity() const;
+    void setVector(Vec2 v);
+    std::optional<Vec2> getVector() const;
+    void setCompressedInterpolation(bool on);
+    bool isCompressedInterpolation() const;
+
+private:
+    explicit LayerGradientEX(std::shared_ptr<Node> view)
+        : LayerColorEX(std::move(view), "LayerGradientEX", "self.view-LayerGradient is nil") {}
+    GradientLayer* gradient() const;
+    template <typename F> void command(F&& apply);
+    template <typename F> auto query(F&& read) const -> std::optional<decltype(read(*gradient()))>;
+};
+
+/// Several layers of which one is shown at a time.
+class LayerMultiplexEX : public LayerEX {
+public:
+    /// Shows the first of `layers`.
+    static LayerMultiplexEX create(std::vector<std::shared_ptr<Node>> layers);
+    /// Takes a layer, not a wrapper.
+    void addLayer(std::shared_ptr<Node> layer);
+    void switchTo(int index);
+    /// Switches, and lets go of the layer shown before.
+    void switchToAndReleaseMe(int index);
+    std::optional<int> enabledIndex() const;
+
+private:
     using LayerEX::LayerEX;
 };
 

@@ -1,6 +1,7 @@
 #include "extras/ShaderDemos.h"
 
 #include "engine/Engine.h"
+#include "engine/Scheduler.h"
 #include "engine/action/Actions.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureCache.h"
@@ -46,6 +47,7 @@ constexpr const char* kPicture = "CUI/NewUI/Fight/Tank.png";
 constexpr const char* kIcon = "CUI/kit/icon/gift.png";
 constexpr const char* kPhoto = "CUI/NewUI/Menu/Background.jpg";
 constexpr const char* kScenery = "CUI/sence/map1_2.png"; // see-through around its shapes
+constexpr const char* kRobot = "dorvanex_boss2";
 
 TextStyle menuStyle() {
     TextStyle style;
@@ -148,6 +150,14 @@ std::shared_ptr<Armature> runner(Engine& engine, Vec2 at, const std::shared_ptr<
     return armature;
 }
 
+// A demonstration's changes run every frame from the moment it is built, shown or not, for as long as the
+// engine runs: coming back to one finds it where it had got to.
+void everyFrame(Engine& engine, Scheduler::Callback change) {
+    // The scheduler calls a copy; the change keeps its running values in the one it was given.
+    auto kept = std::make_shared<Scheduler::Callback>(std::move(change));
+    engine.scheduler().everyFrame([kept](double dt) { (*kept)(dt); });
+}
+
 // The shared frame of a demonstration: its ground, and "MainMenu" back to the list.
 std::shared_ptr<ColorLayer> frame(Engine& engine, Color4 ground) {
     auto layer = ColorLayer::create(ground);
@@ -196,7 +206,7 @@ std::shared_ptr<Node> build(Engine& engine, int row) {
         auto layer = frame(engine, {0, 0, 0, 0});
         auto state = program(engine, "blur.fsh", {{"pix_size", {0.0029296875f, 0.00390625f}}});
         pair(*layer, picture, state);
-        layer->setUpdate([state, x = 0.0029296875f](double) mutable {
+        everyFrame(engine, [state, x = 0.0029296875f](double) mutable {
             x += 0.0012f;
             if (x > 0.055f)
                 x = -0.015f;
@@ -224,7 +234,7 @@ std::shared_ptr<Node> build(Engine& engine, int row) {
         sea->setPosition(W / 2 + 150, H / 2);
         sea->setShader(state);
         layer->addChild(sea, 10);
-        layer->setUpdate([state, t = 1.0f](double) mutable {
+        everyFrame(engine, [state, t = 1.0f](double) mutable {
             t += 0.003f;
             TQShader::setUniform(*state, "time", {t});
         });
@@ -270,7 +280,7 @@ std::shared_ptr<Node> build(Engine& engine, int row) {
                 sea->setShader(state);
             layer->addChild(sea, 0);
         }
-        layer->setUpdate([state, t = 1.0f](double) mutable {
+        everyFrame(engine, [state, t = 1.0f](double) mutable {
             t += 0.005f;
             TQShader::setUniform(*state, "time", {t});
         });
@@ -352,7 +362,7 @@ std::shared_ptr<Node> build(Engine& engine, int row) {
         const Size size = shaded->contentSize();
         TQShader::setUniform(*state, "TextureSize", {size.width, size.height});
         TQShader::setUniform(*state, "GlowExpand", {0});
-        layer->setUpdate([state, phi = 0.0](double) mutable {
+        everyFrame(engine, [state, phi = 0.0](double) mutable {
             TQShader::setUniform(*state, "GlowExpand", {float((1 + std::sin(phi)) / 10)});
             phi += 0.02;
         });
@@ -464,10 +474,10 @@ void compositeScene(Engine& engine, Node& parent) {
     auto icon = [&assets] { return Sprite::create(assets, kIcon); };
     auto tank = [&assets] { return Sprite::create(assets, kPicture); };
     place(tank(), W / 8, 7 * H / 8, 10, 0.4f, waterState);
-    place(tank(), 2 * W / 8, 7 * H / 8, 11, 0.4f,
-          program(
-              engine, "stream.fsh",
-              {{"color", {1, 1, 1}}, {"factor", {1}}, {"width", {0.03f}}, {"offset", {0}}, {"speed", {10}}}));
+    auto streamState = program(
+        engine, "stream.fsh",
+        {{"color", {1, 1, 1}}, {"factor", {1}}, {"width", {0.03f}}, {"offset", {0}}, {"speed", {10}}});
+    place(tank(), 2 * W / 8, 7 * H / 8, 11, 0.4f, streamState);
     place(icon(), 3 * W / 8, 7 * H / 8, 11, 1, program(engine, "gray.fsh", {}));
     auto blurState = program(engine, "blur.fsh", {{"pix_size", {0.0029296875f, 0.00390625f}}});
     place(tank(), 4 * W / 8, 7 * H / 8, 11, 0.4f, blurState);
@@ -480,6 +490,24 @@ void compositeScene(Engine& engine, Node& parent) {
           program(engine, "bloom.fsh", {{"pix_size", {0.01f, 0}}, {"factor", {4}}}));
     layer->addChild(runner(engine, {100, 150}, frostState), 10);
     layer->addChild(runner(engine, {200, 150}, nullptr), 10);
+    // The robot's data is read on a loading thread; it walks on once all of it is in, its body streaked with
+    // light.
+    std::weak_ptr<Node> shown = layer;
+    auto& armatures = engine.service<ArmatureCache>();
+    armatures.loadInBackground({ArmatureCache::defaultFile(kRobot)},
+                               [&armatures, shown, streamState](double in) {
+                                   auto ground = shown.lock();
+                                   if (!ground || in < 1)
+                                       return;
+                                   auto robot = armatures.create(kRobot);
+                                   robot->setPosition(350, 200);
+                                   robot->setScale(0.7f);
+                                   robot->animation().playWithIndex(0);
+                                   if (Bone* body = robot->bone("torso"))
+                                       if (Node* display = body->displayNode())
+                                           display->setShader(streamState);
+                                   ground->addChild(robot, 10);
+                               });
     layer->setUpdate([seaState, waterState, blurState, t = 1.0f, x = 0.0029296875f](double) mutable {
         t += 0.005f;
         TQShader::setUniform(*seaState, "time", {t});

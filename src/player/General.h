@@ -1,7 +1,8 @@
 #pragma once
 // Purchase prompts: a row of the prompt table becomes a question in the prompt box. Confirming grants the
 // row's items and takes its price; when the price cannot be paid, the row's refill offer is shown first. Also
-// picks a gold or diamond pack large enough for an amount a caller needs, and settles the boosts a stage used.
+// picks a gold or diamond pack large enough for an amount a caller needs, and settles the boosts a stage
+// used.
 #include "player/PropManager.h"
 
 namespace dl {

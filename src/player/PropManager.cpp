@@ -117,6 +117,13 @@ const ProfileValue& PropManager::SaveProp_Id(int id, double value, int slot) {
     return result;
 }
 
+const ProfileList& PropManager::SaveProp_str_id(std::string_view name, double value, int slot) {
+    const ProfileList& l = list(name);
+    slotRef(*l, slot) = value;
+    users_.setKey(name);
+    return l;
+}
+
 const ProfileValue& PropManager::NoSaveProp_str(std::string_view name, double value, int slot) {
     ProfileEntry& e = users_.entry(name);
     if (auto* l = std::get_if<ProfileList>(&e.data))

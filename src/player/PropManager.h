@@ -63,6 +63,12 @@ public:
     // Setting and saving: the value replaces the old one; no cap applies.
     const ProfileValue& SaveProp_str(std::string_view name, ProfileValue value);
     const ProfileValue& SaveProp_Id(int id, double value, int slot);
+    /// Sets one slot of a list key, then saves the key; answers the list.
+    const ProfileList& SaveProp_str_id(std::string_view name, double value, int slot);
+    /// SaveProp_str by registry id.
+    const ProfileValue& SaveProp(int id, ProfileValue value) {
+        return SaveProp_str(nameOf(id), std::move(value));
+    }
     void SavePropItem_Id(const PropItem& item);
     void SavePropItem_Id_List(const PropItems& items);
     /// Sets a slot of a list key, or a scalar's value, in memory only: the store keeps the old value until

@@ -38,6 +38,8 @@ public:
     }
 
     bool isLocking() const { return *locked_; }
+    /// Sets the one-request-at-a-time lock by hand.
+    void setLocking(bool locked) { *locked_ = locked; }
 
 private:
     PhoneBridge* phone_;

@@ -33,6 +33,8 @@ public:
     ProfileEntry& entry(std::string_view name);
     const ProfileEntry& entry(std::string_view name) const;
     const std::map<std::string, ProfileEntry, std::less<>>& getlist() const { return list_; }
+    /// Replaces every entry at once (the store is not touched).
+    void setlist(std::map<std::string, ProfileEntry, std::less<>> list) { list_ = std::move(list); }
 
     /// Sets the entry and writes it to the store at once.
     void SilentSave(std::string_view name, ProfileValue value);

@@ -141,6 +141,11 @@ void Dlgbase::show() {
     }
 }
 
+void Dlgbase::onshow(Node* parent) {
+    if (view_ && parent)
+        parent->addChild(view_);
+}
+
 void Dlgbase::onhide(std::function<void()> callback) {
     if (!view_)
         return;
@@ -159,9 +164,11 @@ void Dlgbase::onhide(std::function<void()> callback) {
         finish();
         return;
     }
-    auto action = hide_action;
-    view_->stopAction(*action);
-    view_->runAction(act::sequence(action, act::call(std::move(finish))));
+    // A hide still playing is cut short: its callback never runs.
+    if (hiding_)
+        view_->stopAction(*hiding_);
+    hiding_ = act::sequence(hide_action, act::call(std::move(finish)));
+    view_->runAction(hiding_);
 }
 
 void Dlgbase::distroy() {

@@ -59,6 +59,8 @@ public:
     void setshow(std::any data);
     /// Puts the view on screen when it is not there; a window refreshes its content after calling this.
     virtual void show();
+    /// Adds the view to `parent` as it is, without any change of state; nothing without either.
+    void onshow(Node* parent);
     /// Takes the view off screen; the callback runs once, before the state becomes HIDE. Without a view
     /// nothing happens and the callback does not run.
     virtual void onhide(std::function<void()> callback = {});
@@ -124,6 +126,7 @@ private:
     bool isShowing_ = false;
     std::any data_;
     std::shared_ptr<ColorLayer> view_;
+    std::shared_ptr<Action> hiding_; ///< the hide animation with its finishing step
     std::shared_ptr<Node> widget_;
     std::map<std::string, std::shared_ptr<Node>, std::less<>> bound_;
     std::map<std::string, double, std::less<>> boundNumbers_;

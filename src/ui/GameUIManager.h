@@ -39,6 +39,9 @@ public:
     WindowState get_win_status(int id) const;
     const std::vector<int>& shownStack() const { return stack_; }
     bool isShown(int id) const { return shown_.count(id) != 0; }
+    /// The windows on show and every window made so far, by id, as the manager holds them.
+    const std::map<int, Dlgbase*>& get_all_onshow() const { return shown_; }
+    const std::map<int, std::unique_ptr<Dlgbase>>& get_All_windwos() const { return registry_; }
     WindowServices& services() { return services_; }
 
     // WindowPort

@@ -3,6 +3,7 @@
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/DrawNode.h"
+#include "engine/scene/GradientLayer.h"
 #include "engine/scene/ProgressSprite.h"
 #include "engine/scene/Sprite.h"
 #include "platform/Window.h"
@@ -81,6 +82,24 @@ TEST_F(PixelTest, ChildrenDrawByZAndNegativeZGoesBehindTheParent) {
     EXPECT_EQ(at(250, 50), kRed);   // where only the red child is
     EXPECT_EQ(at(50, 150), kGreen); // the green child covers the parent
     EXPECT_EQ(at(50, 250), kGreen);
+}
+
+TEST_F(PixelTest, AGradientRunsFromStartToEndAlongItsDirection) {
+    auto down = GradientLayer::create({255, 0, 0}, {0, 0, 255}, {0, -1}, {100, 400});
+    auto slanted = GradientLayer::create({0, 255, 0}, {0, 0, 0}, {1, 1}, {200, 200});
+    slanted->setPosition(300, 0);
+    scene->addChild(down);
+    scene->addChild(slanted);
+    render();
+    EXPECT_EQ(at(50, 398), kRed); // the start at the top
+    EXPECT_EQ(at(50, 1), kBlue);  // the end at the bottom
+    const std::size_t middle = (std::size_t(height - 1 - 200) * width + 50) * 4;
+    EXPECT_NEAR(pixels[middle], 128, 8);
+    EXPECT_NEAR(pixels[middle + 2], 128, 8);
+    // Compressed: the corners along the direction reach the full colours.
+    EXPECT_EQ(at(301, 1), kGreen);
+    EXPECT_EQ(at(498, 198), kClear);
+    EXPECT_EQ(slanted->colorAt({0, 200}), slanted->colorAt({200, 0})) << "across the direction: one colour";
 }
 
 TEST_F(PixelTest, RotationIsClockwiseAndOpacityCascadesOnlyWhereAsked) {

@@ -1,8 +1,11 @@
 #include "extras/Entity.h"
 #include "engine/Engine.h"
 #include "engine/scene/Sprite.h"
+#include "platform/Log.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace dl {
 namespace {
@@ -13,20 +16,59 @@ struct EntityTest : ::testing::Test {
     EntityTest() { engine.runScene(scene); }
 };
 
-TEST_F(EntityTest, RegistryNumbersKnownTypesAndForgetsRemovedOnes) {
+TEST_F(EntityTest, RegistryNumbersKnownTypesAndKeepsTheFirstAsPlayer) {
     EntityManager manager;
     manager.registerType("zombie", [] { return std::make_shared<Entity>(); });
-    auto a = manager.create("zombie"), b = manager.create("zombie");
+    auto a = manager.create("zombie", [](Entity& e) { e.setPosition(10, 0); });
+    auto b = manager.create("zombie");
     ASSERT_TRUE(a && b);
     EXPECT_EQ(a->id(), 1);
     EXPECT_EQ(b->id(), 2);
     EXPECT_EQ(b->type(), "zombie");
+    EXPECT_TRUE(b->inWorld());
+    EXPECT_EQ(a->position().x, 10) << "set up before it enters the world";
+    EXPECT_EQ(manager.player(), a) << "the first one made";
     EXPECT_FALSE(manager.create("dragon"));
-    manager.setPlayer(a);
+
+    LogCapture log;
+    manager.remove(9);
+    EXPECT_TRUE(log.contains("1:9"));
+    EXPECT_FALSE(log.contains("2:9")) << "not registered: nothing else";
     manager.remove(1);
     EXPECT_FALSE(manager.find(1));
-    EXPECT_FALSE(manager.player());
-    EXPECT_EQ(manager.create("zombie")->id(), 3); // numbers are never reused
+    EXPECT_FALSE(a->inWorld());
+    EXPECT_EQ(manager.player(), a) << "stays the player until another is set";
+    EXPECT_FALSE(manager.createById(2, "zombie")) << "taken";
+    EXPECT_TRUE(manager.createById(5, "zombie"));
+    EXPECT_EQ(manager.create("zombie")->id(), 4); // numbers go on from the last one handed out
+    EXPECT_FALSE(manager.create("zombie")) << "5 is taken, and used up";
+    manager.removeAll();
+    EXPECT_TRUE(manager.entities().empty());
+    EXPECT_EQ(manager.create("zombie")->id(), 6);
+    manager.init();
+    EXPECT_EQ(manager.create("zombie")->id(), 1);
+}
+
+TEST_F(EntityTest, CircleTargetsLeaveOutThePlayerAndTheRimAndOnlyMonstersStep) {
+    struct Monster final : Entity {
+        int steps = 0;
+        void update() override { ++steps; }
+    };
+    EntityManager manager;
+    manager.registerType("Player", [] { return std::make_shared<Entity>(); });
+    manager.registerType("Monster", [] { return std::make_shared<Monster>(); });
+    manager.registerType("Item", [] { return std::make_shared<Monster>(); });
+    auto at = [](double x, double y) { return [x, y](Entity& e) { e.setPosition(x, y); }; };
+    manager.create("Player", at(0, 0));
+    const int inside = manager.create("Monster", at(3, 0))->id();
+    manager.create("Monster", at(5, 0)); // on the rim
+    const int item = manager.create("Item", at(0, 1))->id();
+    auto found = manager.targetsInCircle(0, 0, 5);
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, (std::vector<int>{inside, item}));
+    manager.update();
+    EXPECT_EQ(static_cast<Monster&>(*manager.find(inside)).steps, 1);
+    EXPECT_EQ(static_cast<Monster&>(*manager.find(item)).steps, 0) << "not a monster by type";
 }
 
 TEST_F(EntityTest, ModelKeepsBuiltSpeedsAndIgnoresUnknownActions) {

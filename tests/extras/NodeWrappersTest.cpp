@@ -48,6 +48,51 @@ TEST(NodeWrappers, TypesChildrenScaleAndConversions) {
     EXPECT_EQ(cut.getSprite()->contentSize(), (Size{10, 8}));
 }
 
+TEST(NodeWrappers, TheDeepestClassNamesTheTypeAndEmptyGradientsLogTheirOwnLine) {
+    LayerGradientEX gradient = LayerGradientEX::create({255, 0, 0}, {0, 0, 255});
+    EXPECT_EQ(gradient.type(), "LayerGradientEX");
+    gradient.setStartOpacity(10);
+    EXPECT_EQ(gradient.getStartOpacity(), 10);
+    EXPECT_EQ(gradient.getVector(), Vec2(0, -1));
+    gradient.changeWidth(50); // a colour layer's command
+    EXPECT_EQ(gradient.getContentSize()->width, 50);
+
+    LogCapture log;
+    EXPECT_EQ(LayerGradientEX::empty().getEndColor(), std::nullopt);
+    EXPECT_TRUE(log.contains("self.view-LayerGradient is nil"));
+    EXPECT_EQ(RefEX::create().type(), "RefEX");
+
+    // Extra references on the inner object, and none on nothing.
+    NodeEX node(Node::create());
+    const long before = node.view().use_count();
+    node.retain();
+    node.retain();
+    EXPECT_EQ(node.view().use_count(), before + 2);
+    node.release();
+    EXPECT_EQ(node.view().use_count(), before + 1);
+    RefEX nothing = RefEX::create();
+    nothing.retain();
+    EXPECT_EQ(nothing.references(), 0u);
+}
+
+TEST(NodeWrappers, AMultiplexShowsOneLayerAtATime) {
+    auto a = Node::create(), b = Node::create();
+    LayerMultiplexEX multiplex = LayerMultiplexEX::create({a});
+    multiplex.addLayer(b);
+    EXPECT_EQ(multiplex.type(), "LayerMultiplexEX");
+    EXPECT_EQ(a->parent(), multiplex.view().get());
+    multiplex.switchTo(1);
+    EXPECT_EQ(a->parent(), nullptr);
+    EXPECT_EQ(b->parent(), multiplex.view().get());
+    std::weak_ptr<Node> released = b;
+    b.reset();
+    multiplex.switchToAndReleaseMe(0);
+    EXPECT_TRUE(released.expired()) << "the layer shown before is let go";
+    EXPECT_EQ(multiplex.enabledIndex(), 0);
+    multiplex.switchTo(1); // gone: stays where it is
+    EXPECT_EQ(multiplex.enabledIndex(), 0);
+}
+
 TEST(NodeWrappers, ATrueTypeLabelWrapperForwardsToItsLabel) {
     Engine engine{DL_ASSETS_DIR, nullptr};
     LableTTF_EX label = LableTTF_EX::create(engine, "暮色", "fonts/wqy-microhei.ttc", 24);

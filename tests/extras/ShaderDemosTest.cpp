@@ -1,5 +1,7 @@
 #include "extras/ShaderDemos.h"
 #include "engine/Engine.h"
+#include "engine/armature/Armature.h"
+#include "engine/armature/Bone.h"
 #include "engine/scene/MaskedTexture.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/TileGrid.h"
@@ -10,7 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 namespace dl::shaderdemos {
 namespace {
@@ -58,13 +62,12 @@ std::vector<float> uniformOf(Node& layer, const std::string& name) {
     return {};
 }
 
-TEST(ShaderDemos, PerFrameValuesFollowTheirSchedule) {
+TEST(ShaderDemos, PerFrameValuesFollowTheirScheduleShownOrNot) {
     Engine engine{DL_ASSETS_DIR, nullptr};
     auto scene = Node::create();
     engine.runScene(scene);
     auto blur = demonstration(engine, 2), outline = demonstration(engine, 12);
-    scene->addChild(blur);
-    scene->addChild(outline);
+    scene->addChild(outline); // the blur stays off screen and goes on all the same
     EXPECT_EQ(uniformOf(*outline, "GlowExpand"), std::vector<float>{0});
     std::vector<float> x;
     for (int frame = 1; frame <= 44 + 59; ++frame) {
@@ -77,6 +80,29 @@ TEST(ShaderDemos, PerFrameValuesFollowTheirSchedule) {
     EXPECT_GT(x[42], 0.05f);
     EXPECT_FLOAT_EQ(x[43], -0.015f); // the first wrap comes on frame 44
     EXPECT_FLOAT_EQ(x[43 + 59], -0.015f);
+}
+
+TEST(ShaderDemos, TheCompositeScenesRobotWalksOnOnceItsDataIsIn) {
+    Engine engine{DL_ASSETS_DIR, nullptr};
+    auto scene = Node::create();
+    engine.runScene(scene);
+    compositeScene(engine, *scene);
+    ASSERT_EQ(scene->children().size(), 1u);
+    Node& ground = *scene->children()[0];
+    auto robot = [&]() -> Armature* {
+        for (const auto& child : ground.children())
+            if (child->position() == Vec2(350, 200))
+                return dynamic_cast<Armature*>(child.get());
+        return nullptr;
+    };
+    EXPECT_EQ(robot(), nullptr) << "not before its data has come in";
+    for (auto start = std::chrono::steady_clock::now(); !robot();) {
+        engine.step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    }
+    EXPECT_TRUE(robot()->animation().isPlaying());
+    EXPECT_NE(robot()->bone("torso")->displayNode()->shader(), nullptr);
 }
 
 TEST(GridEffects, ShuffleIsAPermutationAndTiltFoldsTheTopAway) {

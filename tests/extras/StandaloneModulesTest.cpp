@@ -59,6 +59,17 @@ TEST(ArgumentBinder, BoundListsStopAtTheirFirstMissingValue) {
         EXPECT_EQ(bindArguments(echo, c.bound)(c.call), c.expected);
 }
 
+TEST(ArgumentBinder, AHandlerCallsTheMethodOnItsObject) {
+    struct Counter {
+        int total = 0;
+        int add(int a, int b) { return total += a + b; }
+    } counter;
+    auto add = handler(&counter, &Counter::add);
+    EXPECT_EQ(add(2, 3), 5);
+    EXPECT_EQ(add(1, 1), 7);
+    EXPECT_EQ(counter.total, 7);
+}
+
 TEST(GameConfig, EachEnumerationOwnsABlockOfSixteen) {
     EXPECT_EQ(static_cast<int>(gameconfig::BulletState::Track), 3);
     EXPECT_EQ(static_cast<int>(gameconfig::FighterState::SpeedReducer), 18);

@@ -82,6 +82,10 @@ TEST(PhoneBridge, OneRequestAtATime) {
     EXPECT_TRUE(sdk.isLocking());
     phone.answer(1, "0"); // an answer with no one left waiting still clears the flag
     EXPECT_FALSE(sdk.isLocking());
+    sdk.setLocking(true);
+    EXPECT_TRUE(sdk.pay("getaccount", keep));
+    EXPECT_EQ(phone.requests.size(), 2u) << "locked by hand: refused too";
+    sdk.setLocking(false);
 
     EXPECT_FALSE(connectPhone(nullptr, 1));
     EXPECT_FALSE(connectPhone(&phone, 0)); // the test setting 0 runs as off the phone

@@ -199,6 +199,14 @@ TEST_F(Profile, UnsavedChangesStayInMemoryUntilTheKeyIsSaved) {
     EXPECT_EQ(store.getText("Table_Gunlevel"), "2,3,0,0,0,0,0,0,0,0");
 }
 
+TEST_F(Profile, SavingOneSlotByNameOrAWholeValueById) {
+    EXPECT_EQ(*props.SaveProp_str_id("Table_Gunlevel", 4, 3),
+              (std::vector<double>{2, 0, 4, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(store.getText("Table_Gunlevel"), "2,0,4,0,0,0,0,0,0,0");
+    props.SaveProp(Prop::Diamonds, 7.0);
+    EXPECT_EQ(store.getInt("Label_SpecialMoney"), 7);
+}
+
 TEST_F(Profile, SubSameNamesTheFirstItemThatDiffers) {
     EXPECT_EQ(props.SubSame_IDALL_List({}), 0);
     EXPECT_EQ(props.SubSame_IDALL_List({{Prop::Gold, 1500, 0}, {Prop::Grenades, 2, 0}}), 0);

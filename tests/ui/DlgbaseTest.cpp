@@ -114,6 +114,16 @@ TEST_F(DlgbaseTest, ShowAndHideAnimationsPlayAndTheHideEndsWithIts) {
     EXPECT_FALSE(window->isBeShowing());
     EXPECT_EQ(window->getSTATE(), WindowState::Hide);
     EXPECT_EQ(window->view()->parent(), nullptr);
+
+    // A second hide while the first plays cuts the first short: only its own callback runs.
+    ui.show_window(WindowId::PromptBox);
+    int first = 0, second = 0;
+    window->onhide([&] { ++first; });
+    seconds(0.2);
+    window->onhide([&] { ++second; });
+    seconds(0.6);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
 }
 
 TEST_F(DlgbaseTest, DistroyReturnsTheWindowToItsFirstState) {

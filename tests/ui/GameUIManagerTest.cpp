@@ -34,6 +34,15 @@ TEST_F(GameUIManagerTest, ShowingKeepsOneStackPlaceAndReplacesTheData) {
     EXPECT_EQ(ui.shownStack(), (std::vector<int>{4, 3}));
     EXPECT_EQ(ui.get_win_status(3), State::OnShow);
     EXPECT_EQ(ui.create_window(3), nullptr) << "created once";
+
+    EXPECT_EQ(ui.get_all_onshow().size(), 2u);
+    EXPECT_TRUE(ui.get_All_windwos().contains(3));
+    ui.hide_window(WindowId::Briefing);
+    EXPECT_FALSE(ui.get_all_onshow().contains(4));
+    auto parent = Node::create();
+    ui.find_window(4)->onshow(parent.get());
+    EXPECT_EQ(ui.find_window(4)->view()->parent(), parent.get());
+    EXPECT_EQ(ui.get_win_status(4), State::Hide) << "placed without a change of state";
 }
 
 TEST_F(GameUIManagerTest, HideCallbacksRunOnlyForCreatedWindowsAndBeforeTheStateChanges) {

@@ -10,6 +10,7 @@ kerbs and window rows all run to one vanishing point.
 """
 
 import math
+import random
 
 from palette import INK, VIOLET, WARM, HORIZON, GLOW, SKY, mix, shade, light, deep
 from svg import path, stroke, rect, ellipse, circle, g, clip, linear, linear_at, radial, text
@@ -122,7 +123,7 @@ def _lerp(a, b, t):
 
 
 def side_wall(p, rng, x, z0, z1, height, color, floors, bays=None, shop=True, lit=.12, sign=None,
-              sign_color='#8e3438', fog_far=14.0, boarded=.3, holes=1):
+              sign_color='#8e3438', fog_far=14.0, boarded=.3, holes=1, bricks=0, pipes=0, units=0):
     """The street face of a block seen along the street: a wall at x from depth z0 to z1 with `floors` rows of
     windows and a shop front of shutters at the ground. Far bays fade towards the horizon colour; the wall
     edge facing the light gets a warm line."""
@@ -150,9 +151,11 @@ def side_wall(p, rng, x, z0, z1, height, color, floors, bays=None, shop=True, li
             glass = '#ffb75a' if on else mix('#191526', FOG, fogk * .6)
             frame = mix(dark, FOG, fogk)
             w = quad(p, x, y0, za, x, y1, zb)
-            out.append(path(w, frame))
+            out.append(path(w, frame, **({'stroke': INK, 'stroke_width': f'{3 / za:.2f}'} if fogk < .25 else {})))
             inner = quad(p, x, y0 + 6, za + (zb - za) * .08, x, y1 - 6, zb - (zb - za) * .08)
             out.append(path(inner, glass))
+            out.append(path(quad(p, x, y0 - 16, za - (zb - za) * .08, x, y0 - 4, zb + (zb - za) * .08),
+                            mix(light(color, .35), FOG, fogk), opacity=.9))
             if on:
                 c = p.pt(x, (y0 + y1) / 2, (za + zb) / 2)
                 out.append(light_pool(c[0], c[1], 60 / ((za + zb) / 2) * 2, 60 / ((za + zb) / 2) * 2,
@@ -171,9 +174,26 @@ def side_wall(p, rng, x, z0, z1, height, color, floors, bays=None, shop=True, li
             fogk = p.fog((za + zb) / 2, fog_far)
             sh = quad(p, x, 0, za, x, floor_h * 1.05, zb)
             out.append(path(sh, mix('#161220', FOG, fogk * .7)))
+            # shutters of several paints, some jammed half open on a dark shop, a few posters and tags
+            paint = rng.choice(('#4e4858', '#4e4858', '#6a4a40', '#46585a', '#5a5a44'))
+            bottom = rng.choice((0, 0, 0, .45))
+            if bottom:
+                c = p.pt(x, floor_h * .2, (za + zb) / 2)
+                out.append(light_pool(c[0], c[1], 50 / za, 30 / za, '#ff9a3a', .25))
             for k in range(14):
                 yy = floor_h * (.05 + k * .07)
-                out.append(path(quad(p, x, yy, za, x, yy + floor_h * .035, zb), mix('#4e4858', FOG, fogk)))
+                if yy >= floor_h * bottom:
+                    out.append(path(quad(p, x, yy, za, x, yy + floor_h * .035, zb), mix(paint, FOG, fogk)))
+            if fogk < .35 and rng.random() < .5:
+                zp = za + (zb - za) * rng.uniform(.15, .55)
+                yp = floor_h * rng.uniform(.45, .7)
+                out.append(path(quad(p, x, yp, zp, x, yp + floor_h * .22, zp + (zb - za) * .2),
+                                mix(rng.choice(('#d8c8a0', '#c8a070', '#a8c0c0')), FOG, fogk), opacity=.75))
+            if fogk < .35 and rng.random() < .45:
+                a_, b_ = p.pt(x, floor_h * .3, za + (zb - za) * .3), p.pt(x, floor_h * .4, za + (zb - za) * .7)
+                out.append(stroke(f'M{a_[0]:.0f},{a_[1]:.0f}Q{(a_[0] + b_[0]) / 2:.0f},{a_[1] - 30 / za:.0f} '
+                                  f'{b_[0]:.0f},{b_[1]:.0f}', rng.choice(('#c8322c', '#e0b030', '#5ab0c0')),
+                                  max(1.5, 7 / za), opacity=.7))
         if sign:
             za, zb = z0 + (z1 - z0) * .06, z0 + (z1 - z0) * .34
             out.append(wall_sign(p, x, floor_h * 1.06, floor_h * 1.32, za, zb, sign, sign_color))
@@ -189,6 +209,23 @@ def side_wall(p, rng, x, z0, z1, height, color, floors, bays=None, shop=True, li
             pts.append(p.pt(x, yc + math.sin(ang) * rr, zc + math.cos(ang) * rr * .004 * abs(x) / 10))
         hole = poly(pts)
         out.append(stroke(hole, '#96604e', 6 / zc * 2, filter=flame(6)) + path(hole, '#120e1c'))
+    # the plaster: fallen away in places to the bricks beneath, pipes and air conditioners hung on it
+    for _ in range(bricks):
+        zc = rng.uniform(z0 + .1, z0 + (z1 - z0) * .7)
+        yc = rng.uniform(base + floor_h * .4, height - floor_h * .5)
+        out.append(brick_patch(p, rng, x, zc, yc, color, fog_far))
+    for k in range(pipes):
+        zp = z0 + (z1 - z0) * (k + .5) / pipes + rng.uniform(-.05, .05) * (z1 - z0)
+        out.append(path(quad(p, x, 0, zp, x, height, zp + .012 * zp), mix('#3a3040', FOG, p.fog(zp, fog_far)),
+                        stroke=INK, stroke_width=max(.8, 2.5 / zp)))
+    for _ in range(units):
+        zc = rng.uniform(z0 + .05, z0 + (z1 - z0) * .6)
+        f = rng.randrange(1, floors) if floors > 1 else 0
+        out.append(wall_unit(p, x, base + f * floor_h + floor_h * .1, zc, floor_h, fog_far))
+    # sky light on the upper storeys, shade gathering at the foot, a warm edge on the far side
+    a_, b_ = p.pt(x, height, z0), p.pt(x, 0, z0)
+    out.append(rect(min(a_[0], b_[0]) - 4000, a_[1], 8000, b_[1] - a_[1],
+                    linear((0, '#ffd6a8', .28), (.45, '#ffd6a8', 0), (.7, INK, 0), (1, INK, .3))))
     # ambient darkening at the foot and a warm edge on the far side
     foot = quad(p, x, 0, z0, x, floor_h * 1.5, z1)
     out.append(path(foot, INK, opacity=.25))
@@ -198,6 +235,39 @@ def side_wall(p, rng, x, z0, z1, height, color, floors, bays=None, shop=True, li
     out.append(stroke(f'M{roof_a[0]:.1f},{roof_a[1]:.1f}L{roof_b[0]:.1f},{roof_b[1]:.1f}', INK, 3))
     body = clip(d, ''.join(out))
     return g(body, filter=grime(seed=rng.randint(1, 90), amount=.45))
+
+
+def brick_patch(p, rng, x, zc, yc, wall, fog_far=14.0):
+    """Bricks where the plaster has come away from a wall along the street: a ragged patch about depth zc
+    and height yc, its broken plaster edge catching the light."""
+    fogk = p.fog(zc, fog_far)
+    tones = [mix(c, FOG, fogk) for c in ('#8a4e42', '#9a5e4a', '#7a4238', '#a86a50')]
+    mortar = mix(deep(wall, .35), FOG, fogk)
+    rows = rng.randint(4, 7)
+    edge, bricks = [], []
+    for r in range(rows):
+        y = yc + (r - rows / 2) * 64
+        n = max(2, 6 - 2 * abs(r - rows // 2) + rng.randint(0, 2))
+        dz = .055 * zc
+        z = zc - n / 2 * dz + (r % 2) * dz / 2 + rng.uniform(-1, 1) * dz
+        edge.append(path(quad(p, x, y - 6, z - dz * .4, x, y + 70, z + (n + .4) * dz), mix(light(wall, .3), FOG, fogk)))
+        for _ in range(n):
+            bricks.append(path(quad(p, x, y + 3, z, x, y + 61, z + dz * .92), rng.choice(tones)))
+            z += dz
+    return g(''.join(edge), opacity=.5) + g(''.join(bricks), stroke=mortar, stroke_width=max(.5, 5 / zc))
+
+
+def wall_unit(p, x, y, z, floor_h, fog_far=14.0):
+    """An air conditioner box hung below a window of a wall along the street."""
+    fogk = p.fog(z, fog_far)
+    c = mix('#8a8494', FOG, fogk)
+    depth = 180 if x < 0 else -180
+    side = poly([p.pt(x, y, z), p.pt(x + depth, y, z), p.pt(x + depth, y + floor_h * .28, z),
+                 p.pt(x, y + floor_h * .28, z)])
+    face = poly([p.pt(x + depth, y, z), p.pt(x + depth, y, z + .08 * z), p.pt(x + depth, y + floor_h * .28, z + .08 * z),
+                 p.pt(x + depth, y + floor_h * .28, z)])
+    k = dict(stroke=INK, stroke_width=max(.8, 3 / z), stroke_linejoin='round') if fogk < .4 else {}
+    return path(side, shade(c, .3), **k) + path(face, c, **k)
 
 
 def wall_sign(p, x, y0, y1, za, zb, label, color):
@@ -370,3 +440,18 @@ def embers(rng, cx, cy, w, h, n=30):
     return ''.join(ellipse(cx + rng.uniform(-w, w), cy + rng.uniform(-h, h), r, r,
                            radial((0, '#ffd27a', 1), (.35, '#ff9a3a', .5), (1, '#ff9a3a', 0)))
                    for r in [rng.uniform(3, 8) for _ in range(n)])
+
+
+def sky_puddle(x, y, rx, ry, seed=1):
+    """Standing water on the ground, mirroring the dusk: the bright horizon at its far edge darkening to the
+    violet overhead at its near edge, a wet dark rim and a few glints."""
+    rng = random.Random(seed)
+    pts = [(x + math.cos(a) * rx * rng.uniform(.75, 1.15), y + math.sin(a) * ry * rng.uniform(.7, 1.2))
+           for a in [i * math.pi / 6 for i in range(12)]]
+    d = smooth(pts)
+    inner = smooth([(x + (px - x) * .86, y + (py - y) * .8) for px, py in pts])
+    glints = ''.join(stroke(f'M{x + rx * rng.uniform(-.6, .3):.0f},{y + ry * rng.uniform(-.5, .1):.0f}'
+                            f'h{rx * rng.uniform(.15, .4):.0f}', '#fff0c8', max(1.5, ry * .08), opacity=.55)
+                     for _ in range(3))
+    return (path(d, '#1a1522', opacity=.55) +
+            path(inner, linear((0, '#ffc890', .85), (.45, '#c8706a', .7), (1, '#3a2c4c', .75))) + glints)

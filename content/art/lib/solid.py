@@ -15,6 +15,7 @@ violet shadow) and every solid gets a bold ink outline, so near solids overdraw 
     svg = gun.render()
 """
 
+import copy
 import math
 
 from palette import INK, mix, shade, light
@@ -91,6 +92,12 @@ class Pose:
         self.up = _add(_mul(up, math.cos(a)), _mul(side, -math.sin(a)))
         self.right = _add(_mul(side, math.cos(a)), _mul(up, math.sin(a)))
 
+    def shifted(self, u, v, w):
+        """The same frame with its origin moved to model point (u, v, w)."""
+        out = copy.copy(self)
+        out.origin = self.world(u, v, w)
+        return out
+
     def world(self, u, v, w):
         v, w = v * self.bulk, w * self.bulk
         return _add(self.origin, _add(_mul(self.back, u), _add(_mul(self.up, v), _mul(self.right, w))))
@@ -163,17 +170,27 @@ class Scene:
 
     def prism(self, outline_uv, w0, w1, color, **kw):
         """A flat profile (u, v points) given thickness from w0 to w1: stocks, grips, magazines, guards."""
-        a = [(u, v, w0) for u, v in outline_uv]
-        b = [(u, v, w1) for u, v in outline_uv]
-        n = len(outline_uv)
+        return self._extrude(outline_uv, lambda p, w: (p[0], p[1], w), w0, w1, color, seams=False, **kw)
+
+    def slab(self, outline_uw, v0, v1, color, **kw):
+        """A flat plan (u, w points, as seen from above) given height from v0 to v1: turrets, hulls, hatches."""
+        return self._extrude(outline_uw, lambda p, v: (p[0], v, p[1]), v0, v1, color, **kw)
+
+    def _extrude(self, outline, place, d0, d1, color, **kw):
+        """An outline swept from depth d0 to d1 along the axis that `place` (outline point, depth -> model
+        point) puts it on, with outward normals taken from the outline's winding: concave outlines would fool
+        a guess from the centre."""
+        a = [place(p, d0) for p in outline]
+        b = [place(p, d1) for p in outline]
+        n = len(outline)
         faces = [a, b[::-1]] + [[a[i], a[(i + 1) % n], b[(i + 1) % n], b[i]] for i in range(n)]
-        # outward normals from the profile's winding: concave profiles would fool a guess from the centre
-        turn = 1 if _area(outline_uv) > 0 else -1
-        normals = [(0, 0, -1), (0, 0, 1)]
+        turn = 1 if _area(outline) > 0 else -1
+        ends = [place((0, 0), -1), place((0, 0), 1)]
+        normals = ends
         for i in range(n):
-            (u0, v0), (u1, v1) = outline_uv[i], outline_uv[(i + 1) % n]
-            normals.append((turn * (v1 - v0), -turn * (u1 - u0), 0))
-        return self._add(faces, color, normals=normals, seams=False, **kw)
+            (x0, y0), (x1, y1) = outline[i], outline[(i + 1) % n]
+            normals.append(place((turn * (y1 - y0), -turn * (x1 - x0)), 0))
+        return self._add(faces, color, normals=normals, **kw)
 
     def tube(self, u0, u1, v, w, r0, r1=None, color='#444', sides=16, bore=None, **kw):
         """A round tube along u from u0 to u1 with radius r0 at u0 and r1 at u1; `bore` is the radius of the
@@ -217,6 +234,10 @@ class Scene:
     def line_on(self, solid, points, color, width=3.0):
         """A seam or stripe along model points, drawn over `solid`."""
         solid.details.append(('line', [self.pose.world(*p) for p in points], color, width))
+
+    def patch_on(self, solid, points, color):
+        """A flat shape through model points, painted over `solid`: camouflage, plates, decals."""
+        solid.details.append(('patch', [self.pose.world(*p) for p in points], color, 0))
 
     def disc_on(self, solid, u, v, w, r, color, near=False, glow=None):
         """A round spot in the plane across u (a bore, a lens, a chamber), drawn over `solid` when that end shows."""
@@ -274,6 +295,9 @@ class Scene:
             if detail[0] == 'line':
                 _, points, color, w = detail
                 out += stroke(poly(self._project(points), closed=False), color, w)
+            elif detail[0] == 'patch':
+                _, points, color, _ = detail
+                out += path(poly(self._project(_clip_near(points))), color)
             else:
                 _, ring, color, near, glow = detail
                 centre = _mean(ring)
@@ -284,6 +308,25 @@ class Scene:
 
     def render(self):
         return ''.join(self._draw(s) for s in sorted(self.items, key=lambda s: -s.depth()))
+
+
+def rounded(points, r, steps=3):
+    """A 2D outline with its corners rounded off by radius about r: for profiles that should not read as boxes."""
+    out = []
+    n = len(points)
+    for i, p in enumerate(points):
+        a, b = points[i - 1], points[(i + 1) % n]
+        ends = []
+        for q in (a, b):
+            d = math.dist(p, q) or 1
+            k = min(r / d, .5)
+            ends.append((p[0] + (q[0] - p[0]) * k, p[1] + (q[1] - p[1]) * k))
+        (x0, y0), (x2, y2) = ends
+        for j in range(steps + 1):
+            t = j / steps
+            out.append(((1 - t) ** 2 * x0 + 2 * t * (1 - t) * p[0] + t * t * x2,
+                        (1 - t) ** 2 * y0 + 2 * t * (1 - t) * p[1] + t * t * y2))
+    return out
 
 
 def _angles(n):

@@ -10,8 +10,8 @@ of its size still reads.
 import math
 import sys
 
-from palette import INK, BLOOD, TOXIC, ZOMBIE, GOLD, GOLD_DEEP, FIRE, FLAME, mix, shade, light, deep
-from part import part, joint
+from palette import INK, RIM, BLOOD, TOXIC, ZOMBIE, GOLD, GOLD_DEEP, FIRE, FLAME, mix, shade, light, deep
+from part import part, joint, rim
 from shapes import smooth, poly, circle_d, ellipse_d, rrect, round_poly
 from svg import document, write, path, stroke, g, circle, ellipse, radial, linear_at
 
@@ -21,6 +21,7 @@ SHEET = (800, 640)
 EYE = '#fff0b8'
 MOUTH = '#3d1524'
 TOOTH = '#f0e2b0'
+DUSK = '#ffae72'          # the warm sky behind the monsters, caught along their upper edges
 
 
 def P(x, y):
@@ -406,21 +407,21 @@ def monster5():
 
 def monster6():
     """The brute: a wall of shoulder, a small head sunk in them, fists like anvils."""
-    j = skeleton(1.1, 6, shN=(-14, 6), shF=(16, 6), elN=(-18, 6), elF=(20, 6), wrN=(-16, 8), wrF=(18, 8),
-                 neck=(0, -6), hipN=(-6, 0), hipF=(6, 0), kneeN=(-10, 0), kneeF=(10, 0), ankleN=(-12, 0),
+    j = skeleton(1.1, 6, shN=(-16, 12), shF=(24, 12), elN=(-18, 8), elF=(30, 10), wrN=(-14, 6), wrF=(26, 6),
+                 neck=(0, -12), hipN=(-6, 0), hipF=(6, 0), kneeN=(-10, 0), kneeF=(10, 0), ankleN=(-12, 0),
                  ankleF=(12, 0))
     skin = '#7aa05a'
-    look = dict(joints=j, head=(2, 140), headR=27, headW=1.1, headH=1.0, skin=skin, shirt='#8a3a3a',
-                pants='#3a4a5a', sleeve=skin, legW=26, armW=25, biceps=.35, waist=34, eyeBig=.26, eyeSmall=.18,
-                iris='#ffd040', handS=1.6, footW=18, gap=3)
+    look = dict(joints=j, head=(2, 134), headR=27, headW=1.1, headH=1.0, skin=skin, shirt='#8a3a3a',
+                pants='#3a4a5a', sleeve=skin, legW=26, armW=27, biceps=.45, waist=36, eyeBig=.26, eyeSmall=.18,
+                iris='#ffd040', handS=1.7, footW=18, gap=3, hump=152)
     def chest():
-        return (path(blob([(-44, 150), (0, 158), (46, 150), (40, 120), (0, 112), (-40, 120)]), shade(skin, .1))
+        return (path(blob([(-50, 146), (0, 152), (52, 146), (44, 116), (0, 108), (-44, 116)]), shade(skin, .1))
                 + sk('M-26,-132q12,8 22,0M6,-132q12,8 22,0', deep(skin, .3), 2.5)
                 + sk('M-30,-106l50,-20M-24,-96l44,-18', '#4a2a20', 5)
                 + sk('M-30,-106l50,-20M-24,-96l44,-18', '#8a6a40', 2)
                 + ''.join(circle(x, y, 2, '#c0c0c0') for x, y in ((-20, -110), (0, -118), (16, -124))))
     look['shirtDetail'] = chest
-    look['hair'] = lambda: sk('M-14,-164l4,-6M-4,-166l2,-7M6,-166l0,-7', INK, 2)
+    look['hair'] = lambda: sk('M-14,-158l4,-6M-4,-160l2,-7M6,-160l0,-7', INK, 2)
     return look
 
 
@@ -583,73 +584,143 @@ def monster8():
                 pants='#4a3a3a', sleeve=skin, eyeBig=.34, eyeSmall=.2, iris='#ff4a3a', legW=16, armW=13)
 
     def shell():
-        # a great horned carapace, plated like a turtle's, rust bleeding from the seams
-        color = '#2f8a86'
+        # a great horned carapace, plated like a turtle's, rust bleeding from the seams; the dusk light catches
+        # its crown and the raised plates, the underside falls into shadow over the carrier
+        color = '#3a8a7a'
         d = blob([(-124, 70), (-128, 126), (-102, 184), (-36, 218), (36, 222), (110, 196), (152, 142),
                   (150, 88), (120, 62), (56, 54), (-56, 54)], .8)
+        light_fall = path(d, linear_at(0, -222, 0, -54, (0, DUSK, .35), (.45, DUSK, 0), (.75, '#1c1430', 0),
+                                       (1, '#1c1430', .55)))
         plates = ''
         for cx, cy, r in ((-70, 120, 34), (0, 150, 40), (76, 132, 36), (-40, 186, 28), (44, 192, 28),
                           (120, 100, 22), (-108, 96, 18)):
             hexagon = [(cx + r * math.cos(math.radians(60 * i)), cy + r * .8 * math.sin(math.radians(60 * i)))
                        for i in range(6)]
-            plates += path(round_poly(pts(hexagon), 6), light(color, .12), stroke=deep(color, .45),
-                           stroke_width=3)
-            plates += path(round_poly(pts([(x * .55 + cx * .45, y * .55 + cy * .45) for x, y in hexagon]), 4),
-                           light(color, .25), opacity=.6)
+            outline = round_poly(pts(hexagon), 6)
+            plates += path(outline, deep(color, .5), transform='translate(2 4)')
+            plates += path(outline, light(color, .1), stroke=deep(color, .45), stroke_width=3)
+            plates += rim(outline, 4, light(color, .45), (0.3, -1), .9)
+            inner = [(x * .55 + cx * .45, y * .55 + cy * .45) for x, y in hexagon]
+            plates += path(round_poly(pts(inner), 4), light(color, .22), fill_opacity='.7')
+            plates += ''.join(circle(x, -y, 2.2, '#c8d0b0', stroke=INK, stroke_width=.8) for x, y in hexagon[1:3])
+        moss = ''.join(ellipse(x, -y, rx, ry, '#6a9a3a', fill_opacity='.75') for x, y, rx, ry in
+                       ((-96, 150, 14, 6), (20, 204, 16, 5), (130, 120, 10, 5)))
         rust = ''.join(sk(f'M{x},{-y}q4,10 0,18', '#d0702e', 2.5) for x, y in ((-40, 150), (40, 170), (100, 110)))
         spikes = ''.join(part(poly(pts([(x - 9, y - 4), (x + 9, y - 4), (x + 2 * k, y + 22)])), '#e8dcc0', '',
                               size=.55, outline=2.2)
                          for x, y, k in ((-80, 170, -3), (-20, 206, -1), (40, 212, 1), (100, 184, 3)))
-        rim = sk('M-124,-70Q14,-40 150,-88', deep(color, .5), 9) + sk('M-124,-70Q14,-40 150,-88', '#d0702e', 2.5)
-        return {'shell': g(spikes + cel(d, color, plates + rust) + rim, transform='translate(-3 0) scale(.93 1)')}
+        lip = sk('M-124,-70Q14,-40 150,-88', deep(color, .55), 10) + sk('M-124,-72Q14,-42 150,-90', '#d0702e', 2.5)
+        crown = rim(d, 7, DUSK, (0.15, -1), .75)
+        # the lip of the shell passes in front of the carrier's chest; its hands hook over it
+        lip += stroke('M-112,-66Q14,-38 140,-82', light(color, .25), 2, stroke_linecap='round', stroke_opacity='.8')
+        return {'shell': g(spikes + cel(d, color, plates + light_fall + moss + rust) + crown,
+                           transform='translate(-3 0) scale(.93 1)'),
+                'lip': g(lip, transform='translate(-3 0) scale(.93 1)')}
     look['extra'] = shell
     return look
 
 
 FEATHER = '#4a3a6a'
+FEATHER_LIGHT = '#6e5492'
 
 
 def bird():
-    """The carrion bird: ragged wings with the bones showing, a bald red head, a hooked beak, talons out.
-    Drawn once at its full size (it dives into the player's face at scale 1), 600 wide and 400 high."""
+    """The carrion bird: ragged feathered wings with the bones showing through a tear, a ruff round a bald red
+    head, a hooked beak, talons out. Lit from the dusk sky behind and above it: a warm rim along every upper
+    edge, cool violet underneath. Drawn once at its full size (it dives into the player's face at scale 1),
+    600 wide and 400 high."""
     def cel(d, color, detail='', far=False):
         return part(d, color, detail, size=1.4, outline=5, far=far, depth=10)
+
+    def sky_rim(d, width=7):
+        return rim(d, width, DUSK, (0.15, -1), .8)
+
+    def feather(base, tip, width, color, far):
+        """One long flight feather from its root to its rounded tip, with its shaft."""
+        (bx, by), (tx, ty) = P(*base), P(*tip)
+        length = math.hypot(tx - bx, ty - by)
+        ux, uy = (tx - bx) / length, (ty - by) / length
+        nx, ny = -uy, ux
+        w = width / 2
+        local = [(-.05, 0), (.35, 1), (.8, .85), (.97, .35), (1, 0), (.97, -.35), (.8, -.85), (.35, -1)]
+        outline = [(bx + ux * length * t + nx * w * k, by + uy * length * t + ny * w * k) for t, k in local]
+        d = smooth(outline, tension=.8)
+        shaft = sk(f'M{bx + ux * 6},{by + uy * 6}L{bx + ux * length * .9},{by + uy * length * .9}',
+                   light(color, .35), 2.2)
+        vane = path(poly([(bx, by), (tx, ty)] + [(bx + ux * length * .6 - nx * w, by + uy * length * .6 - ny * w)]),
+                    deep(color, .25), fill_opacity='.45')
+        return cel(d, color, vane + shaft, far=far) + ('' if far else sky_rim(d, 5))
 
     def wing(side):
         k = -1 if side == 'N' else 1
         far = side == 'F'
-        quills = [(k * 40, 250), (k * 120, 330), (k * 210, 380), (k * 290, 350), (k * 285, 300), (k * 250, 290),
-                  (k * 265, 250), (k * 225, 240), (k * 235, 200), (k * 190, 196), (k * 190, 160), (k * 140, 170),
-                  (k * 60, 200)]
-        d = smooth(pts(quills), tension=.45)
-        bones = sk(f'M{k * 40},-250L{k * 130},-320L{k * 280},-348', '#e8dcc0', 6)
-        bones += sk(f'M{k * 130},-320L{k * 240},-250M{k * 130},-320L{k * 190},-200', '#e8dcc0', 4)
-        veins = ''.join(sk(f'M{k * x},-{y}l{k * 30},-8', deep(FEATHER, .4), 3) for x, y in
-                        ((150, 260), (180, 230), (120, 220), (200, 290)))
-        return cel(d, FEATHER, veins + bones, far=far)
+        out = ''
+        # primaries fanned from the wrist, the outermost drawn last so that it lies on top
+        fan = [((95, 232), (78, 150), 34), ((122, 246), (118, 140), 36), ((150, 262), (162, 146), 38),
+               ((178, 280), (208, 160), 40), ((200, 300), (248, 190), 40), ((218, 316), (282, 232), 40),
+               ((232, 330), (306, 282), 38), ((240, 342), (318, 336), 34)]
+        for i, ((bx, by), (tx, ty), w) in enumerate(fan):
+            color = FEATHER if i % 2 else mix(FEATHER, FEATHER_LIGHT, .35)
+            out += feather((k * bx, by), (k * tx, ty), w, color, far)
+        # the arm of the wing: coverts over the feather roots, torn open over the bones near the body
+        lower = []
+        for i in range(9):
+            t = i / 8
+            x, y = 256 - t * 220, 346 - t * 122
+            lower.append((k * x, y - (9 if i % 2 else 0)))
+        arm = smooth(pts([(k * 30, 240), (k * 110, 320), (k * 200, 366), (k * 262, 374)] + lower), tension=.6)
+        scallops = ''.join(path(smooth(pts([(k * (x - 16), y + 4), (k * x, y - 14), (k * (x + 16), y + 4)]),
+                                       closed=False), 'none', stroke=deep(FEATHER, .35), stroke_width=2.5)
+                           for x, y in ((112, 298), (142, 316), (172, 332), (202, 346), (230, 356),
+                                        (80, 270), (110, 282), (140, 300)))
+        tear = path(smooth(pts([(k * 44, 232), (k * 92, 270), (k * 120, 262), (k * 96, 236), (k * 60, 220)]),
+                           tension=.6), '#2a1a30')
+        bones = sk(f'M{k * 40},-232L{k * 104},-268L{k * 160},-300', '#e8dcc0', 7)
+        bones += sk(f'M{k * 104},-268l{k * 6},10', '#e8dcc0', 4) + circle(k * 104, -268, 5, '#f4ecd8')
+        underside = path(arm, linear_at(0, -380, 0, -210, (0, FEATHER_LIGHT, 0), (1, '#1c1430', .5)))
+        out += cel(arm, FEATHER, underside + scallops + tear + bones, far=far)
+        if not far:
+            out += sky_rim(arm, 8)
+        return out
 
     body = blob([(0, 120), (-60, 150), (-70, 230), (-40, 280), (0, 292), (40, 280), (70, 230), (60, 150)])
     belly = path(blob([(0, 140), (-34, 170), (-36, 230), (0, 250), (36, 230), (34, 170)]), '#8a6a9a')
-    ribs = sk('M-24,-190q24,10 48,0M-26,-206q26,10 52,0M-22,-174q22,8 44,0', '#e8dcc0', 3)
+    breast = ''.join(path(smooth(pts([(x - 12, y + 3), (x, y - 10), (x + 12, y + 3)]), closed=False), 'none',
+                          stroke=deep('#8a6a9a', .3), stroke_width=2.2)
+                     for x, y in ((-20, 170), (0, 166), (20, 170), (-10, 150), (10, 150), (-26, 200), (26, 200)))
+    ribs = sk('M-24,-214q24,10 48,0M-26,-230q26,10 52,0M-22,-198q22,8 44,0', '#e8dcc0', 3)
+    shade_under = path(body, linear_at(0, -292, 0, -120, (0, '#000000', 0), (.6, '#000000', 0), (1, '#1c1430', .45)))
+    ruff_pts = []
+    for i in range(15):
+        a = math.radians(200 + i * 140 / 14)
+        r = 64 if i % 2 else 44
+        ruff_pts.append((math.cos(a) * r * 1.1, 272 + math.sin(a) * r * .55))
+    ruff = smooth(pts(ruff_pts + [(30, 262), (0, 256), (-30, 262)]), tension=.5)
     head = blob([(0, 268), (-44, 290), (-50, 330), (-26, 360), (10, 362), (44, 340), (48, 300), (30, 272)])
+    wrinkles = sk('M-30,-300q8,-4 14,2M22,-296q8,-3 14,3M-6,-346q8,-4 16,0', deep('#d0504a', .35), 2.2)
     face = eyes(0, 322, 13, 8, (0, -1), '#ffe040', '#ff6a2a') + brow(0, 336, 30)
     face += sk('M-20,-356l6,-10M0,-362l2,-12M18,-358l6,-9', INK, 2.5)
     beak = blob([(-20, 300), (20, 300), (8, 268), (0, 246), (-8, 268)], .6)
     jaw = blob([(-14, 292), (14, 292), (4, 264), (0, 252), (-4, 264)], .6)
     tail = smooth(pts([(-20, 130), (-60, 60), (-30, 40), (0, 70), (30, 40), (60, 60), (20, 130)]), tension=.5)
+    tail_lines = sk('M-10,-120L-36,-60M10,-120L36,-60M0,-118V-76', deep(FEATHER, .45), 2.5)
     talons = ''
     for x in (-26, 26):
         talons += sk(f'M{x},-130L{x},-90', '#e0a030', 7)
         talons += sk(f'M{x},-90l-12,-6M{x},-90l12,-6M{x},-90l0,-14', INK, 4)
         talons += sk(f'M{x},-90l-12,-6M{x},-90l12,-6M{x},-90l0,-14', '#e0a030', 2.4)
-    return {'wingF': wing('F'), 'tail': cel(tail, deep(FEATHER, .2), ''), 'legs': talons,
-            'body': cel(body, FEATHER, belly + ribs), 'wingN': wing('N'),
-            'jaw': cel(jaw, '#e0a030', ''), 'head': cel(head, '#d0504a', face), 'beak': cel(beak, '#f0c040', sk('M-8,-290l16,0', deep('#f0c040', .4), 2))}
+    return {'wingF': wing('F'), 'tail': cel(tail, deep(FEATHER, .2), tail_lines), 'legs': talons,
+            'body': cel(body, FEATHER, belly + breast + ribs + shade_under) + sky_rim(body)
+            + cel(ruff, mix(FEATHER, FEATHER_LIGHT, .5), '') + sky_rim(ruff, 6),
+            'wingN': wing('N'),
+            'jaw': cel(jaw, '#e0a030', ''), 'head': cel(head, '#d0504a', wrinkles + face) + sky_rim(head, 6),
+            'beak': cel(beak, '#f0c040', sk('M-8,-290l16,0', deep('#f0c040', .4), 2)) + sky_rim(beak, 4)}
 
 
 def bird_sheet():
-    body = ''.join(g(markup, id=name, transform='translate(350 460)') for name, markup in bird().items())
-    return document(700, 500, body)
+    # at twice its size, like every part that is shown enlarged: the bird dives right into the player's face
+    body = ''.join(g(markup, id=name, transform=f'translate(700 920) scale({SCALE})') for name, markup in bird().items())
+    return document(1400, 1000, body)
 
 
 # ---- helmets and shields, worn over the walkers' heads by one shared armature --------------------------
@@ -678,14 +749,27 @@ def shield(top, bottom, height):
     """A riot shield of dented steel, its outline the trapezoid it is tested by: `top` and `bottom` are
     (left, right) edges, from the feet up to `height`."""
     (tl, tr), (bl, br) = top, bottom
+    steel = '#7a8494'
     d = round_poly(pts([(bl, 0), (tl, height), (tr, height), (br, 0)]), 6)
+    inset = round_poly(pts([(bl + 7, 7), (tl + 7, height - 7), (tr - 7, height - 7), (br - 7, 7)]), 4)
     cx = (tl + tr + bl + br) / 4
+    sheen = path(d, linear_at(tl, -height, br, 0, (0, '#ffffff', .28), (.45, '#ffffff', 0), (1, '#1c1430', .4)))
+    panel = path(inset, 'none', stroke=deep(steel, .35), stroke_width=2.5) + path(inset, 'none', stroke=light(steel, .35),
+                                                                                stroke_width=1.2, transform='translate(-1 -1)')
     window = path(rrect(cx - 20, -(height - 14), 40, 18, 4), '#8ad0e0', stroke=INK, stroke_width=1.5)
-    stripes = ''.join(sk(f'M{bl + 6},{-y}L{br - 6},{-y}', '#e0c020', 3) for y in (16, 26))
-    dents = ''.join(circle(x, -y, 3, deep('#7a8494', .3)) for x, y in ((cx - 14, 60), (cx + 10, 44), (cx + 4, 80)))
-    rivets = ''.join(circle(x, -y, 2, '#e0e0e8', stroke=INK, stroke_width=.8) for x, y in
-                     ((tl + 8, height - 6), (tr - 8, height - 6), (bl + 8, 8), (br - 8, 8)))
-    return cel(d, '#7a8494', window + stripes + dents + rivets)
+    window += sk(f'M{cx - 14},{-(height - 28)}l10,-12M{cx - 6},{-(height - 28)}l6,-8', '#e8faff', 2)
+    # a hazard band across the foot, clipped to the shield
+    band = ''.join(path(poly([(x, -12), (x + 8, -12), (x + 18, -30), (x + 10, -30)]), INK) for x in range(int(bl) - 20, int(br) + 10, 16))
+    band = path(rrect(bl, -30, br - bl, 18, 0), '#e0c020') + band
+    dents = ''
+    for x, y, r in ((cx - 14, 60, 5), (cx + 10, 44, 4), (cx + 4, 82, 6)):
+        dents += circle(x, -y, r, deep(steel, .3)) + path(f'M{x - r},{-y}a{r},{r} 0 0 1 {2 * r},0', 'none',
+                                                         stroke=light(steel, .4), stroke_width=1.2)
+    scratches = sk(f'M{cx - 26},{-70}l18,-10M{cx + 8},{-96}l14,6M{cx - 10},{-40}l22,-4', light(steel, .45), 1.2)
+    smear = path(blob([(cx + 12, 70), (cx + 24, 64), (cx + 20, 50), (cx + 10, 56)]), BLOOD, fill_opacity='.7')
+    rivets = ''.join(circle(x, -y, 2.2, '#e0e0e8', stroke=INK, stroke_width=.8) for x, y in
+                     ((tl + 10, height - 8), (tr - 10, height - 8), (bl + 10, 36), (br - 10, 36)))
+    return cel(d, steel, sheen + panel + band + window + dents + scratches + smear + rivets) + rim(d, 3, RIM, (0.6, -0.8), .7)
 
 
 def helmet_pictures(out):

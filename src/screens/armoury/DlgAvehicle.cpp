@@ -176,7 +176,9 @@ void DlgAvehicle::setOpenActionsdoor() {
                                        right_->stopAllActions();
                                        if (!outcall_)
                                            return;
-                                       auto outcall = outcall_;
+                                       // Taken, so that this showing goes on to the battle once.
+                                       auto outcall = std::move(outcall_);
+                                       outcall_ = nullptr;
                                        outcall();
                                        services_.windows->hide_window(WindowId::Boarding);
                                        playSound("sounds/tankMove.mp3");

@@ -38,7 +38,7 @@ std::string elapsedText(int seconds) {
 
 DlgPlayUI::DlgPlayUI(WindowServices& services, Battle& battle, TimerRegistry& timers)
     : Dlgbase(services, WindowId::Hud), battle_(battle), goldTimer_(services.engine.scheduler(), timers),
-      hintTimer_(services.engine.scheduler(), timers) {
+      hintTimer_(services.engine.scheduler(), timers), vehicleTimer_(services.engine.scheduler(), timers) {
     reset();
     battle_.controller().setDisplay(this);
 }
@@ -52,6 +52,7 @@ void DlgPlayUI::reset() {
     setBackdropAlpha(0);
     goldTimer_.stop();
     hintTimer_.stop();
+    vehicleTimer_.stop();
     stopLowLifeSound();
     FuID.reset();
     time_ = killEnemyTotalNum_ = stageNumber_ = 0;
@@ -63,6 +64,7 @@ void DlgPlayUI::reset() {
     boom_.reset();
     medical_.reset();
     buttlelessSign_ = 1;
+    ComboNum = 0;
     blinking_ = reloading_ = stageOver_ = false;
     changeBullet_ = {};
     grenadeHint_ = medkitHint_ = {};
@@ -114,6 +116,7 @@ void DlgPlayUI::create() {
     if (auto button = need("Button_GoOn"))
         button->setCascadesOpacity(true);
     makeButtons();
+    makeVehicleButton();
     if (services_.guideMethod)
         services_.guideMethod(UI_ID(), "setControl", [this](const std::vector<std::string>& para) {
             if (para.empty())
@@ -228,6 +231,9 @@ void DlgPlayUI::show() {
     setBlink(false);
     lowLife_.reset();
     setShown(stop_, stageNumber_ != 0);
+    // A cooldown left running by the last stage would write over this stage's button.
+    vehicleTimer_.stop();
+    initTakeVehicle();
     const ProfileList& deputy = services_.props->list("Table_Gundeputy");
     setShown(changeGun_, deputy && deputy->size() == 2 && (*deputy)[0] > 0 && (*deputy)[1] > 0);
     if (services_.audio)
@@ -372,15 +378,6 @@ void DlgPlayUI::UpdateInfo(const Info& info) {
     medical_ = info.medkits;
     setText(labelBoom_, std::to_string(info.grenades));
     setText(labelMedical_, std::to_string(info.medkits));
-}
-
-void DlgPlayUI::Combo(int headshots, int bonus, int countdown) {
-    if (!comboPanel_)
-        return;
-    comboPanel_->setVisible(headshots > 0 && countdown > 0);
-    setText(comboNum_, std::to_string(headshots));
-    setText(comboPower_, fmt::format("+{}%", bonus));
-    setPercent(comboBar_, countdown);
 }
 
 void DlgPlayUI::InitArmor() {

@@ -45,12 +45,21 @@ public:
     void showEndlessTip();
     /// Holds the battle while the loading screen opens over it.
     void pauseBattle();
+    /// Shows or hides the grenade, medkit, reload and fire buttons together.
+    void setButtonVisibled(bool visible);
 
     // BattleDisplay
     void UpdateInfo(const Info& info) override;
     void Combo(int headshots, int bonus, int countdown) override;
     void InitArmor() override;
-    void initAim() override {}
+    void outVehiclefun() override;
+    void Button_Vasibel(bool visible, int kind) override;
+    /// The vehicle button as the profile has it: hidden without the tank, disabled without its ammunition.
+    void initTakeVehicle();
+    void initAim() override;
+    void ChangeAim(int state) override;
+    void AimEff() override;
+    void PlayInjuredEff() override;
     void startReload(std::function<void(bool)> changeBullet) override;
     void Revive(std::function<void(bool)> answer) override;
     void SuccessShow(std::function<void()> done, int result) override;
@@ -72,6 +81,12 @@ protected:
 
 private:
     void makeButtons();
+    void makeVehicleButton();
+    void vehicleAction();
+    /// After leaving the tank: the button waits out the cooldown, which runs only when there was stock.
+    void releaseVehicle(bool hadStock);
+    void setVehicleCaption(const std::string& text);
+    int vehicleCooldown() const;
     void setInterface(int config);
     void buyAmmunition();
     void throwGrenade();
@@ -95,7 +110,7 @@ private:
     std::shared_ptr<Node> need(std::string_view name) const;
 
     Battle& battle_;
-    Timer goldTimer_, hintTimer_;
+    Timer goldTimer_, hintTimer_, vehicleTimer_;
     std::function<void(bool)> changeBullet_;
 
     int time_ = 0, killEnemyTotalNum_ = 0, stageNumber_ = 0;
@@ -103,6 +118,8 @@ private:
     double goldShown_ = 0, goldTarget_ = 0;
     std::optional<int> enemyNum_, buttleNum_, buttleTotalNum_, boom_, medical_;
     int buttlelessSign_ = 1;
+    /// The combo count last shown; 0 when none.
+    int ComboNum = 0;
     bool blinking_ = false, reloading_ = false, stageOver_ = false;
     std::optional<SoundHandle> lowLife_;
     Hint grenadeHint_, medkitHint_;
@@ -112,6 +129,7 @@ private:
         frameMoney_, labelSubGold_, buttleLess_, warning_, panelBanner_, panelTip_, panelEndless_, headInfo_,
         comboPanel_, comboNum_, comboPower_, comboBar_, changeGun_, stop_, frameTime_, frameKill_;
     std::shared_ptr<struct KeyListener> keys_;
+    std::shared_ptr<UIButton> vehicle_;
     std::shared_ptr<UIButton> fire_, reload_, buy_, boomBtn_, medicalBtn_, change_, goOn_, sure_, pause_;
 };
 

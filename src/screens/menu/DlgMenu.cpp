@@ -1,6 +1,6 @@
 #include "screens/menu/DlgMenu.h"
 
-#include "screens/rewards/DlgOfferCard.h"
+#include "screens/rewards/DlgBundleOffers.h"
 #include "screens/rewards/RewardItems.h"
 
 #include "core/Audio.h"

@@ -4,8 +4,8 @@
 #include "player/PlayManager.h"
 #include "player/PropManager.h"
 #include "player/Server.h"
+#include "screens/stage/DlgWQPrompt.h"
 #include "ui/GameUIManager.h"
-#include "ui/PromptData.h"
 
 namespace dl {
 
@@ -20,8 +20,24 @@ int gunClass(const DataManager& data, double gun) {
 }
 } // namespace
 
-DlgPremiumGiftBag::DlgPremiumGiftBag(WindowServices& services, const ScreenServices& screens)
-    : DlgOfferCard(services, screens, WindowId::ValueBagOffer) {
+void DlgBundleOffer::reset() {
+    OfferCard::reset();
+    calls_ = {};
+}
+
+void DlgBundleOffer::show() {
+    const auto* calls = dataAs<OfferCalls>();
+    calls_ = calls ? *calls : OfferCalls{};
+    popIn();
+}
+
+void DlgBundleOffer::callok(const std::string& result) const {
+    if (calls_.callok)
+        calls_.callok(result);
+}
+
+DlgPremiumGiftBag::DlgPremiumGiftBag(WindowServices& services)
+    : DlgBundleOffer(services, WindowId::ValueBagOffer) {
     reset();
 }
 
@@ -31,9 +47,16 @@ void DlgPremiumGiftBag::confirm() {
     close();
 }
 
-DlgFirstRushedGiftBag::DlgFirstRushedGiftBag(WindowServices& services, const ScreenServices& screens)
-    : DlgOfferCard(services, screens, WindowId::FirstBagOffer) {
+DlgFirstRushedGiftBag::DlgFirstRushedGiftBag(WindowServices& services)
+    : DlgBundleOffer(services, WindowId::FirstBagOffer) {
     reset();
+}
+
+void DlgFirstRushedGiftBag::closeAndTell() {
+    close([this] {
+        if (calls_.CallOk)
+            calls_.CallOk();
+    });
 }
 
 void DlgFirstRushedGiftBag::confirm() {
@@ -52,15 +75,11 @@ void DlgFirstRushedGiftBag::confirm() {
     }
     props.SaveProp_str("bool_Receivesclb", false);
     callok("1");
-    screens_.play.init();
+    if (services_.play)
+        services_.play->init();
     services_.bus.send("PLAYupdate", WindowId::Menu, std::string());
-
-    PromptData gun;
-    gun.modes = PromptPanel::Weapon;
-    gun.Name = services_.data.getGunData(kGun).name;
-    gun.WqID = kGun;
-    gun.CallbuttonOK = [this] { close(); };
-    services_.windows->show_window(WindowId::PromptBox, std::move(gun));
+    services_.windows->show_window(WindowId::WeaponReveal,
+                                   WeaponRevealData{kGun, [this] { closeAndTell(); }});
 }
 
 } // namespace dl

@@ -1,29 +1,55 @@
 #pragma once
 // The two bundles the main menu offers, each a gift-bag row granted free on confirmation. The value bundle
 // grants and closes. The starter bundle also makes gun 4 the machine-gun class's gun and the primary gun,
-// takes itself off the menu, shows the gun and closes when the gun's card is dismissed; it tells the menu
+// takes itself off the menu, reveals the gun and closes when the reveal is dismissed; it tells the menu
 // whenever it closes.
-#include "screens/rewards/DlgOfferCard.h"
+#include "ui/OfferCard.h"
+
+#include <functional>
+#include <string>
 
 namespace dl {
 
-class DlgPremiumGiftBag final : public DlgOfferCard {
+/// Window data of a bundle. `callok` hears "1" after a grant; `CallOk` runs whenever the starter bundle
+/// closes.
+struct OfferCalls {
+    std::function<void(const std::string& result)> callok;
+    std::function<void()> CallOk;
+};
+
+class DlgBundleOffer : public OfferCard {
 public:
-    DlgPremiumGiftBag(WindowServices& services, const ScreenServices& screens);
+    void show() override;
+
+protected:
+    DlgBundleOffer(WindowServices& services, int id) : OfferCard(services, id) {}
+    void reset() override;
+    void callok(const std::string& result) const;
+
+    OfferCalls calls_;
+};
+
+class DlgPremiumGiftBag final : public DlgBundleOffer {
+public:
+    explicit DlgPremiumGiftBag(WindowServices& services);
 
 protected:
     void confirm() override;
+    void decline() override { close(); }
 };
 
-class DlgFirstRushedGiftBag final : public DlgOfferCard {
+class DlgFirstRushedGiftBag final : public DlgBundleOffer {
 public:
-    DlgFirstRushedGiftBag(WindowServices& services, const ScreenServices& screens);
+    explicit DlgFirstRushedGiftBag(WindowServices& services);
 
     static constexpr int kGun = 4;
 
 protected:
     void confirm() override;
-    bool callsOnClose() const override { return true; }
+    void decline() override { closeAndTell(); }
+
+private:
+    void closeAndTell();
 };
 
 } // namespace dl

@@ -19,8 +19,8 @@ void addRewardWindows(GameUIManager& windows, const ScreenServices& screens) {
     windows.add(std::make_unique<DlgGoldStone>(s, screens));
     windows.add(std::make_unique<DlgDailyTask>(s, screens));
     windows.add(std::make_unique<DlgAchievement>(s, screens));
-    windows.add(std::make_unique<DlgFirstRushedGiftBag>(s, screens));
-    windows.add(std::make_unique<DlgPremiumGiftBag>(s, screens));
+    windows.add(std::make_unique<DlgFirstRushedGiftBag>(s));
+    windows.add(std::make_unique<DlgPremiumGiftBag>(s));
 }
 
 } // namespace dl

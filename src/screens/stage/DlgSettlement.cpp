@@ -64,6 +64,7 @@ void DlgSettlement::create() {
 
 void DlgSettlement::show() {
     DlgEffectsbase::show();
+    guideEvent(1, 3, 9);
     lockButtons(true);
 }
 

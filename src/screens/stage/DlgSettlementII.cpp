@@ -148,7 +148,7 @@ void DlgSettlementII::afterCount() {
     if (newBest_)
         if (auto light = seekNode("Image_light")) {
             light->setVisible(true);
-            light->runAction(act::forever(act::rotateBy(6, 360)));
+            light->runAction(act::forever(act::sequence(act::scaleTo(0.4, 1.15f), act::scaleTo(0.4, 1.f))));
         }
     services_.windows->show_window(WindowId::StageReward,
                                    StageRewardData{kEndlessStage, [this] { rewardClosed(); }});

@@ -4,7 +4,7 @@
 // lost stage, presents the first pack not yet taken whose gun is still locked; confirming grants it and
 // reveals the gun. Each answers once a showing, and the weapon pack's continuation runs whether it is taken
 // or declined, so the level rewards behind it are never lost.
-#include "ui/Dlgbase.h"
+#include "ui/OfferCard.h"
 
 #include <functional>
 #include <vector>
@@ -19,26 +19,6 @@ struct ReviveOfferData {
 /// Window data of the weapon pack offer: what follows it.
 struct WeaponOfferData {
     std::function<void()> callok;
-};
-
-/// The shared card: it pops in, its close button appears once it has, and it shrinks out on an answer.
-class OfferCard : public Dlgbase {
-public:
-    OfferCard(WindowServices& services, int id);
-    void create() override;
-
-protected:
-    void reset() override;
-    void popIn();
-    /// Shrinks the card, recounts the owned guns for the daily tasks and hides the window.
-    void close();
-    /// True for the first answer of a showing.
-    bool answer();
-    virtual void confirm() = 0;
-    virtual void decline() = 0;
-
-private:
-    bool answered_ = false;
 };
 
 class DlgResurrectionGiftBag final : public OfferCard {

@@ -7,6 +7,7 @@ are sky only, mirrored about the middle row, because two of the places show them
 Run as a drawing script: python3 battlefields.py OUTDIR
 """
 
+import math
 import random
 import sys
 
@@ -15,7 +16,7 @@ from svg import document, write, g, rect, path, stroke, ellipse, circle, linear,
 from shapes import poly
 from scatter import rubble, cracks, rock
 from part import contact_shadow, light_pool
-from filters import blur
+from filters import blur, speckle
 import scenery as sc
 from scenery import Persp
 import props
@@ -65,15 +66,16 @@ def street_front(rng):
         c = p.pt(x, 0, z)
         out.append(ellipse(c[0], c[1], 180 / z, 40 / z, '#1a1522', opacity=.32))
     # blocks, far to near
-    blocks = [(-1, 2800, 10.5, 22, 5850, '#5a5470', 4), (1, 2700, 10.0, 22, 7150, '#6a5560', 5),
-              (-1, 2800, 5.0, 9.4, 8450, '#744a52', 6), (1, 2700, 5.4, 9.2, 5200, '#4a4d68', 3),
-              (-1, 2800, 1.2, 4.4, 7800, '#56506b', 5), (1, 2700, 1.0, 4.8, 9100, '#6a5a64', 6)]
+    blocks = [(-1, 2800, 10.5, 22, 5850, '#6a5a7a', 4), (1, 2700, 10.0, 22, 7150, '#7a5a62', 5),
+              (-1, 2800, 5.0, 9.4, 8450, '#8a5a5c', 6), (1, 2700, 5.4, 9.2, 5200, '#566078', 3),
+              (-1, 2800, 1.2, 4.4, 7800, '#7a5a6e', 5), (1, 2700, 1.0, 4.8, 9100, '#5e6a78', 6)]
     signs = ['平安药房', '便利店', '面馆', '旅社', '五金', '粮油']
     for i, (side, x, z0, z1, h, color, floors) in enumerate(blocks):
         xs = side * x
         out.append(sc.end_face(p, xs, side * (x + 2400), z0, h, color, rng, floors=floors, sign=signs[i],
                                sign_color=['#8e3438', '#2f6666', '#9a5a2c', '#7c3046', '#3d5a8a', '#5a7a32'][i]))
-        out.append(sc.side_wall(p, rng, xs, z0, z1, h, color, floors, sign=signs[i], fog_far=24))
+        out.append(sc.side_wall(p, rng, xs, z0, z1, h, color, floors, sign=signs[i], fog_far=24,
+                                bricks=int(10 / z0) + 2, pipes=2, units=int(8 / z0) + 1, holes=2 if z0 < 2 else 1))
     # street lamps along both kerbs, lit; wires between them
     tops = []
     for z, side in ((7.5, -1), (6.2, 1), (4.0, -1), (3.1, 1), (2.0, -1), (1.6, 1)):
@@ -104,12 +106,50 @@ def street_front(rng):
         out.append(props.hydrant(c[0], c[1], 2.8 / z))
     c = p.pt(-2600, 0, 5.6)
     out.append(props.phone_booth(c[0], c[1], 4.4 / 5.6, rng))
+    out.append(balcony(p, -2800, -2500, 10.0, 10.8, 1180))
+    for z, x, r in ((1.9, -900, 300), (3.4, 1100, 260), (6.5, -300, 240)):
+        a = p.pt(x, 0, z)
+        out.append(sc.sky_puddle(a[0], a[1], r / z * 1.5, r / z / 3.2, seed=int(a[0])))
+    out.append(litter(p, rng, 160, 2200, 1.15, 12))
     # warm light pooling down the middle of the street from the sunset
     out.append(light_pool(1024, 560, 520, 90, '#ff9a3a', .45))
     out.append(light_pool(1024, 515, 300, 26, '#ffe9b0', .55))
     out.append(sc.foreground_shade(760, H, opacity=.6))
     out.append(g(props.weeds(rng, 40, H, 300) + props.weeds(rng, 2010, H, 300), filter=blur(3)))
     return ''.join(out)
+
+
+def litter(p, rng, count, half, z0, z1, stones=('#5d4f60', '#6e4a4c', '#4b4458')):
+    """Loose stones, scraps of paper and dark stains over the ground where the monsters walk, each sized by its
+    depth, drawn far to near."""
+    items = sorted((rng.uniform(z0, z1), rng.uniform(-half, half), rng.random()) for _ in range(count))
+    out = []
+    for z, x, kind in reversed(items):
+        a = p.pt(x, 0, z)
+        if kind < .55:
+            out.append(rock(rng, a[0], a[1], rng.uniform(10, 24) / z, colors=stones, outline=max(.6, 2 / z)))
+        elif kind < .8:
+            w = rng.uniform(26, 46) / z
+            out.append(path(poly([(a[0], a[1]), (a[0] + w, a[1] - w * .2), (a[0] + w * 1.1, a[1] + w * .3),
+                                  (a[0] + w * .1, a[1] + w * .45)]), '#d8ccb0', opacity=.5))
+        else:
+            out.append(ellipse(a[0], a[1], rng.uniform(80, 200) / z, rng.uniform(16, 36) / z, '#120e18', opacity=.28))
+    return ''.join(out)
+
+
+def balcony(p, x0, x1, z0, z1, y):
+    """A concrete balcony on a wall along the street at x0, its slab top at height y reaching out to x1, with
+    a rail along its edge (a fire burns on the one up the street)."""
+    c = '#6a5a66'
+    top = poly([p.pt(x0, y, z0), p.pt(x1, y, z0), p.pt(x1, y, z1), p.pt(x0, y, z1)])
+    face = poly([p.pt(x1, y, z0), p.pt(x1, y - 110, z0), p.pt(x1, y - 110, z1), p.pt(x1, y, z1)])
+    under = poly([p.pt(x0, y - 110, z0), p.pt(x1, y - 110, z0), p.pt(x1, y - 110, z1), p.pt(x0, y - 110, z1)])
+    rail = ''.join(stroke(f'M{p.pt(x1, y, z)[0]:.1f},{p.pt(x1, y, z)[1]:.1f}V{p.pt(x1, y + 110, z)[1]:.1f}', INK, 1.5)
+                   for z in (z0, (z0 + z1) / 2, z1))
+    a, b = p.pt(x1, y + 110, z0), p.pt(x1, y + 110, z1)
+    return (path(under, deep(c, .4)) + path(top, light(c, .2)) + path(face, light(c, .25), stroke=INK, stroke_width=1.5) + rail +
+            stroke(f'M{a[0]:.1f},{a[1]:.1f}L{b[0]:.1f},{b[1]:.1f}', INK, 2) +
+            light_pool(p.pt(x1, y, (z0 + z1) / 2)[0], p.pt(x1, y, (z0 + z1) / 2)[1] - 10, 70, 40, '#ff9a3a', .5))
 
 
 # ---- the town square ---------------------------------------------------------------------------------------------
@@ -132,6 +172,42 @@ def square_middle(rng):
     out.append(sc.ground(498, H, '#2c2432', '#8a6a62', seed=7, width=240))
     out.append(rubble(rng, 100, 640, 110, count=30, sizes=(8, 20)))
     return g(''.join(out), transform=translate(-SQUARE_MIDDLE[0], -SQUARE_MIDDLE[1]))
+
+
+def ground_circle(p, cx, cz, r, n=48):
+    """A circle of world radius r lying on the ground about (cx, cz), as picture points (depth runs in
+    units of a thousand across)."""
+    return [p.pt(cx + math.cos(a) * r, 0, cz + math.sin(a) * r / 1000) for a in (i * 2 * math.pi / n for i in range(n))]
+
+
+def fallen_sign(p, x, z0, z1, w, color, label):
+    """A shop sign blown down, lying face up on the ground from depth z0 to z1, its lettering foreshortened."""
+    board = poly([p.pt(x, 0, z0), p.pt(x + w, 0, z0), p.pt(x + w, 0, z1), p.pt(x, 0, z1)])
+    a, b, c = p.pt(x, 0, z1), p.pt(x + w, 0, z1), p.pt(x, 0, z0)
+    tw, th = 100.0 * len(label), 100.0
+    m = (f'matrix({(b[0] - a[0]) / tw:.4f} {(b[1] - a[1]) / tw:.4f} {(c[0] - a[0]) / th:.4f} {(c[1] - a[1]) / th:.4f} '
+         f'{a[0]:.1f} {a[1]:.1f})')
+    return (contact_shadow((a[0] + b[0]) / 2, (a[1] + c[1]) / 2 + 10, (b[0] - a[0]) * .6, 30, .6) +
+            path(board, color, stroke=INK, stroke_width=4) +
+            g(text(tw / 2, th * .8, label, 78, '#ecd2a4', letter_spacing=8, stroke=INK, stroke_width=6,
+                   paint_order='stroke'), transform=m, opacity=.85))
+
+
+def plaza_rose(p, cx, cz, r):
+    """The paved rose in the middle of the square: rings of paler stone and spokes, worn and cracked."""
+    out = []
+    for k, (rr, c, o) in enumerate(((1, '#7a6068', .35), (.78, '#3a2e3c', .3), (.55, '#8a7078', .35),
+                                   (.2, '#3a2e3c', .35))):
+        out.append(path(poly(ground_circle(p, cx, cz, r * rr)), c, opacity=o))
+    spokes = ''
+    for i in range(16):
+        a = i * math.pi / 8
+        q0, q1 = (p.pt(cx + math.cos(a) * r * t, 0, cz + math.sin(a) * r * t / 1000) for t in (.2, .78))
+        spokes += f'M{q0[0]:.0f},{q0[1]:.0f}L{q1[0]:.0f},{q1[1]:.0f}'
+    out.append(stroke(spokes, INK, 2, opacity=.3))
+    for rr in (1, .78, .55):
+        out.append(stroke(poly(ground_circle(p, cx, cz, r * rr)), '#c8a08a', 2.5, opacity=.35))
+    return ''.join(out)
 
 
 def stall(x, y, s, rng, cloth):
@@ -168,13 +244,15 @@ def square_front(rng):
     out.append(stroke(''.join(flags), INK, 2, opacity=.32))
     # a ring of darker stone round the fountain's place
     out.append(ellipse(1122, 566, 150, 16, '#3a2e3c', opacity=.3))
+    out.append(plaza_rose(p, 0, 3.1, 1500))
     for z, x, r in ((2.0, -2200, 300), (1.5, 2100, 320)):
         a = p.pt(x, 0, z)
-        out.append(props.puddle(a[0], a[1], r / z * 1.6, r / z / 3.5))
+        out.append(sc.sky_puddle(a[0], a[1], r / z * 1.6, r / z / 3.5, seed=int(a[0])))
     out.append(cracks(rng, (250, 560, 1600, 440), 24))
     # the avenue leaving the far side of the square, low blocks either side
-    for side, x, z0, z1, h, color, fl in ((-1, 2300, 8, 22, 2100, '#6a5560', 1), (1, 2300, 8, 22, 1950, '#5a5470', 1)):
-        out.append(sc.side_wall(p, rng, side * x, z0, z1, h, color, fl, shop=True, holes=0, fog_far=40, lit=.3))
+    for side, x, z0, z1, h, color, fl in ((-1, 2300, 8, 22, 2100, '#8a5a62', 3), (1, 2300, 8, 22, 1950, '#66607e', 3)):
+        out.append(sc.side_wall(p, rng, side * x, z0, z1, h, color, fl, shop=True, holes=0, fog_far=40, lit=.3,
+                                bricks=4, pipes=1, units=2))
     # the two rows of shops that close the square, facing us
     fronts = [(-4600, -2300, 7.6, 1800, '#744a52', '平安药房', '#8e3438'),
               (-7000, -4600, 7.6, 1500, '#56506b', '便利店', '#2f6666'),
@@ -227,6 +305,14 @@ def square_front(rng):
                               (a[0] + 6 / z, a[1] + 14 / z)]), '#d8ccb0', opacity=.55))
     a = p.pt(-1500, 0, 1.35)
     out.append(props.tyre(a[0], a[1], 1.3))
+    out.append(litter(p, rng, 140, 2600, 1.15, 9, stones=('#6a5a60', '#7a5a54', '#5a4e5c')))
+    for z, x in ((4.4, -2700), (4.2, 2900), (2.9, -2600)):
+        for _ in range(7):
+            a = p.pt(x + rng.uniform(-500, 500), 0, z * rng.uniform(.92, 1.08))
+            r = 42 / z
+            out.append(ellipse(a[0], a[1] - r * .6, r, r * .8, rng.choice(('#e07a30', '#c8322c', '#a8c040', '#e0b030')),
+                               stroke=INK, stroke_width=max(1, 4 / z)) +
+                       ellipse(a[0] - r * .3, a[1] - r, r * .35, r * .2, '#fff0c8', opacity=.5))
     # a storm drain and weeds in the cracks of the near flags
     a = p.pt(600, 0, 1.6)
     out.append(path(poly([p.pt(300, 0, 1.5), p.pt(900, 0, 1.5), p.pt(900, 0, 1.7), p.pt(300, 0, 1.7)]), '#1a1522',
@@ -252,6 +338,17 @@ def square_front(rng):
         out.append(rubble(rng, a[0], a[1], 700 / z, count=24, sizes=(40 / z, 120 / z)))
     a = p.pt(-4200, 0, 4.2)
     out.append(props.car(a[0], a[1], 4.0 / 4.2, rng, body='#4a4d68'))
+    # near the player only flat things: a fallen sign face up, paper lanterns blown down, a burst sandbag
+    out.append(fallen_sign(p, -900, 1.25, 1.45, 900, '#2f6666', '粮油'))
+    for x, z in ((600, 1.3), (1300, 1.6), (-1900, 1.5), (250, 1.9), (-400, 2.3)):
+        a = p.pt(x, 0, z)
+        r = 60 / z
+        out.append(contact_shadow(a[0], a[1] + r * .3, r * 1.3, r * .35, .6) +
+                   ellipse(a[0], a[1], r, r * .55, '#c8322c', stroke=INK, stroke_width=max(1.5, 5 / z)) +
+                   stroke(f'M{a[0] - r * .6:.0f},{a[1]:.0f}h{r * 1.2:.0f}', '#8a1a20', max(1, 3 / z)) +
+                   rect(a[0] + r * .9, a[1] - r * .2, r * .35, r * .4, '#e0b030', stroke=INK, stroke_width=1.5))
+    a = p.pt(1900, 0, 1.3)
+    out.append(props.sandbags(a[0], a[1], .5, rng, rows=1, width=2))
     out.append(sc.foreground_shade(780, H, opacity=.55))
     out.append(g(props.weeds(rng, 2000, H, 260), filter=blur(3)))
     # the front picture starts 168 px in: fade its left edge into the middle picture's ground
@@ -270,13 +367,21 @@ YARD_RAILS = 479
 
 def rails(p, x, z0, z1, gauge=300, rng=None):
     """A track running away from us at world x: ballast, sleepers and two shining rails."""
-    out = [path(poly([p.pt(x - gauge * 1.1, 0, z0), p.pt(x + gauge * 1.1, 0, z0), p.pt(x + gauge * 1.1, 0, z1),
-                      p.pt(x - gauge * 1.1, 0, z1)]), '#4a3e48', opacity=.8)]
+    bed = poly([p.pt(x - gauge * 1.1, 0, z0), p.pt(x + gauge * 1.1, 0, z0), p.pt(x + gauge * 1.1, 0, z1),
+                p.pt(x - gauge * 1.1, 0, z1)])
+    # ballast: grey stone chips, lit on top, in a bed a little paler than the ground round it
+    out = [path(bed, '#5a4e58', opacity=.85),
+           g(path(bed, '#7a6a72'), filter=speckle(freq=.35, amount=.7, seed=int(x) % 50 + 3), opacity=.4),
+           g(path(bed, '#ffd0a0'), filter=speckle(freq=.5, amount=.8, color='#ffd0a0', seed=int(x) % 40 + 7),
+             opacity=.18)]
     z = z0
     while z < z1:
         zb = z * 1.035
         out.append(path(poly([p.pt(x - gauge * .85, 0, z), p.pt(x + gauge * .85, 0, z), p.pt(x + gauge * .85, 0, zb),
                               p.pt(x - gauge * .85, 0, zb)]), '#5a4036', opacity=.95))
+        out.append(path(poly([p.pt(x - gauge * .85, 0, zb), p.pt(x + gauge * .85, 0, zb),
+                              p.pt(x + gauge * .85, 0, zb * 1.006), p.pt(x - gauge * .85, 0, zb * 1.006)]),
+                        '#c08a64', opacity=.5))
         z = zb * 1.05
     for side in (-1, 1):
         out.append(sc.street_lines(p, [x + side * gauge * .55], z0=z0, z1=z1, color='#3a3040', width=22, opacity=1))
@@ -415,7 +520,7 @@ def yard(rng):
     # puddles between the tracks catching the sky, tufts of weed, spare sleepers and a low flatcar of crates
     for z, x, r in ((2.0, -850, 260), (3.5, 900, 240), (6, -2500, 220), (1.6, 2500, 300)):
         a = p.pt(x, 0, z)
-        out.append(props.puddle(a[0], a[1], r / z, r / z / 4))
+        out.append(sc.sky_puddle(a[0], a[1], r / z, r / z / 4, seed=int(a[0])))
     for _ in range(40):
         z = rng.uniform(1.2, 12)
         a = p.pt(rng.choice((-850, 850, -2550, 2550)) + rng.uniform(-200, 200), 0, z)
@@ -440,6 +545,19 @@ def yard(rng):
     a = p.pt(2500, 0, 2.2)
     out.append(sc.fire_barrel(a[0], a[1], 4 / 2.2, seed=12))
     out.append(sc.embers(rng, a[0], a[1] - 300, 120, 180, 16))
+    # near the player only flat things: spare rails and fishplates, oil, a dropped lantern, loose ballast
+    for x0, z0, z1 in ((-1250, 1.15, 1.9), (1150, 1.2, 2.4)):
+        out.append(sc.street_lines(p, [x0], z0=z0, z1=z1, color='#2a2230', width=26, opacity=1) +
+                   sc.street_lines(p, [x0 - 8], z0=z0, z1=z1, color='#d8a878', width=8, opacity=.7))
+    for z, x in ((1.5, -300), (2.6, 2100), (1.3, 2600)):
+        a = p.pt(x, 0, z)
+        out.append(ellipse(a[0], a[1], 260 / z, 46 / z, '#120e18', opacity=.4) +
+                   ellipse(a[0] - 60 / z, a[1] - 8 / z, 70 / z, 8 / z, '#8a6aa0', opacity=.25))
+    a = p.pt(-2000, 0, 1.6)
+    out.append(contact_shadow(a[0], a[1] + 6, 70, 16, .6) +
+               g(rect(-40, -50, 80, 50, '#c89030', stroke=INK, stroke_width=4) + rect(-30, -44, 60, 30, '#ffe2a0') +
+                 stroke('M-30,-58q30,-30 60,0', INK, 5), transform=f'translate({a[0]:.0f} {a[1]:.0f}) rotate(-78)'))
+    out.append(litter(p, rng, 120, 2600, 1.15, 10, stones=('#6a5e66', '#5d4f60', '#7a6a70')))
     out.append(light_pool(1024, 500, 600, 70, '#ff9a3a', .45))
     out.append(sc.foreground_shade(760, H, opacity=.6))
     out.append(g(props.weeds(rng, 60, H, 280) + props.weeds(rng, 1990, H, 260), filter=blur(3)))
@@ -538,6 +656,14 @@ def works_front(rng):
         a = p.pt(x, 0, z)
         out.append(contact_shadow(a[0], a[1] + 4, w * 1.3, w * .2, .6))
         out.append(rubble(rng, a[0], a[1], w, count=int(w / 3), sizes=(w / 16, w / 6)))
+    for z, x, r in ((2.0, 500, 320), (3.8, -700, 260), (7.5, 300, 220)):
+        a = p.pt(x, 0, z)
+        out.append(sc.sky_puddle(a[0], a[1], r / z * 1.5, r / z / 3.2, seed=int(a[0])))
+    a, b = p.pt(-260, 0, 2.6), p.pt(260, 0, 2.9)
+    out.append(path(poly([a, (b[0], a[1]), b, (a[0], b[1])]), '#1a1522', stroke='#5c4a58', stroke_width=3) +
+               ''.join(stroke(f'M{x:.0f},{a[1] + 3:.0f}L{x:.0f},{b[1] - 3:.0f}', '#3a3040', 5)
+                       for x in range(int(a[0]) + 14, int(b[0]) - 6, 22)))
+    out.append(litter(p, rng, 160, 1500, 1.2, 14))
     out.append(light_pool(1040, 520, 500, 70, '#ff9a3a', .45))
     out.append(sc.foreground_shade(760, H, opacity=.6))
     out.append(g(props.weeds(rng, 40, H, 280) + props.weeds(rng, 2010, H, 280), filter=blur(3)))

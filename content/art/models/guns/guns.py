@@ -19,11 +19,11 @@ import math
 import sys
 
 from palette import INK, GOLD, GOLD_DEEP, RARITY, mix, shade, light, deep
-from svg import document, write, g, path, stroke, rect, circle, ellipse, translate, rotate, scale
-from shapes import round_poly, rrect, circle_d, ellipse_d, poly
+from svg import document, write, g, path, stroke, rect, circle, ellipse
+from shapes import round_poly, rrect
 from part import part
 from filters import soft_shadow, glow
-from solid import Camera, Pose, Scene
+from solid import Camera, Pose, Scene, rounded
 
 S = 2.0          # the battle art is drawn at twice its size
 GLASS = '#6fd8ff'
@@ -246,20 +246,20 @@ SCREEN_W, VIEW_SCALE = 1136, 1.3     # the battle shows a weapon's box at this s
 CROSSHAIR = (568, 320)
 FOCAL = 811                           # screen pixels: a 70 degree view across the screen
 
-GLOVE, GLOVE_DARK = '#3b3340', '#2a2430'
+GLOVE, GLOVE_DARK = '#8a6a4a', '#634a36'
 SLEEVE = '#55663c'
 
 # name: (drawing, canvas in armature units, muzzle point in armature units, muzzle depth in cm,
 #        where the bore points: screen pixels from the crosshair, roll in degrees)
 GUNS = {
-    'DE': ('pistol', (620, 330), (294, 172), 66, (-110, 50), -12),
-    'M500': ('revolver', (620, 340), (294, 172), 70, (-110, 50), -12),
-    'M4': ('carbine', (640, 360), (221, 182), 112, (-150, 60), -14),
-    'AUG': ('bullpup', (700, 380), (281, 202), 92, (-150, 60), -14),
-    'AWP': ('sniper', (640, 360), (221, 182), 122, (-150, 60), -14),
-    'M82': ('anti_materiel', (640, 370), (221, 182), 128, (-150, 60), -14),
-    'MGL140': ('launcher', (640, 360), (221, 182), 88, (-150, 60), -14),
-    'XM25': ('airburst', (640, 370), (221, 182), 90, (-150, 60), -14),
+    'DE': ('pistol', (620, 330), (294, 172), 72, (-150, 60), -12),
+    'M500': ('revolver', (620, 340), (294, 172), 76, (-150, 60), -12),
+    'M4': ('carbine', (640, 360), (221, 182), 122, (-210, 70), -14),
+    'AUG': ('bullpup', (700, 380), (281, 202), 104, (-210, 70), -14),
+    'AWP': ('sniper', (640, 360), (221, 182), 134, (-210, 70), -14),
+    'M82': ('anti_materiel', (640, 370), (221, 182), 140, (-210, 70), -14),
+    'MGL140': ('launcher', (640, 360), (221, 182), 114, (-210, 70), -14),
+    'XM25': ('airburst', (640, 370), (221, 182), 116, (-210, 70), -14),
 }
 
 
@@ -360,13 +360,17 @@ def held_pistol(s, level=1):
     s.box(18, 26, -5, -1.5, -1.6, 1.6, frame)                                # dust cover
     s.prism([(17, -1.5), (20, -1.5), (22, -4), (24, -4.5), (26, -1.5), (23, -1.5)], -.4, .4, frame)
     s.prism([(22, -2), (27, -2), (30, -14), (24.5, -14.5)], -1.8, 1.8, frame)  # grip
-    slide = s.box(0, 26, -1.5, 2.6, -1.7, 1.7, steel, front=(.2, .3))
-    s.line_on(slide, [(17, 2.6, -1.1), (25, 2.6, -1.1)], light(steel, .5), 2)
-    for k in range(5):
-        s.line_on(slide, [(19 + k * 1.4, -1, -1.72), (19 + k * 1.4, 2.2, -1.72)], deep(steel, .5), 2.5)
-    s.box(1, 2.4, 2.6, 3.6, -.35, .35, frame)                                # front sight
-    s.moving = [lambda t: t.box(24, 26, 2.6, 4.0, -1.3, 1.3, frame),         # rear sight and hammer
-                lambda t: t.box(25.5, 27.2, 0, 2.2, -.6, .6, '#22202a')]
+    s.box(25.5, 27.2, 0, 2.2, -.6, .6, '#22202a')                              # hammer
+
+    def slide(t):
+        """The slide, which rides back over the frame on every shot."""
+        top = t.box(0, 26, -1.5, 2.6, -1.7, 1.7, steel, front=(.2, .3))
+        t.line_on(top, [(17, 2.6, -1.1), (25, 2.6, -1.1)], light(steel, .5), 2)
+        for k in range(5):
+            t.line_on(top, [(19 + k * 1.4, -1, -1.72), (19 + k * 1.4, 2.2, -1.72)], deep(steel, .5), 2.5)
+        t.box(1, 2.4, 2.6, 3.6, -.35, .35, frame)                            # front sight
+        t.box(24, 26, 2.6, 4.0, -1.3, 1.3, frame)                            # rear sight
+    s.moving = [slide]
     hands(s, (26, -7.5, 1.2), (23.5, -10, -2.2), .75)
 
 
@@ -378,13 +382,15 @@ def held_revolver(s, level=1):
     for k in range(6):
         s.line_on(rib, [(2 + k * 3.6, 2.8, -.5), (3.6 + k * 3.6, 2.8, -.5)], INK, 2)
     s.box(1, 2.4, 2.8, 4.2, -.3, .3, deep(steel, .3))
-    s.box(24, 36, -3, 2.2, -1.6, 1.6, steel)                                 # frame
-    cyl = s.drum(24.5, 31.5, -.3, 0, 3.2, 6, .55, light(steel, .12))
+    s.box(31.5, 37, -3, 2.4, -1.6, 1.6, steel)                               # frame behind the cylinder
+    s.box(24, 31.5, 2.6, 3.3, -1, 1, steel)                                  # top strap over it
+    s.box(23, 24.5, -3, 2.6, -1.4, 1.4, steel)
+    cyl = s.drum(24.5, 31.5, -.3, 0, 3.0, 6, .55, light(steel, .12))
     for k in range(6):
         a = 2 * math.pi * (k + .5) / 6
         s.line_on(cyl, [(25, -.3 + 3.15 * math.cos(a), 3.15 * math.sin(a)),
                         (31, -.3 + 3.15 * math.cos(a), 3.15 * math.sin(a))], deep(steel, .45), 3)
-    s.prism([(33, -2.5), (38, -2.5), (41, -14), (35, -14.5)], -1.9, 1.9, wood)
+    s.prism(rounded([(33, -2.5), (38, -2.5), (41, -14), (35, -14.5)], 1.5), -1.9, 1.9, wood)
     s.moving = [lambda t: t.prism([(34.5, 1.5), (37.5, 1.8), (38.5, 3.5), (36.5, 3.8)], -.5, .5, deep(steel, .3))]
     hands(s, (36, -7.5, 1.2), (33.5, -10, -2.2), .75)
 
@@ -410,7 +416,7 @@ def held_carbine(s, level=1):
     s.disc_on(dot, 70, 7.0, 0, 1.6, GLASS, near=True)
     s.disc_on(dot, 70.01, 7.2, 0, .35, '#ff4a3a', near=True)
     s.moving = [lambda t: t.box(77, 79.5, 2.4, 3.4, -2.8, 2.8, grey)]          # charging handle
-    hands(s, (76, -9.5, 1.2), (39, -4.6, -2.8))
+    hands(s, (76, -9.5, 1.2), (46, -4.6, -2.8))
 
 
 def held_bullpup(s, level=1):
@@ -418,7 +424,7 @@ def held_bullpup(s, level=1):
     olive, black = finish('#7b8a3c', level), '#2a2830'
     s.tube(0, 4, 0, 0, 1.2, 1.2, black, bore=.5)
     s.tube(4, 20, 0, 0, .9, 1.0, black)
-    shell = s.prism([(20, 1.5), (64, 1.8), (67, -2), (66, -6), (44, -6), (40, -3), (24, -3), (20, -1.5)],
+    shell = s.prism(rounded([(20, 1.5), (64, 1.8), (67, -2), (66, -6), (44, -6), (40, -3), (24, -3), (20, -1.5)], 2.5),
                     -2.8, 2.8, olive)
     s.line_on(shell, [(24, 1, -2.82), (62, 1.3, -2.82)], light(olive, .4), 3)
     s.prism([(26, -3), (30, -3), (31, -14), (27, -14)], -1.4, 1.4, olive)          # fore grip
@@ -436,7 +442,8 @@ def held_sniper(s, level=1):
     green, black = finish('#4c6f3e', level), '#2c2a32'
     s.tube(0, 4, 0, 0, 1.3, 1.3, black, bore=.5)
     s.tube(4, 44, 0, 0, .9, 1.2, black)
-    stock = s.prism([(40, 1.5), (98, 1.5), (100, -4), (80, -5), (76, -14), (70, -14), (72, -4), (46, -3.5), (40, -2)],
+    stock = s.prism(rounded([(40, 1.5), (98, 1.5), (100, -4), (80, -5), (76, -14), (70, -14), (72, -4), (46, -3.5),
+                             (40, -2)], 1.5),
                     -2.6, 2.6, green)
     s.line_on(stock, [(44, .6, -2.62), (96, .6, -2.62)], light(green, .4), 3)
     s.box(64, 84, 1.5, 3.8, -1.7, 1.7, black)                                  # receiver
@@ -444,7 +451,7 @@ def held_sniper(s, level=1):
     s.box(60, 62, -5, -3.5, -.6, .6, black)
     s.moving = [lambda t: t.limb((82, 2.8, -1.8), (80, 1.0, -6), .55, .55, '#6e6a7a'),
                 lambda t: t.tube(79, 81.5, 1.0, -6.4, 1.1, 1.1, '#6e6a7a')]
-    hands(s, (73, -9.5, 1.2), (54, -5, -2.6))
+    hands(s, (73, -9.5, 1.2), (58, -5, -2.6))
 
 
 def held_anti_materiel(s, level=1):
@@ -465,7 +472,7 @@ def held_anti_materiel(s, level=1):
     s.limb((40, -2.8, 1.5), (34, -14, 6), .45, .45, black)
     scope(s, 64, 92, 8, 2.1, (70, 84), 4.0, '#3a3846')
     s.moving = [lambda t: t.box(92, 95, 1.4, 3.0, -3.6, -2.6, '#6e6a7a')]        # charging handle
-    hands(s, (86, -10.5, 1.3), (60, -6.5, -2.8))
+    hands(s, (86, -10.5, 1.3), (64, -6.5, -2.8))
 
 
 def held_launcher(s, level=1):
@@ -480,8 +487,9 @@ def held_launcher(s, level=1):
         a = 2 * math.pi * (k + .5) / 6
         s.line_on(drum, [(27, -1.5 + 6.4 * math.cos(a), 6.4 * math.sin(a)),
                          (39, -1.5 + 6.4 * math.cos(a), 6.4 * math.sin(a))], deep(tan, .45), 5)
-    s.box(40, 50, -3, 2, -2.4, 2.4, black)
-    s.prism([(44, -3), (49, -3), (52, -15), (46.5, -15.5)], -1.8, 1.8, tan)
+    s.box(40, 47, -3, 2, -2.4, 2.4, black, front=(0, 0))
+    s.prism(rounded([(46, 1), (70, 0), (72, -8), (48, -4)], 1.5), -2, 2, black)     # folding stock
+    s.prism(rounded([(44, -3), (49, -3), (52, -15), (46.5, -15.5)], 1.5), -1.8, 1.8, tan)
     s.prism([(14, -3.4), (18, -3.4), (19, -13), (15, -13)], -1.5, 1.5, black)
     sight = s.box(30, 40, 5.5, 9.5, -2.2, 2.2, black)
     s.disc_on(sight, 40.01, 7.5, 0, 1.3, '#ff8a3a', near=True)
@@ -494,7 +502,7 @@ def held_airburst(s, level=1):
     """A semi-automatic airburst launcher: the short fat bore, the boxy body and its big fire-control sight."""
     sand, black = finish('#cdb47c', level), '#2c2a32'
     s.tube(0, 6, 0, 0, 2.6, 2.6, black, bore=1.8)
-    body = s.prism([(6, 2.5), (46, 3), (56, 1), (58, -6), (20, -6), (8, -3)], -3.4, 3.4, sand)
+    body = s.prism(rounded([(6, 2.5), (46, 3), (56, 1), (58, -6), (20, -6), (8, -3)], 2.5), -3.4, 3.4, sand)
     s.line_on(body, [(10, .5, -3.42), (52, .5, -3.42)], deep(sand, .3), 4)
     s.line_on(body, [(10, 2.4, -3.42), (44, 2.8, -3.42)], light(sand, .4), 3)
     s.prism([(22, -6), (27, -6), (28, -16), (23, -16)], -1.5, 1.5, black)
@@ -503,6 +511,7 @@ def held_airburst(s, level=1):
     s.disc_on(sight, 36.01, 7.8, -1, 1.6, GLASS, near=True)
     s.line_on(sight, [(24, 11, -2.4), (33, 11, -2.4)], '#6cff8a', 4)
     s.line_on(sight, [(24, 11, -.4), (30, 11, -.4)], '#ff8a3a', 4)
+    s.prism(rounded([(56, 0), (76, -1), (78, -9), (57, -6)], 1.5), -2.4, 2.4, black)   # stock
     s.moving = [lambda t: t.box(52, 55, 1.5, 3.5, -4.2, -3.4, black)]
     hands(s, (45, -10, 1.3), (25.5, -11, -1.4))
 
@@ -520,7 +529,7 @@ def corners(w, h):
 def held_scene(name, level=1):
     drawing, (w, h), (mx, my), depth, aim, roll = GUNS[name]
     camera = sheet_camera(w, h)
-    pose = Pose(camera, sheet_point(h, mx, my), depth, sheet_point(h, 0, 0, camera, aim), roll=roll, bulk=1.3)
+    pose = Pose(camera, sheet_point(h, mx, my), depth, sheet_point(h, 0, 0, camera, aim), roll=roll, bulk=1.45)
     scene = Scene(pose)
     scene.moving = []
     HELD[drawing](scene, level)
@@ -539,95 +548,129 @@ def battle_document(name):
                     g(moving.render(), filter=shadow, id='slide'), corners(w * S, h * S))
 
 
-# ---- tanks, seen from behind the turret -----------------------------------------------------------------------
+# ---- tanks, seen from the commander's hatch ---------------------------------------------------------------------
+# The battle shows a tank's box at the same scale, its bottom right this far past the screen's corner; the view is
+# from above and behind the turret, the hull below the screen's edge and the long barrels rising towards the aim.
 
-# name: (canvas in armature units, muzzle points in armature units, paint, stripe)
-TANKS = {'arms': ((900, 560), [(619, 417)], '#66823e', None),
-         'arms1': ((920, 560), [(430, 417), (630, 417)], '#b07a40', '#c8322c')}
-LEAN = 150   # how far right of its muzzle a barrel leaves the turret: the guns point in towards the aim
+TANK_OFFSET = (115, -240)
+
+# name: (canvas in armature units, muzzle points in armature units, paint, stripe, muzzle depth in cm,
+#        where the barrels point: screen pixels from the crosshair)
+TANKS = {'arms': ((1050, 560), [(619, 417)], '#6a8a3e', None, 1500, (0, 0)),
+         'arms1': ((1060, 560), [(430, 417), (630, 417)], '#b9823f', '#c8322c', 1500, (0, 0))}
 
 
-def lerp(p, q, t):
-    return (p[0] + (q[0] - p[0]) * t, p[1] + (q[1] - p[1]) * t)
+def tank_camera(w, h):
+    left = SCREEN_W + TANK_OFFSET[0] - VIEW_SCALE * w
+    cx = (CROSSHAIR[0] - left) / VIEW_SCALE * S
+    cy = (h - (CROSSHAIR[1] - TANK_OFFSET[1]) / VIEW_SCALE) * S
+    return Camera(FOCAL / VIEW_SCALE * S, (cx, cy))
 
 
-def barrel(mx, my, bx, by, color):
-    """A gun barrel running away from the viewer, from its base (bx, by) to the muzzle: wide near, narrow far,
-    with a fume extractor half way and a slotted muzzle brake with the bore showing."""
-    dx, dy = mx - bx, my - by
-    n = math.hypot(dx, dy)
-    ux, uy = -dy / n, dx / n               # across the barrel
+ELEVATION = 20          # degrees the barrels rise above the level hull towards the aim
+BARREL = 470            # cm from the muzzle to the mantlet
 
-    def span(t, w):
-        x, y = bx + dx * t, by + dy * t
-        return (x + ux * w, y + uy * w), (x - ux * w, y - uy * w)
-    (a0, b0), (a1, b1) = span(0, 40), span(1, 22)
-    tube = poly([a0, a1, b1, b0])
-    (c0, d0), (c1, d1) = span(.42, 38), span(.58, 34)
-    bulge = poly([c0, c1, d1, d0])
-    (e0, f0), (e1, f1) = span(.86, 34), span(1.02, 32)
-    brake = poly([e0, e1, f1, f0])
-    shine = stroke(f'M{bx + dx * .05 + ux * 14:.1f},{by + dy * .05 + uy * 14:.1f}L{mx + ux * 8:.1f},{my + uy * 8:.1f}',
-                   light(color, .45), 8, stroke_linecap='round', stroke_opacity='.7')
-    return (D(tube, color, shine, size=2) + D(bulge, deep(color, .12), size=2) +
-            D(brake, '#3a3440', stroke(f'M{lerp(e0, f0, .5)[0]:.1f},{lerp(e0, f0, .5)[1]:.1f}L'
-                                       f'{lerp(e1, f1, .5)[0]:.1f},{lerp(e1, f1, .5)[1]:.1f}', INK, 10), size=2) +
-            D(ellipse_d(mx, my, 30, 15), '#4a4450', size=2) + ellipse(mx, my, 16, 8, INK))
+
+def along(t, w, drop):
+    """The point t of the way from the muzzle back to the mantlet of the barrel at side w."""
+    return (BARREL * t, -drop * t, w)
+
+
+def gun_barrel(s, w, drop, color):
+    """A tank gun rising from the mantlet to the muzzle at side offset w: the slotted muzzle brake far, the fume
+    extractor half way, the round sleeve into the mantlet nearest."""
+    def seg(t0, t1, r0, r1, c, sides=18):
+        return s.limb(along(t0, w, drop), along(t1, w, drop), r0, r1, c, sides=sides)
+    brake = seg(0, .1, 24, 24, '#3a3440', sides=8)
+    for t in (.025, .065):
+        s.line_on(brake, [along(t, w - 24.5, drop), along(t + .012, w - 24.5, drop)], INK, 10)
+    tube = seg(.1, 1, 12, 17, color)
+    s.line_on(tube, [(BARREL * .12, -drop * .12 + 9.5, w - 3), (BARREL * .95, -drop * .95 + 12.5, w - 3)],
+              light(color, .45), 5)
+    seg(.42, .56, 22, 22, deep(color, .1))
+    seg(1, 1.1, 32, 34, shade(color, .15))
+
+
+def tank_scene(name):
+    (w, h), muzzles, color, stripe, depth, aim = TANKS[name]
+    camera = tank_camera(w, h)
+    mx = sum(m[0] for m in muzzles) / len(muzzles)
+    pose = Pose(camera, sheet_point(h, mx, muzzles[0][1]), depth, sheet_point(h, 0, 0, camera, aim))
+    drop = BARREL * math.tan(math.radians(ELEVATION))     # how far the hull sits below the muzzles
+    apart = (muzzles[-1][0] - muzzles[0][0]) / 2 * VIEW_SCALE * depth / FOCAL     # cm either side of the middle
+    sides = [0.0] if len(muzzles) == 1 else [-apart, apart]
+    k = 1.0 + .25 * (len(muzzles) - 1)                                            # the twin turret is wider
+    dark, paint = deep(color, .35), color
+
+    level = pose.shifted(0, -drop, 0)                     # the hull and turret, level below the barrels
+    hull, turret = Scene(level), Scene(level)
+    # hull: the deck, engine grilles, and the tracks with their fenders either side
+    deck = hull.box(420, 1300, -150, -95, -200 * k, 200 * k, shade(paint, .1))
+    for i in range(6):
+        u = 860 + i * 60
+        hull.line_on(deck, [(u, -95, -120 * k), (u, -95, 120 * k)], dark, 8)
+    for side in (-1, 1):
+        track = hull.box(360, 1300, -190, -110, side * 200 * k, side * 262 * k, '#3f3946', front=(20, 0))
+        for i in range(20):
+            u = 380 + i * 46
+            hull.line_on(track, [(u, -110, side * 204 * k), (u, -110, side * 258 * k)], '#221c28', 9)
+        hull.box(400, 1300, -112, -98, side * 196 * k, side * 266 * k, shade(paint, .2))
+    for u in (980, 1120):                                                         # spare fuel drums
+        hull.tube(u, u + 110, -60, 150 * k, 28, 28, '#5a5046', sides=14)
+
+    barrels = []
+    for w_ in sides:
+        b = Scene(pose)
+        gun_barrel(b, w_, drop, light(paint, .05))
+        barrels.append(b)
+
+    # the turret: a wide plan with a sloped front, hatches, a sight, smoke dischargers and a stowage box behind
+    plan = [(500, -90 * k), (500, 90 * k), (560, 170 * k), (820, 190 * k), (900, 150 * k), (900, -150 * k),
+            (820, -190 * k), (560, -170 * k)]
+    body = turret.slab(plan, -95, -20, shade(paint, .18))
+    roof = turret.slab([(u + 12, wv * .9) for u, wv in plan], -20, 18, paint)
+    if stripe:
+        turret.line_on(roof, [(600, 18.5, -150 * k), (600, 18.5, 150 * k)], stripe, 22)
+    turret.line_on(roof, [(760, 18.5, -160 * k), (760, 18.5, 160 * k)], deep(paint, .3), 6)
+    for i, (cu, cw, r) in enumerate(((590, -110, 38), (680, 40, 46), (830, -60, 40), (800, 130, 34))):
+        blot = [(cu + r * 1.6 * math.cos(a), 18.5, (cw + r * math.sin(a) * (1 + .3 * math.sin(3 * a + i))) * k)
+                for a in [j * math.pi / 6 for j in range(12)]]
+        turret.patch_on(roof, blot, mix(paint, '#4a3a2a', .32))                # camouflage
+    for j in range(3):                                                            # periscopes at the front
+        turret.box(545, 560, 18, 30, (-40 + j * 40) * k - 12, (-40 + j * 40) * k + 12, '#2e2c38')
+    for side in (-1, 1):                                                          # roof plate seams
+        turret.line_on(roof, [(540, 18.5, side * 120 * k), (890, 18.5, side * 120 * k)], deep(paint, .25), 5)
+    turret.line_on(roof, [(905, 18.5, -150 * k), (905, 18.5, 150 * k)], light(paint, .4), 6)
+    turret.line_on(body, [(900.5, -60, -140 * k), (900.5, -60, 140 * k)], deep(paint, .3), 6)
+    for w_ in sides:
+        turret.box(470, 540, -40, 40, w_ - 58, w_ + 58, shade(paint, .1))           # mantlet
+    turret.limb((730, 18, -70 * k), (730, 46, -70 * k), 44, 40, shade(paint, .08), sides=18)   # cupola
+    lid = turret.limb((730, 46, -70 * k), (730, 54, -70 * k), 36, 36, paint, sides=18)
+    turret.line_on(lid, [(704, 54.5, -70 * k), (756, 54.5, -70 * k)], deep(paint, .3), 6)
+    turret.limb((760, 18, 85 * k), (760, 30, 85 * k), 30, 30, shade(paint, .08), sides=16)     # loader's hatch
+    turret.box(690, 720, 54, 78, -82 * k, -58 * k, '#3a3846')                       # machine gun on the cupola
+    turret.tube(600, 700, 68, -70 * k, 3.5, 4.5, '#2a2830', sides=8)
+    turret.box(700, 716, 58, 70, -94 * k, -82 * k, '#6a5a3a')
+    sight = turret.box(600, 660, 18, 58, 40 * k, 100 * k, '#3a3846')
+    turret.disc_on(sight, 600, 38, 70 * k, 14, GLASS)
+    for side in (-1, 1):
+        for j in range(3):
+            turret.tube(560, 600, -4 + j * 16, side * (150 * k - j * 6), 6, 6, '#4a4450', sides=10)
+    turret.box(905, 990, -80, 10, -140 * k, 140 * k, deep(paint, .15))               # stowage bin
+    turret.limb((860, 18, 160 * k), (840, 260, 175 * k), 1.8, 1.2, INK, sides=6)     # aerial
+    turret.limb((840, 255, 175 * k), (840, 262, 175 * k), 5, 5, '#ff5a3a', sides=8)
+    return hull, barrels, turret
 
 
 def tank_document(name):
-    (w, h), muzzles, color, stripe = TANKS[name]
-    W, H = w * S, h * S
-    mx = sum(m[0] for m in muzzles) / len(muzzles) * S
-    tx, ty = mx + LEAN + 40, H - 430         # the turret's centre
-    vp = (mx, -700)                          # where the hull's lines meet, far ahead
-    half = 760 if len(muzzles) == 1 else 820
-    bl, br = (tx - half, H + 30), (tx + half, H + 30)
-    tl, tr = lerp(bl, vp, .36), lerp(br, vp, .36)
-    deck = D(poly([bl, tl, tr, br]), shade(color, .25),
-             ''.join(stroke(f'M{lerp(bl, br, k / 10)[0]:.1f},{H}L{lerp(tl, tr, k / 10)[0]:.1f},{tl[1]:.1f}', deep(color, .4), 5)
-                     for k in range(3, 8)) +
-             stroke(f'M{lerp(bl, tl, .3)[0]:.1f},{lerp(bl, tl, .3)[1]:.1f}H{lerp(br, tr, .3)[0]:.1f}', deep(color, .3), 6),
-             size=2)
-    tracks = ''
-    for side in (-1, 1):
-        outer0, outer1 = (tx + side * (half + 200), H + 30), lerp((tx + side * (half + 200), H + 30), vp, .36)
-        inner0, inner1 = (bl if side < 0 else br), (tl if side < 0 else tr)
-        links = ''.join(stroke(f'M{lerp(inner0, inner1, k / 14)[0]:.1f},{lerp(inner0, inner1, k / 14)[1]:.1f}L'
-                               f'{lerp(outer0, outer1, k / 14)[0]:.1f},{lerp(outer0, outer1, k / 14)[1]:.1f}',
-                               '#221c28', 10) for k in range(1, 14))
-        tracks += D(poly([inner0, inner1, outer1, outer0]), '#3f3946', links, size=2)
-        fender = poly([inner1, outer1, lerp(outer1, outer0, .12), lerp(inner1, inner0, .12)])
-        tracks += D(fender, shade(color, .1), size=2)
-    turret_top = [(tx - 380, ty + 150), (tx - 430, ty - 30), (tx - 250, ty - 190), (tx + 250, ty - 190),
-                  (tx + 430, ty - 30), (tx + 380, ty + 150)]
-    if len(muzzles) > 1:
-        turret_top = [(x + (60 if x > tx else -60), y) for x, y in turret_top]
-    rear = [turret_top[0], turret_top[-1], (turret_top[-1][0] - 30, ty + 230), (turret_top[0][0] + 30, ty + 230)]
-    stripes = band(tx - 420, tx + 420, ty + 60, 26, stripe) if stripe else ''
-    turret = (D(round_poly(rear, 14), shade(color, .35),
-                ''.join(rect(tx - 300 + k * 120, ty + 170, 90, 40, deep(color, .45)) for k in range(5)), size=2) +
-              D(round_poly(turret_top, 24), color,
-                band(tx - 300, tx + 300, ty - 170, 16, light(color, .35), .7) + stripes +
-                stroke(f'M{tx - 360},{ty + 110}H{tx + 360}', deep(color, .3), 5), size=2) +
-              D(circle_d(tx + 200, ty + 10, 78), shade(color, .2),
-                circle(tx + 200, ty + 10, 56, deep(color, .25)) + rect(tx + 150, ty - 4, 100, 14, '#3a4a5a'), size=2) +
-              D(rrect(tx - 230, ty - 10, 150, 96, 30), shade(color, .15),
-                circle(tx - 155, ty + 38, 14, deep(color, .4)), size=2) +
-              stroke(f'M{tx + 200},{ty - 40}L{tx + 120},{ty - 200}', INK, 16, stroke_linecap='round') +
-              stroke(f'M{tx + 200},{ty - 40}L{tx + 120},{ty - 200}', '#4a4450', 7, stroke_linecap='round') +
-              stroke(f'M{tx + 330},{ty + 40}L{tx + 380},{ty - 320}', INK, 6) + circle(tx + 380, ty - 320, 9, '#ff5a3a'))
-    tubes, mantlets = '', ''
-    for i, (x, y) in enumerate(muzzles):
-        x, y = x * S, H - y * S
-        base = (x + LEAN, ty - 150)
-        tubes += g(barrel(x, y, base[0], base[1] + 60, light(color, .05)), filter=soft_shadow(3, 8, 5, INK, .4),
-                   id='barrel' if i == len(muzzles) - 1 else 'barrel2')
-        mantlets += D(rrect(base[0] - 90, base[1] - 40, 180, 90, 30), shade(color, .1),
-                      band(base[0] - 70, base[0] + 70, base[1] - 34, 10, light(color, .3), .7), size=2)
-    ground = g(tracks, deck, id='deck')
-    body = g(turret, mantlets, filter=soft_shadow(3, 8, 5, INK, .45), id='hull')
-    return document(W, H, ground, tubes, body, corners(W, H))
+    (w, h), muzzles, *_ = TANKS[name]
+    hull, barrels, turret = tank_scene(name)
+    shadow = soft_shadow(4, 12, 7, INK, .45)
+    parts = [g(hull.render(), id='deck')]
+    for i, b in enumerate(barrels):
+        parts.append(g(b.render(), filter=shadow, id='barrel' if i == len(barrels) - 1 else 'barrel2'))
+    parts.append(g(turret.render(), filter=shadow, id='hull'))
+    return document(w * S, h * S, *parts, corners(w * S, h * S))
 
 
 # ---- side views and icons -------------------------------------------------------------------------------------

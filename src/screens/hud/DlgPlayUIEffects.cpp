@@ -1,0 +1,137 @@
+// The display's feedback to the battle: the headshot combo with its fire-power bonus, the crosshair's target
+// state and recoil pulse, the weapon icon, and the hurt sound.
+#include "battle/Battle.h"
+#include "battle/BattleEntity.h"
+#include "engine/Engine.h"
+#include "engine/action/Actions.h"
+#include "engine/scene/AssetCache.h"
+#include "engine/widget/ImageView.h"
+#include "platform/Random.h"
+#include "player/PropManager.h"
+#include "screens/hud/DlgPlayUI.h"
+#include "screens/hud/HudWidgets.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+namespace dl {
+
+using namespace hud;
+
+namespace {
+
+constexpr int kComboMilestones[] = {10, 20, 40, 60, 80, 100};
+constexpr int kComboCap = 100;
+
+/// The crosshair of a weapon by its name: its number among the pictures, none for a weapon not listed.
+int crosshairOf(const std::string& weapon) {
+    static const std::pair<const char*, int> kCrosshairs[] = {{"DE", 1},     {"M500", 1}, {"M4", 2},
+                                                              {"AUG", 2},    {"AWP", 3},  {"M82", 3},
+                                                              {"MGL140", 4}, {"XM25", 4}, {"TANK1", 5}};
+    for (const auto& [name, number] : kCrosshairs)
+        if (weapon == name)
+            return number;
+    return 0;
+}
+
+bool milestone(int count) {
+    for (int m : kComboMilestones)
+        if (m == count)
+            return true;
+    return false;
+}
+
+} // namespace
+
+void DlgPlayUI::Combo(int headshots, int bonus, int countdown) {
+    if (!comboPanel_)
+        return;
+    if (headshots <= 0) {
+        ComboNum = 0;
+        comboPanel_->setVisible(false);
+        setShown(comboPower_, false);
+        setShown(need("Label_FirePower"), false);
+        return;
+    }
+    if (headshots > ComboNum) {
+        playSound("sounds/headshot.mp3");
+        comboPanel_->setVisible(true);
+        ComboNum = headshots;
+        setText(comboNum_, fmt::format("连续爆头  {}", headshots));
+        comboNum_->stopAllActions();
+        comboNum_->setScale(1);
+        comboNum_->runAction(act::sequence(act::scaleTo(0.05, 1.5f), act::scaleTo(0.05, 1.f)));
+        setShown(need("Label_COMBO"), false);
+        setText(comboPower_, fmt::format("火力 +{}%", bonus));
+        // The bonus zooms in at each milestone of a combo, and stays until the combo ends.
+        if (headshots < kComboCap && milestone(headshots)) {
+            setText(comboPower_, fmt::format("火力 + {}%", bonus));
+            comboPower_->stopAllActions();
+            comboPower_->setVisible(true);
+            comboPower_->setScale(10);
+            comboPower_->setOpacity(0);
+            comboPower_->runAction(
+                act::sequence(act::delay(0.1), act::spawn(act::scaleTo(0.3, 0.65f), act::fadeIn(0.3))));
+        }
+    }
+    setPercent(comboBar_, countdown);
+}
+
+void DlgPlayUI::initAim() {
+    Hero* weapon = battle_.controller().get_hero();
+    auto idle = need("Image_Aim1"), target = need("Image_Aim2");
+    if (!weapon) {
+        setShown(idle, false);
+        setShown(target, false);
+        return;
+    }
+    setShown(idle, true);
+    // A weapon outside the list keeps the crosshair of the one before.
+    if (const int n = crosshairOf(weapon->name); n > 0) {
+        if (auto image = std::dynamic_pointer_cast<ImageView>(idle))
+            image->setPicture(services_.engine.assets(), fmt::format("CUI/NewUI/Fight/Aim/GunAim{}.png", n));
+        if (auto image = std::dynamic_pointer_cast<ImageView>(target))
+            image->setPicture(services_.engine.assets(),
+                              fmt::format("CUI/NewUI/Fight/Aim/GunAim{0}_{0}.png", n));
+    }
+    setShown(target, false);
+    if (auto icon = std::dynamic_pointer_cast<ImageView>(need("Image_ChangeGun"))) {
+        const std::string picture = "CUI/NewUI/Weapon/" + weapon->name + ".png";
+        icon->setScale(1);
+        icon->setPicture(services_.engine.assets(), picture);
+        icon->setScale(std::min(1.f, 56 / std::max(1.f, icon->contentSize().width)));
+    }
+}
+
+void DlgPlayUI::ChangeAim(int state) {
+    setShown(need("Image_Aim1"), state != 1);
+    setShown(need("Image_Aim2"), state == 1);
+}
+
+void DlgPlayUI::AimEff() {
+    for (const char* name : {"Image_Aim1", "Image_Aim2"})
+        if (auto aim = need(name)) {
+            aim->stopAllActions();
+            aim->setScale(1);
+            aim->runAction(act::sequence(act::scaleTo(0.07, 1.4f), act::scaleTo(0.03, 1.f)));
+        }
+}
+
+void DlgPlayUI::setButtonVisibled(bool visible) {
+    for (const char* name : {"Button_Boom", "Button_MedicalBox", "Button_ReloadBullet", "Button_Fire"})
+        setShown(need(name), visible);
+}
+
+void DlgPlayUI::PlayInjuredEff() {
+    Hero* weapon = battle_.controller().get_hero();
+    const bool shielded =
+        weapon && weapon->haveArmor > 0 && std::floor(services_.props->number("Int_Armor_Value")) > 0;
+    if (shielded) {
+        playSound("sounds/Shield_hurt1.mp3");
+        return;
+    }
+    playSound(fmt::format("sounds/injuredSound{}.mp3", battle_.context().decoration.range(1, 4)));
+}
+
+} // namespace dl
