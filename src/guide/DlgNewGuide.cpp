@@ -32,6 +32,8 @@ constexpr int kAboveWindows = 100;
 constexpr const char* kRoleImage = "CUI/NewUI/Guide/guide_renwu_gang.png";
 constexpr const char* kFingerImage = "CUI/NewUI/Guide/guide_shou.png";
 constexpr int kArmatureZ = 3;
+/// The least room between a hint box and the screen's edge.
+constexpr float kEdge = 8;
 constexpr const char* kGuideFont = "CUI/fonts/FZZDH_25.fnt";
 /// The default box is 420 wide; the hint wraps short of its rounded ends.
 constexpr float kWrapWidth = 420 - 110;
@@ -156,6 +158,22 @@ void DlgNewGuide::onhide(std::function<void()> callback) {
     Dlgbase::onhide(std::move(callback));
 }
 
+std::optional<Vec2> DlgNewGuide::pointsAt() const {
+    if (!isBeShowing())
+        return std::nullopt;
+    std::optional<Vec2> pointer;
+    if (animation_ && animation_->visibleInTree())
+        pointer = animation_->parent()->toWorld(animation_->position());
+    // The pointing hand shows the spot within the lit hole; without a hand, the hole's middle is the spot.
+    if (mask_ && holeCentre_)
+        return pointer && mask_->inHole(*pointer) ? pointer : holeCentre_;
+    if (role_ && role_->visibleInTree()) {
+        const Rect b = role_->boundingBox();
+        return role_->parent()->toWorld({b.x + b.width / 2, b.y + b.height / 2});
+    }
+    return pointer;
+}
+
 std::optional<Rect> DlgNewGuide::hintBounds() const {
     if (!textBox_ || !textBox_->visibleInTree())
         return std::nullopt;
@@ -188,6 +206,7 @@ void DlgNewGuide::allUnVisible() {
 }
 
 void DlgNewGuide::removeMask() {
+    holeCentre_.reset();
     if (mask_) {
         mask_->destroy();
         mask_.reset();
@@ -264,10 +283,16 @@ void DlgNewGuide::applyMask(const GuideElement& e) {
     const bool circle = e.gtype == "maskRect";
     mask_ = Mask::create(services_.engine.touches(),
                          ColorLayer::create({0, 0, 0, circle ? kCircleShade : kPolygonShade}));
-    if (circle)
+    if (circle) {
         mask_->drawCircle(e.points.back(), static_cast<float>(e.r.value_or(kDefaultRadius)));
-    else
+        holeCentre_ = e.points.back();
+    } else {
         mask_->drawPolygon(e.points);
+        Vec2 sum{0, 0};
+        for (Vec2 p : e.points)
+            sum += p;
+        holeCentre_ = sum / static_cast<float>(e.points.size());
+    }
     maskHolder_->addChild(mask_->clip());
     target_ = e.target;
     bindClickJump();
@@ -298,10 +323,10 @@ void DlgNewGuide::applyText(const GuideElement& e) {
     text_->setString(e.text);
     const Size label = text_->contentSize();
     const Size box{std::max(300.0f, label.width * 1.5f), label.height + 30};
-    // Keep the whole hint on screen whatever the script says.
+    // Keep the whole hint on screen, clear of its edges, whatever the script says.
     Vec2 at = e.points.empty() ? Vec2{0, 0} : e.points.front();
-    at.x = std::clamp(at.x, 0.0f, Engine::kDesignSize.width - box.width);
-    at.y = std::clamp(at.y, 0.0f, Engine::kDesignSize.height - box.height);
+    at.x = std::clamp(at.x, kEdge, Engine::kDesignSize.width - kEdge - box.width);
+    at.y = std::clamp(at.y, kEdge, Engine::kDesignSize.height - kEdge - box.height);
     textBox_->setContentSize(box);
     textBox_->setPosition(at);
     text_->setPosition(at.x + box.width / 2, at.y + box.height / 2);

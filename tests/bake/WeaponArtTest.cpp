@@ -177,6 +177,9 @@ TEST(WeaponArt, theArmouryShowsEveryGunAtEveryLevel) {
             ASSERT_TRUE(movement) << name;
             EXPECT_GE(movement->duration, 25) << name << " stops at frame 25 as a still picture";
         }
+        // the prompt box's weapon view names its movement by the gun's id, which runs past the four levels
+        EXPECT_TRUE(data.movement(record["name"].get<std::string>() + "-" + id))
+            << "weapon view of gun " << id;
     }
 }
 

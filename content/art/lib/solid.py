@@ -235,6 +235,10 @@ class Scene:
         """A seam or stripe along model points, drawn over `solid`."""
         solid.details.append(('line', [self.pose.world(*p) for p in points], color, width))
 
+    def patch_on(self, solid, points, color):
+        """A flat shape through model points, painted over `solid`: camouflage, plates, decals."""
+        solid.details.append(('patch', [self.pose.world(*p) for p in points], color, 0))
+
     def disc_on(self, solid, u, v, w, r, color, near=False, glow=None):
         """A round spot in the plane across u (a bore, a lens, a chamber), drawn over `solid` when that end shows."""
         ring = [(u, v + r * math.cos(a), w + r * math.sin(a)) for a in _angles(14)]
@@ -291,6 +295,9 @@ class Scene:
             if detail[0] == 'line':
                 _, points, color, w = detail
                 out += stroke(poly(self._project(points), closed=False), color, w)
+            elif detail[0] == 'patch':
+                _, points, color, _ = detail
+                out += path(poly(self._project(_clip_near(points))), color)
             else:
                 _, ring, color, near, glow = detail
                 centre = _mean(ring)

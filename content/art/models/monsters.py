@@ -611,8 +611,11 @@ def monster8():
                          for x, y, k in ((-80, 170, -3), (-20, 206, -1), (40, 212, 1), (100, 184, 3)))
         lip = sk('M-124,-70Q14,-40 150,-88', deep(color, .55), 10) + sk('M-124,-72Q14,-42 150,-90', '#d0702e', 2.5)
         crown = rim(d, 7, DUSK, (0.15, -1), .75)
-        return {'shell': g(spikes + cel(d, color, plates + light_fall + moss + rust) + crown + lip,
-                           transform='translate(-3 0) scale(.93 1)')}
+        # the lip of the shell passes in front of the carrier's chest; its hands hook over it
+        lip += stroke('M-112,-66Q14,-38 140,-82', light(color, .25), 2, stroke_linecap='round', stroke_opacity='.8')
+        return {'shell': g(spikes + cel(d, color, plates + light_fall + moss + rust) + crown,
+                           transform='translate(-3 0) scale(.93 1)'),
+                'lip': g(lip, transform='translate(-3 0) scale(.93 1)')}
     look['extra'] = shell
     return look
 
@@ -715,8 +718,9 @@ def bird():
 
 
 def bird_sheet():
-    body = ''.join(g(markup, id=name, transform='translate(350 460)') for name, markup in bird().items())
-    return document(700, 500, body)
+    # at twice its size, like every part that is shown enlarged: the bird dives right into the player's face
+    body = ''.join(g(markup, id=name, transform=f'translate(700 920) scale({SCALE})') for name, markup in bird().items())
+    return document(1400, 1000, body)
 
 
 # ---- helmets and shields, worn over the walkers' heads by one shared armature --------------------------

@@ -545,6 +545,19 @@ def yard(rng):
     a = p.pt(2500, 0, 2.2)
     out.append(sc.fire_barrel(a[0], a[1], 4 / 2.2, seed=12))
     out.append(sc.embers(rng, a[0], a[1] - 300, 120, 180, 16))
+    # near the player only flat things: spare rails and fishplates, oil, a dropped lantern, loose ballast
+    for x0, z0, z1 in ((-1250, 1.15, 1.9), (1150, 1.2, 2.4)):
+        out.append(sc.street_lines(p, [x0], z0=z0, z1=z1, color='#2a2230', width=26, opacity=1) +
+                   sc.street_lines(p, [x0 - 8], z0=z0, z1=z1, color='#d8a878', width=8, opacity=.7))
+    for z, x in ((1.5, -300), (2.6, 2100), (1.3, 2600)):
+        a = p.pt(x, 0, z)
+        out.append(ellipse(a[0], a[1], 260 / z, 46 / z, '#120e18', opacity=.4) +
+                   ellipse(a[0] - 60 / z, a[1] - 8 / z, 70 / z, 8 / z, '#8a6aa0', opacity=.25))
+    a = p.pt(-2000, 0, 1.6)
+    out.append(contact_shadow(a[0], a[1] + 6, 70, 16, .6) +
+               g(rect(-40, -50, 80, 50, '#c89030', stroke=INK, stroke_width=4) + rect(-30, -44, 60, 30, '#ffe2a0') +
+                 stroke('M-30,-58q30,-30 60,0', INK, 5), transform=f'translate({a[0]:.0f} {a[1]:.0f}) rotate(-78)'))
+    out.append(litter(p, rng, 120, 2600, 1.15, 10, stones=('#6a5e66', '#5d4f60', '#7a6a70')))
     out.append(light_pool(1024, 500, 600, 70, '#ff9a3a', .45))
     out.append(sc.foreground_shade(760, H, opacity=.6))
     out.append(g(props.weeds(rng, 60, H, 280) + props.weeds(rng, 1990, H, 260), filter=blur(3)))
@@ -615,6 +628,14 @@ def works_front(rng):
                                 fog_far=24))
         for y, r in ((300, 30), (380, 22), (1500, 44)):
             out.append(pipe_run(p, x - side * 40, y, 1, 6, r))
+        out.append(sc.hazard_band(p, x, 0, 110, 1, 6, fog_far=24))
+        # workshop numbers stencilled across the shutters, and the glow of the fire drums on the walls
+        for k, (za, zb) in enumerate(((2.2, 3.4), (3.8, 5.6))):
+            out.append(sc.wall_text(p, x, 600, 900, za, zb, f'{k * 2 + (3 if side < 0 else 4)}号',
+                                    fill='#e8d8b0', outline=0, opacity=.55))
+    for z, x in ((2.2, -1450), (4.6, 1450), (6.5, -1400)):
+        a = p.pt(-1700 if x < 0 else 1700, 700, z)
+        out.append(light_pool(a[0], a[1], 420 / z, 700 / z, '#ff9a3a', .4))
     # a pipe bridge over the lane
     z = 5.8
     a, b = p.pt(-1700, 3400, z), p.pt(1700, 3150, z)

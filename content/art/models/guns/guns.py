@@ -19,8 +19,8 @@ import math
 import sys
 
 from palette import INK, GOLD, GOLD_DEEP, RARITY, mix, shade, light, deep
-from svg import document, write, g, path, stroke, rect, circle, ellipse, translate, rotate, scale
-from shapes import round_poly, rrect, circle_d, ellipse_d, poly
+from svg import document, write, g, path, stroke, rect, circle, ellipse
+from shapes import round_poly, rrect
 from part import part
 from filters import soft_shadow, glow
 from solid import Camera, Pose, Scene, rounded
@@ -246,7 +246,7 @@ SCREEN_W, VIEW_SCALE = 1136, 1.3     # the battle shows a weapon's box at this s
 CROSSHAIR = (568, 320)
 FOCAL = 811                           # screen pixels: a 70 degree view across the screen
 
-GLOVE, GLOVE_DARK = '#3b3340', '#2a2430'
+GLOVE, GLOVE_DARK = '#8a6a4a', '#634a36'
 SLEEVE = '#55663c'
 
 # name: (drawing, canvas in armature units, muzzle point in armature units, muzzle depth in cm,
@@ -255,11 +255,11 @@ GUNS = {
     'DE': ('pistol', (620, 330), (294, 172), 72, (-150, 60), -12),
     'M500': ('revolver', (620, 340), (294, 172), 76, (-150, 60), -12),
     'M4': ('carbine', (640, 360), (221, 182), 122, (-210, 70), -14),
-    'AUG': ('bullpup', (700, 380), (281, 202), 104, (-210, 70), -14),
+    'AUG': ('bullpup', (700, 380), (281, 202), 122, (-210, 70), -14),
     'AWP': ('sniper', (640, 360), (221, 182), 134, (-210, 70), -14),
     'M82': ('anti_materiel', (640, 370), (221, 182), 140, (-210, 70), -14),
     'MGL140': ('launcher', (640, 360), (221, 182), 114, (-210, 70), -14),
-    'XM25': ('airburst', (640, 370), (221, 182), 116, (-210, 70), -14),
+    'XM25': ('airburst', (640, 370), (221, 182), 128, (-210, 70), -14),
 }
 
 
@@ -360,13 +360,17 @@ def held_pistol(s, level=1):
     s.box(18, 26, -5, -1.5, -1.6, 1.6, frame)                                # dust cover
     s.prism([(17, -1.5), (20, -1.5), (22, -4), (24, -4.5), (26, -1.5), (23, -1.5)], -.4, .4, frame)
     s.prism([(22, -2), (27, -2), (30, -14), (24.5, -14.5)], -1.8, 1.8, frame)  # grip
-    slide = s.box(0, 26, -1.5, 2.6, -1.7, 1.7, steel, front=(.2, .3))
-    s.line_on(slide, [(17, 2.6, -1.1), (25, 2.6, -1.1)], light(steel, .5), 2)
-    for k in range(5):
-        s.line_on(slide, [(19 + k * 1.4, -1, -1.72), (19 + k * 1.4, 2.2, -1.72)], deep(steel, .5), 2.5)
-    s.box(1, 2.4, 2.6, 3.6, -.35, .35, frame)                                # front sight
-    s.moving = [lambda t: t.box(24, 26, 2.6, 4.0, -1.3, 1.3, frame),         # rear sight and hammer
-                lambda t: t.box(25.5, 27.2, 0, 2.2, -.6, .6, '#22202a')]
+    s.box(25.5, 27.2, 0, 2.2, -.6, .6, '#22202a')                              # hammer
+
+    def slide(t):
+        """The slide, which rides back over the frame on every shot."""
+        top = t.box(0, 26, -1.5, 2.6, -1.7, 1.7, steel, front=(.2, .3))
+        t.line_on(top, [(17, 2.6, -1.1), (25, 2.6, -1.1)], light(steel, .5), 2)
+        for k in range(5):
+            t.line_on(top, [(19 + k * 1.4, -1, -1.72), (19 + k * 1.4, 2.2, -1.72)], deep(steel, .5), 2.5)
+        t.box(1, 2.4, 2.6, 3.6, -.35, .35, frame)                            # front sight
+        t.box(24, 26, 2.6, 4.0, -1.3, 1.3, frame)                            # rear sight
+    s.moving = [slide]
     hands(s, (26, -7.5, 1.2), (23.5, -10, -2.2), .75)
 
 
@@ -420,12 +424,14 @@ def held_bullpup(s, level=1):
     olive, black = finish('#7b8a3c', level), '#2a2830'
     s.tube(0, 4, 0, 0, 1.2, 1.2, black, bore=.5)
     s.tube(4, 20, 0, 0, .9, 1.0, black)
-    shell = s.prism(rounded([(20, 1.5), (64, 1.8), (67, -2), (66, -6), (44, -6), (40, -3), (24, -3), (20, -1.5)], 2.5),
+    shell = s.prism(rounded([(20, 1.5), (58, 1.8), (60, -2), (59, -6), (44, -6), (40, -3), (24, -3), (20, -1.5)], 3),
                     -2.8, 2.8, olive)
-    s.line_on(shell, [(24, 1, -2.82), (62, 1.3, -2.82)], light(olive, .4), 3)
+    s.line_on(shell, [(24, 1, -2.82), (56, 1.3, -2.82)], light(olive, .4), 3)
     s.prism([(26, -3), (30, -3), (31, -14), (27, -14)], -1.4, 1.4, olive)          # fore grip
     s.prism([(36, -5), (42, -5), (43, -11), (37, -12), (37, -8)], -1.2, 1.2, olive)  # trigger guard front
-    s.prism([(46, -5), (52, -5), (53, -18), (47, -18)], -1.5, 1.5, mix(black, '#8aa0b0', .3))
+    mag = s.prism([(46, -5), (51, -5), (51.5, -12), (46.5, -12)], -1.3, 1.3, '#7f9db0')  # see-through magazine
+    for k in range(3):
+        s.line_on(mag, [(47, -7 - k * 2, -1.32), (50.6, -7 - k * 2, -1.32)], GOLD_DEEP, 4)
     scope = s.tube(34, 58, 6.0, 0, 2.2, 2.4, olive)
     s.box(38, 54, 1.6, 4.2, -1.6, 1.6, olive)
     s.disc_on(scope, 58, 6.0, 0, 1.6, GLASS, near=True)
@@ -501,13 +507,15 @@ def held_airburst(s, level=1):
     body = s.prism(rounded([(6, 2.5), (46, 3), (56, 1), (58, -6), (20, -6), (8, -3)], 2.5), -3.4, 3.4, sand)
     s.line_on(body, [(10, .5, -3.42), (52, .5, -3.42)], deep(sand, .3), 4)
     s.line_on(body, [(10, 2.4, -3.42), (44, 2.8, -3.42)], light(sand, .4), 3)
+    for k in range(4):                                                             # vents along the side
+        s.line_on(body, [(30 + k * 5, -2.5, -3.42), (32 + k * 5, -2.5, -3.42)], deep(sand, .5), 5)
     s.prism([(22, -6), (27, -6), (28, -16), (23, -16)], -1.5, 1.5, black)
     s.prism([(40, -6), (46, -6), (47, -14), (41, -14)], -1.6, 1.6, black)
     sight = s.box(18, 36, 3, 11, -3.2, 3.2, black, front=(.4, .4))
     s.disc_on(sight, 36.01, 7.8, -1, 1.6, GLASS, near=True)
     s.line_on(sight, [(24, 11, -2.4), (33, 11, -2.4)], '#6cff8a', 4)
     s.line_on(sight, [(24, 11, -.4), (30, 11, -.4)], '#ff8a3a', 4)
-    s.prism(rounded([(56, 0), (76, -1), (78, -9), (57, -6)], 1.5), -2.4, 2.4, black)   # stock
+    s.prism(rounded([(56, -.5), (70, -1.5), (71, -7), (57, -5.5)], 1.5), -2, 2, black)   # stock
     s.moving = [lambda t: t.box(52, 55, 1.5, 3.5, -4.2, -3.4, black)]
     hands(s, (45, -10, 1.3), (25.5, -11, -1.4))
 
@@ -628,6 +636,12 @@ def tank_scene(name):
     if stripe:
         turret.line_on(roof, [(600, 18.5, -150 * k), (600, 18.5, 150 * k)], stripe, 22)
     turret.line_on(roof, [(760, 18.5, -160 * k), (760, 18.5, 160 * k)], deep(paint, .3), 6)
+    for i, (cu, cw, r) in enumerate(((590, -110, 38), (680, 40, 46), (830, -60, 40), (800, 130, 34))):
+        blot = [(cu + r * 1.6 * math.cos(a), 18.5, (cw + r * math.sin(a) * (1 + .3 * math.sin(3 * a + i))) * k)
+                for a in [j * math.pi / 6 for j in range(12)]]
+        turret.patch_on(roof, blot, mix(paint, '#4a3a2a', .32))                # camouflage
+    for j in range(3):                                                            # periscopes at the front
+        turret.box(545, 560, 18, 30, (-40 + j * 40) * k - 12, (-40 + j * 40) * k + 12, '#2e2c38')
     for side in (-1, 1):                                                          # roof plate seams
         turret.line_on(roof, [(540, 18.5, side * 120 * k), (890, 18.5, side * 120 * k)], deep(paint, .25), 5)
     turret.line_on(roof, [(905, 18.5, -150 * k), (905, 18.5, 150 * k)], light(paint, .4), 6)
