@@ -27,6 +27,7 @@
 #include "player/Server.h"
 #include "screens/hud/DlgPlayUI.h"
 #include "screens/stage/DlgGetReady.h"
+#include "screens/stage/DlgNewZombie.h"
 #include "screens/stage/DlgPause.h"
 #include "screens/stage/DlgProps.h"
 #include "screens/stage/DlgSceneLoading.h"
@@ -36,6 +37,7 @@
 #include "screens/stage/DlgUpgrade.h"
 #include "screens/stage/DlgWQPrompt.h"
 #include "screens/stage/DlgWeaponGiftBag.h"
+#include "screens/stage/StageWindows.h"
 #include "ui/DlgPromptBox.h"
 #include "ui/GameUIManager.h"
 
@@ -191,13 +193,14 @@ void Game::openScene() {
     ui_->add(std::make_unique<DlgPropPrompt>(ui_->services(), timers_));
     ui_->add(std::make_unique<DlgResurrectionGiftBag>(ui_->services()));
     ui_->add(std::make_unique<DlgWeaponGiftBag>(ui_->services()));
+    ui_->add(std::make_unique<DlgNewZombie>(ui_->services(), *battle_));
     ui_->add(std::make_unique<DlgSceneLoading>(ui_->services(), timers_));
     ui_->add(std::make_unique<DlgPause>(ui_->services(), *battle_));
     ui_->add(std::make_unique<DlgTask>(ui_->services(), battle_->tables().stages, timers_));
     ui_->add(std::make_unique<DlgGetReady>(ui_->services(), timers_));
     addRewardWindows(*ui_, screens);
     addArmouryWindows(*ui_, screens, *general_);
-    battleWindows_ = std::make_unique<TankBoarding>(*ui_);
+    battleWindows_ = std::make_unique<StageWindows>(*ui_);
     battle_->controller().setWindows(battleWindows_.get());
     logDebug("boot: event log");
     eventLog_->init();

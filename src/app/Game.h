@@ -40,7 +40,7 @@ class PropManager;
 class Renderer;
 class SaveStore;
 class SdkMgr;
-class TankBoarding;
+class BattleWindows;
 class Server;
 
 struct GameSetup {
@@ -168,7 +168,7 @@ private:
     std::unique_ptr<GuideManager> guide_;
     std::unique_ptr<GameUIManager> ui_;
     std::unique_ptr<Battle> battle_;
-    std::unique_ptr<TankBoarding> battleWindows_;
+    std::unique_ptr<BattleWindows> battleWindows_;
     std::shared_ptr<KeyListener> keyListener_;
     bool firstRun_ = false;
     bool quitRequested_ = false;

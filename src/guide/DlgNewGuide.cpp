@@ -156,6 +156,22 @@ void DlgNewGuide::onhide(std::function<void()> callback) {
     Dlgbase::onhide(std::move(callback));
 }
 
+std::optional<Vec2> DlgNewGuide::pointsAt() const {
+    if (!isBeShowing())
+        return std::nullopt;
+    std::optional<Vec2> pointer;
+    if (animation_ && animation_->visibleInTree())
+        pointer = animation_->parent()->toWorld(animation_->position());
+    // The pointing hand shows the spot within the lit hole; without a hand, the hole's middle is the spot.
+    if (mask_ && holeCentre_)
+        return pointer && mask_->inHole(*pointer) ? pointer : holeCentre_;
+    if (role_ && role_->visibleInTree()) {
+        const Rect b = role_->boundingBox();
+        return role_->parent()->toWorld({b.x + b.width / 2, b.y + b.height / 2});
+    }
+    return pointer;
+}
+
 std::optional<Rect> DlgNewGuide::hintBounds() const {
     if (!textBox_ || !textBox_->visibleInTree())
         return std::nullopt;
@@ -188,6 +204,7 @@ void DlgNewGuide::allUnVisible() {
 }
 
 void DlgNewGuide::removeMask() {
+    holeCentre_.reset();
     if (mask_) {
         mask_->destroy();
         mask_.reset();
@@ -264,10 +281,16 @@ void DlgNewGuide::applyMask(const GuideElement& e) {
     const bool circle = e.gtype == "maskRect";
     mask_ = Mask::create(services_.engine.touches(),
                          ColorLayer::create({0, 0, 0, circle ? kCircleShade : kPolygonShade}));
-    if (circle)
+    if (circle) {
         mask_->drawCircle(e.points.back(), static_cast<float>(e.r.value_or(kDefaultRadius)));
-    else
+        holeCentre_ = e.points.back();
+    } else {
         mask_->drawPolygon(e.points);
+        Vec2 sum{0, 0};
+        for (Vec2 p : e.points)
+            sum += p;
+        holeCentre_ = sum / static_cast<float>(e.points.size());
+    }
     maskHolder_->addChild(mask_->clip());
     target_ = e.target;
     bindClickJump();

@@ -55,6 +55,9 @@ public:
     const Node* animation() const { return animation_.get(); }
     const Node* animation2() const;
     bool eventWaiting() const { return static_cast<bool>(callOut_); }
+    /// Where the step asks the player to touch, as a player reads it: the spotlight's hole, else the role
+    /// picture, else the pointing armature; none on a step that points nowhere.
+    std::optional<Vec2> pointsAt() const;
     const StepScript* script() const;
     /// The target of the loaded step's spotlight, if it names one.
     const GuideTarget* target() const { return target_ ? &*target_ : nullptr; }
@@ -99,6 +102,7 @@ private:
     std::unique_ptr<Mask> mask_;
     std::shared_ptr<TouchListener> roleListener_;
     std::optional<GuideTarget> target_;
+    std::optional<Vec2> holeCentre_;
     int curStep_ = 0;
     bool clickJump_ = false;
     bool preview_ = false;

@@ -8,6 +8,7 @@
 #include "platform/SaveStore.h"
 #include "player/PropManager.h"
 #include "screens/rewards/DlgGiftBag.h"
+#include "screens/rewards/RewardItems.h"
 #include "ui/GameUIManager.h"
 #include "ui/UIButton.h"
 
@@ -26,9 +27,9 @@ struct GiftBag : ::testing::Test {
         game.boot();
         game.ui().add(std::make_unique<DlgGiftBag>(game.ui().services()));
     }
-    void offer(int row) {
+    void offer(int row, std::optional<GiftBagRecord> own = {}) {
         game.ui().show_window(WindowId::GiftBag,
-                              GiftBagData{row, [this](const std::string& r) { answers.push_back(r); }});
+                              GiftBagData{row, [this](const std::string& r) { answers.push_back(r); }, own});
         for (int i = 0; i < 48; ++i)
             game.step();
     }
@@ -39,21 +40,44 @@ struct GiftBag : ::testing::Test {
     }
 };
 
-TEST_F(GiftBag, ShowsOnlyTheListedItemsEachAtItsOwnPoint) {
+GiftBagRecord ownRow() {
     GiftBagRecord row;
     row.id = 7;
     row.getProp = {{Prop::Gold, 100, 0}, {Prop::Grenades, 3, 0}, {Prop::Diamonds, 7, 0}};
     row.Ruleout = {Prop::Gold, Prop::Diamonds};
     row.Point = {{-120, 40}, {0, 40}, {120, 40}};
+    row.GunID = 6;
+    return row;
+}
+
+TEST_F(GiftBag, ShowsOnlyTheListedItemsEachAtItsOwnPoint) {
+    const GiftBagRecord row = ownRow();
     const auto shown = DlgGiftBag::layOut(row, game.data());
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].slot, 0);
     EXPECT_EQ(shown[0].text, "x100");
     EXPECT_EQ(shown[1].slot, 2);
     EXPECT_EQ(shown[1].at, (Vec2{120, 40}));
-    EXPECT_EQ(shown[1].picture, game.data().getPropConfig(Prop::Diamonds).picture(0));
+    EXPECT_EQ(shown[1].picture, rewardItemPicture(game.data(), row.getProp[2]));
     EXPECT_EQ(DlgGiftBag::cardName(2), "Image_Background_sclb");
     EXPECT_EQ(DlgGiftBag::cardName(7), "Image_Background_xslb");
+}
+
+TEST_F(GiftBag, AnOwnRowStandsOnTheLastCardAndGrantsAllItsItems) {
+    const double gold = game.props().number("Label_Money"), grenades = game.props().number("Label_Grenades");
+    offer(0, ownRow());
+    Node& card = node("Image_Background_xslb");
+    EXPECT_TRUE(card.visible());
+    EXPECT_FALSE(node("Image_Background_czlb").visible());
+    int shown = 0;
+    for (const auto& child : card.children())
+        shown += child->name() == "Image_Node" && child->visible() ? 1 : 0;
+    EXPECT_EQ(shown, 2);
+    press("Button_OK");
+    // Shown or not, every item of the row is granted.
+    EXPECT_EQ(game.props().number("Label_Money"), gold + 100);
+    EXPECT_EQ(game.props().number("Label_Grenades"), grenades + 3);
+    EXPECT_EQ(answers, (std::vector<std::string>{"1"}));
 }
 
 TEST_F(GiftBag, ConfirmGrantsOnceAndATakenRowAnswersNoAtOnce) {

@@ -1,12 +1,18 @@
 // The baked weapon art against what the battle and the armoury need of it: each gun's and tank's armature
-// holds its muzzle point inside its box and returns to standing after a shot, explosive weapons fire their
-// second shell exactly once, the armoury shows every gun at every level, the shield has its three states and
-// the reload dial runs as long as the reload it shows; blasts, rings and teleports send the events that end
-// them.
+// holds its muzzle point inside its box, on the drawn muzzle, and returns to standing after a shot;
+// explosive weapons fire their second shell exactly once, the armoury shows every gun at every level, the
+// shield has its three states and the reload dial runs as long as the reload it shows; blasts, rings and
+// teleports send the events that end them.
 #include "bake/BakedArt.h"
+#include "bake/Image.h"
 #include "bake/Posing.h"
 
+#include <glm/mat3x3.hpp>
+
 #include <algorithm>
+#include <fstream>
+#include <map>
+#include <sstream>
 
 namespace dl {
 namespace {
@@ -80,6 +86,87 @@ TEST(WeaponArt, everyWeaponShootsFromItsMuzzleAndStandsAgain) {
     }
 }
 
+/// How opaque a baked picture is at one of its pixels (0 outside it).
+class PictureAlpha {
+public:
+    explicit PictureAlpha(nlohmann::json pictures) : pictures_(std::move(pictures)) {}
+
+    /// Calls `ink(x, y)` for every other pixel of a picture that is more than half opaque.
+    template <typename F> void eachInked(const std::string& name, F ink) {
+        const auto& size = pictures_["pictures"].at(name)["size"];
+        for (int y = 0; y < size[1].get<int>(); y += 2)
+            for (int x = 0; x < size[0].get<int>(); x += 2)
+                if (at(name, x, y) > 128)
+                    ink(x, y);
+    }
+
+    int at(const std::string& name, int x, int y) {
+        const auto& entry = pictures_["pictures"].at(name);
+        const auto& size = entry["size"];
+        if (x < 0 || y < 0 || x >= size[0].get<int>() || y >= size[1].get<int>())
+            return 0;
+        if (entry.contains("file"))
+            return pixel(entry["file"], x, y);
+        const auto& rect = entry["rect"];
+        const int px = x - entry["offset"][0].get<int>(), py = y - entry["offset"][1].get<int>();
+        if (px < 0 || py < 0 || px >= rect[2].get<int>() || py >= rect[3].get<int>())
+            return 0;
+        return pixel(pictures_["pages"][entry["page"].get<int>()], rect[0].get<int>() + px,
+                     rect[1].get<int>() + py);
+    }
+
+private:
+    int pixel(const std::string& file, int x, int y) {
+        auto [it, fresh] = images_.try_emplace(file);
+        if (fresh) {
+            std::ifstream in(test::kAssets / file, std::ios::binary);
+            std::stringstream bytes;
+            bytes << in.rdbuf();
+            it->second = bake::decodeImage(bytes.str());
+        }
+        return it->second.at(x, y)[3];
+    }
+
+    nlohmann::json pictures_;
+    std::map<std::string, bake::Image> images_;
+};
+
+TEST(WeaponArt, theMuzzlePointIsOnTheDrawnMuzzle) {
+    // The flash and the shell are placed at the muzzle point: it must fall on the barrel's ink, not beside
+    // it.
+    const auto pictures = bakedJson("pictures.json");
+    PictureAlpha alpha(pictures);
+    for (const auto& weapon : weapons()) {
+        SCOPED_TRACE(weapon.name);
+        const ArmatureData data = armature(weapon.model);
+        const auto parts = bake::poseParts(data, nullptr, 0, [&](const std::string& picture) {
+            const auto& size = pictures["pictures"].at(picture)["size"];
+            return glm::vec2(size[0].get<float>(), size[1].get<float>());
+        });
+        const glm::vec2 muzzle = bake::partBounds(parts).first + glm::vec2(weapon.muzzleX, weapon.muzzleY);
+        int ink = 0;
+        for (const auto& part : parts) {
+            const glm::vec3 p = glm::inverse(part.transform) * glm::vec3(muzzle, 1);
+            ink = std::max(ink, alpha.at(part.picture, static_cast<int>(p.x), static_cast<int>(p.y)));
+        }
+        EXPECT_GT(ink, 128);
+        if (weapon.pellets == 0 && weapon.name.rfind("TANK", 0) == 0)
+            continue; // a tank's turret spreads wider than its barrels reach
+        // A gun is held at the bottom right of its box and points away from there: nothing drawn reaches
+        // further that way than its muzzle, give or take the bore's own width.
+        const glm::vec2 holder = {bake::partBounds(parts).second.x, bake::partBounds(parts).first.y};
+        const glm::vec2 away = glm::normalize(muzzle - holder);
+        float reach = 0;
+        for (const auto& part : parts) {
+            alpha.eachInked(part.picture, [&](int x, int y) {
+                const glm::vec3 p = part.transform * glm::vec3(x, y, 1);
+                reach = std::max(reach, glm::dot(glm::vec2(p) - holder, away));
+            });
+        }
+        EXPECT_LT(reach - glm::dot(muzzle - holder, away), 40) << "the gun reaches past its muzzle point";
+    }
+}
+
 TEST(WeaponArt, theArmouryShowsEveryGunAtEveryLevel) {
     const ArmatureData data = armature("weapons");
     const auto guns = bakedJson("data/guns.json");
@@ -90,6 +177,9 @@ TEST(WeaponArt, theArmouryShowsEveryGunAtEveryLevel) {
             ASSERT_TRUE(movement) << name;
             EXPECT_GE(movement->duration, 25) << name << " stops at frame 25 as a still picture";
         }
+        // the prompt box's weapon view names its movement by the gun's id, which runs past the four levels
+        EXPECT_TRUE(data.movement(record["name"].get<std::string>() + "-" + id))
+            << "weapon view of gun " << id;
     }
 }
 

@@ -31,9 +31,13 @@ constexpr float kLowFirst = 0.5f;
 constexpr float kThrownThreat = 900;
 constexpr float kRingThreat = 2000;
 constexpr float kPickupWait = -600;
+// Crates and trucks pay, but a walker up to that many screen units farther from the crosshair comes first:
+// on the bonus stages that kept the player alive and earned more gold, not less.
+constexpr float kSuppliesWait = -800;
 constexpr double kHeadHeight = 80;   // feet to head of a common walker at full size, in map units
 constexpr double kPickupHeight = 20; // a pickup lies on the ground
-constexpr int kResultWindow = 8, kEndlessResultWindow = 35, kReviveWindow = 31, kPromptBox = 19;
+constexpr int kResultWindow = 8, kEndlessResultWindow = 35, kReviveWindow = 31, kPromptBox = 19,
+              kNewEnemyCard = 6;
 constexpr int kReadFrames = kFramesPerSecond; // a second to read a box before pressing its button
 
 /// A pickup on the ground: shot, it is had at once; left alone it comes by itself when its time runs out.
@@ -102,6 +106,8 @@ std::optional<Vec2> Bot::aimOffset() {
             threat = kThrownThreat; // a thrown thing hits unless shot down
         else if (isPickup(*entity))
             threat = kPickupWait; // worth a shot only when nothing presses
+        else if (entity->type() == EntityType::Supplies || entity->type() == EntityType::SuppliesCar)
+            threat = kSuppliesWait;
         // A shot on the head does three times the damage: aim at it where it is drawn, or near the top of
         // the body on a frame without a head.
         if (const auto head = zombie ? zombie->headCentre() : std::nullopt) {
@@ -143,6 +149,26 @@ void Bot::setFiring(bool on) {
     hands_.key(on ? InputType::KeyPressed : InputType::KeyReleased, Key::Space);
 }
 
+bool Bot::closeCard(int& frame, int limit) {
+    Node* card = game_.windowView(kNewEnemyCard);
+    if (!card || !game_.windowShown(kNewEnemyCard))
+        return false;
+    setFiring(false);
+    // The card reads out its text first; it takes a tap once its invitation blinks.
+    auto click = card->findByName("Lable_Click");
+    while (click && !click->visibleInTree() && frame < limit && game_.windowShown(kNewEnemyCard)) {
+        hands_.frame();
+        ++frame;
+    }
+    for (int i = 0; i < kReadFrames && frame < limit; ++i, ++frame)
+        hands_.frame();
+    hands_.touch(InputType::TouchBegan, kAimFinger, GameFireSence::kCrosshair);
+    hands_.frame();
+    hands_.touch(InputType::TouchEnded, kAimFinger, GameFireSence::kCrosshair);
+    ++frame;
+    return true;
+}
+
 bool Bot::confirmPrompt(int& frame, int limit) {
     Node* box = game_.windowView(kPromptBox);
     if (!box || !game_.windowShown(kPromptBox))
@@ -172,7 +198,7 @@ void Bot::play(double seconds) {
     const int limit = static_cast<int>(seconds * kFramesPerSecond);
     for (int frame = 0; frame < limit && !finished();) {
         // A pickup's box holds the battle: read it and press its button.
-        if (confirmPrompt(frame, limit))
+        if (confirmPrompt(frame, limit) || closeCard(frame, limit))
             continue;
         auto& battle = game_.battle();
         auto& controller = battle.controller();

@@ -19,6 +19,9 @@
 #include "player/PropManager.h"
 #include "player/UserManager.h"
 #include "screens/hud/DlgPlayUI.h"
+#include "screens/menu/DlgMenu.h"
+#include "screens/menu/MapMarker.h"
+#include "screens/rewards/DlgGiftBag.h"
 #include "ui/GameUIManager.h"
 #include "ui/PromptData.h"
 
@@ -282,6 +285,13 @@ std::string Runner::value(const std::vector<std::string>& words, std::size_t& at
             return numberText(bar->percent());
         return "(no percent at " + path + ")";
     }
+    if (kind == "guide") {
+        // The lesson on screen and its step, as "module:step", or "none".
+        auto* overlay = dynamic_cast<DlgNewGuide*>(game().ui().find_window(WindowId::GuideOverlay));
+        if (!overlay || !overlay->isBeShowing() || overlay->curStep() == 0)
+            return "none";
+        return fmt::format("{}:{}", game().guide().getCurModule().value_or(0), overlay->curStep());
+    }
     if (kind == "battle") {
         const std::string& what = arg();
         if (!game().hasBattle())
@@ -331,6 +341,15 @@ bool Runner::compare(const std::string& found, const std::string& op, const std:
 
 void Runner::tap(const std::vector<std::string>& words) {
     constexpr int kMouse = 0;
+    if (words[1] == "stage" && words.size() == 3) {
+        // A stage's marker on the map, found by its number as a player reads it.
+        auto* menu = dynamic_cast<DlgMenu*>(game().ui().find_window(WindowId::Menu));
+        MapMarker* marker =
+            menu && menu->map() ? menu->map()->marker(static_cast<int>(numberArg(words[2], "tap"))) : nullptr;
+        if (!marker || !marker->region()->visibleInTree())
+            throw Failure("stage " + words[2] + " on the map", "none");
+        return tapAt(centreOf(*marker->region()), *marker->node(), "stage " + words[2]);
+    }
     if (words.size() == 3) {
         Vec2 at{static_cast<float>(numberArg(words[1], "tap")),
                 static_cast<float>(numberArg(words[2], "tap"))};
@@ -340,13 +359,37 @@ void Runner::tap(const std::vector<std::string>& words) {
         frame();
         return;
     }
-    need(words, 2, "tap WIDGET | tap X Y");
+    need(words, 2, "tap WIDGET | tap X Y | tap guide | tap stage N");
+    if (words[1] == "guide") {
+        // Where the guide points, read off the screen as a player would. When the step names the control it
+        // waits for, the touch must reach that control.
+        auto* overlay = dynamic_cast<DlgNewGuide*>(game().ui().find_window(WindowId::GuideOverlay));
+        const auto at = overlay ? overlay->pointsAt() : std::nullopt;
+        if (!at)
+            throw Failure("the guide pointing somewhere", "it points nowhere");
+        if (const GuideTarget* target = overlay->target())
+            return tapAt(*at, fmt::format("{}/{}", target->window, target->widget));
+        tap({"tap", numberText(at->x), numberText(at->y)});
+        return;
+    }
     Node* node = widget(words[1]);
     if (!node)
         throw Failure("widget " + words[1], "none");
     if (!node->running() || !node->visibleInTree())
         throw Failure(words[1] + " on screen", "it hidden");
-    Vec2 at = centreOf(*node);
+    tapAt(centreOf(*node), words[1]);
+}
+
+void Runner::tapAt(Vec2 at, const std::string& path) {
+    Node* node = widget(path);
+    if (!node)
+        throw Failure("widget " + path, "none");
+    tapAt(at, *node, path);
+}
+
+void Runner::tapAt(Vec2 at, Node& target, const std::string& what) {
+    constexpr int kMouse = 0;
+    Node* node = &target;
     touch(InputType::TouchBegan, kMouse, at);
     auto claimants = game().engine().touches().claimants(kMouse);
     bool reached = false;
@@ -356,7 +399,7 @@ void Runner::tap(const std::vector<std::string>& words) {
         touch(InputType::TouchCancelled, kMouse, at);
         std::string found =
             claimants.empty() ? "nothing claimed it" : "it went to '" + claimants.front()->name() + "'";
-        throw Failure(fmt::format("a touch at ({}, {}) to reach {}", at.x, at.y, words[1]), found);
+        throw Failure(fmt::format("a touch at ({}, {}) to reach {}", at.x, at.y, what), found);
     }
     frame();
     touch(InputType::TouchEnded, kMouse, at);
@@ -432,6 +475,20 @@ bool Runner::open(const std::string& name) {
         d.Name = "手雷";
         d.Image_Prot = PromptData::Picture{{0, 0}, 0.9f, "NewUI/PromptBox/shoulie"};
         game().ui().show_window(WindowId::PromptBox, std::move(d));
+    } else if (name == "gift-bag") {
+        // The gift-bag card the game never opens, with a row of the card's own kind: items at their own
+        // points and a gun with its bars.
+        if (Dlgbase* shown = game().ui().find_window(WindowId::GiftBag); !shown)
+            game().ui().add(std::make_unique<DlgGiftBag>(game().ui().services()));
+        else if (!dynamic_cast<DlgGiftBag*>(shown))
+            throw ScriptError("open gift-bag: window 24 is already in use");
+        GiftBagRecord row;
+        row.id = 4;
+        row.getProp = {{1, 5000, 0}, {11, 5, 0}, {12, 5, 0}, {2, 20, 0}};
+        row.Ruleout = {1, 11, 12, 2};
+        row.Point = {{400, 330}, {514, 330}, {400, 200}, {514, 200}};
+        row.GunID = 6;
+        game().ui().show_window(WindowId::GiftBag, GiftBagData{std::nullopt, {}, row});
     } else if (auto gun = suffix("weapon-")) {
         const WeaponRecord& record = game().data().getGunData(static_cast<int>(*gun));
         PromptData d;

@@ -76,6 +76,9 @@ private:
     bool open(const std::string& name);
     /// The guide editor's panel, once opened.
     DlgNewGuideEdit* editor();
+    /// A touch at `at` that must reach the widget at `path`.
+    void tapAt(Vec2 at, const std::string& path);
+    void tapAt(Vec2 at, Node& target, const std::string& what);
 
     Options options_;
     std::filesystem::path tempDir_;

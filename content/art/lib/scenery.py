@@ -151,7 +151,7 @@ def side_wall(p, rng, x, z0, z1, height, color, floors, bays=None, shop=True, li
             glass = '#ffb75a' if on else mix('#191526', FOG, fogk * .6)
             frame = mix(dark, FOG, fogk)
             w = quad(p, x, y0, za, x, y1, zb)
-            out.append(path(w, frame))
+            out.append(path(w, frame, **({'stroke': INK, 'stroke_width': f'{3 / za:.2f}'} if fogk < .25 else {})))
             inner = quad(p, x, y0 + 6, za + (zb - za) * .08, x, y1 - 6, zb - (zb - za) * .08)
             out.append(path(inner, glass))
             out.append(path(quad(p, x, y0 - 16, za - (zb - za) * .08, x, y0 - 4, zb + (zb - za) * .08),

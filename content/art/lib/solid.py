@@ -235,6 +235,10 @@ class Scene:
         """A seam or stripe along model points, drawn over `solid`."""
         solid.details.append(('line', [self.pose.world(*p) for p in points], color, width))
 
+    def patch_on(self, solid, points, color):
+        """A flat shape through model points, painted over `solid`: camouflage, plates, decals."""
+        solid.details.append(('patch', [self.pose.world(*p) for p in points], color, 0))
+
     def disc_on(self, solid, u, v, w, r, color, near=False, glow=None):
         """A round spot in the plane across u (a bore, a lens, a chamber), drawn over `solid` when that end shows."""
         ring = [(u, v + r * math.cos(a), w + r * math.sin(a)) for a in _angles(14)]
@@ -291,6 +295,9 @@ class Scene:
             if detail[0] == 'line':
                 _, points, color, w = detail
                 out += stroke(poly(self._project(points), closed=False), color, w)
+            elif detail[0] == 'patch':
+                _, points, color, _ = detail
+                out += path(poly(self._project(_clip_near(points))), color)
             else:
                 _, ring, color, near, glow = detail
                 centre = _mean(ring)
@@ -301,6 +308,25 @@ class Scene:
 
     def render(self):
         return ''.join(self._draw(s) for s in sorted(self.items, key=lambda s: -s.depth()))
+
+
+def rounded(points, r, steps=3):
+    """A 2D outline with its corners rounded off by radius about r: for profiles that should not read as boxes."""
+    out = []
+    n = len(points)
+    for i, p in enumerate(points):
+        a, b = points[i - 1], points[(i + 1) % n]
+        ends = []
+        for q in (a, b):
+            d = math.dist(p, q) or 1
+            k = min(r / d, .5)
+            ends.append((p[0] + (q[0] - p[0]) * k, p[1] + (q[1] - p[1]) * k))
+        (x0, y0), (x2, y2) = ends
+        for j in range(steps + 1):
+            t = j / steps
+            out.append(((1 - t) ** 2 * x0 + 2 * t * (1 - t) * p[0] + t * t * x2,
+                        (1 - t) ** 2 * y0 + 2 * t * (1 - t) * p[1] + t * t * y2))
+    return out
 
 
 def _angles(n):

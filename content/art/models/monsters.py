@@ -10,7 +10,7 @@ of its size still reads.
 import math
 import sys
 
-from palette import INK, BLOOD, TOXIC, ZOMBIE, GOLD, GOLD_DEEP, FIRE, FLAME, mix, shade, light, deep
+from palette import INK, RIM, BLOOD, TOXIC, ZOMBIE, GOLD, GOLD_DEEP, FIRE, FLAME, mix, shade, light, deep
 from part import part, joint, rim
 from shapes import smooth, poly, circle_d, ellipse_d, rrect, round_poly
 from svg import document, write, path, stroke, g, circle, ellipse, radial, linear_at
@@ -611,8 +611,11 @@ def monster8():
                          for x, y, k in ((-80, 170, -3), (-20, 206, -1), (40, 212, 1), (100, 184, 3)))
         lip = sk('M-124,-70Q14,-40 150,-88', deep(color, .55), 10) + sk('M-124,-72Q14,-42 150,-90', '#d0702e', 2.5)
         crown = rim(d, 7, DUSK, (0.15, -1), .75)
-        return {'shell': g(spikes + cel(d, color, plates + light_fall + moss + rust) + crown + lip,
-                           transform='translate(-3 0) scale(.93 1)')}
+        # the lip of the shell passes in front of the carrier's chest; its hands hook over it
+        lip += stroke('M-112,-66Q14,-38 140,-82', light(color, .25), 2, stroke_linecap='round', stroke_opacity='.8')
+        return {'shell': g(spikes + cel(d, color, plates + light_fall + moss + rust) + crown,
+                           transform='translate(-3 0) scale(.93 1)'),
+                'lip': g(lip, transform='translate(-3 0) scale(.93 1)')}
     look['extra'] = shell
     return look
 
@@ -715,8 +718,9 @@ def bird():
 
 
 def bird_sheet():
-    body = ''.join(g(markup, id=name, transform='translate(350 460)') for name, markup in bird().items())
-    return document(700, 500, body)
+    # at twice its size, like every part that is shown enlarged: the bird dives right into the player's face
+    body = ''.join(g(markup, id=name, transform=f'translate(700 920) scale({SCALE})') for name, markup in bird().items())
+    return document(1400, 1000, body)
 
 
 # ---- helmets and shields, worn over the walkers' heads by one shared armature --------------------------
@@ -745,14 +749,27 @@ def shield(top, bottom, height):
     """A riot shield of dented steel, its outline the trapezoid it is tested by: `top` and `bottom` are
     (left, right) edges, from the feet up to `height`."""
     (tl, tr), (bl, br) = top, bottom
+    steel = '#7a8494'
     d = round_poly(pts([(bl, 0), (tl, height), (tr, height), (br, 0)]), 6)
+    inset = round_poly(pts([(bl + 7, 7), (tl + 7, height - 7), (tr - 7, height - 7), (br - 7, 7)]), 4)
     cx = (tl + tr + bl + br) / 4
+    sheen = path(d, linear_at(tl, -height, br, 0, (0, '#ffffff', .28), (.45, '#ffffff', 0), (1, '#1c1430', .4)))
+    panel = path(inset, 'none', stroke=deep(steel, .35), stroke_width=2.5) + path(inset, 'none', stroke=light(steel, .35),
+                                                                                stroke_width=1.2, transform='translate(-1 -1)')
     window = path(rrect(cx - 20, -(height - 14), 40, 18, 4), '#8ad0e0', stroke=INK, stroke_width=1.5)
-    stripes = ''.join(sk(f'M{bl + 6},{-y}L{br - 6},{-y}', '#e0c020', 3) for y in (16, 26))
-    dents = ''.join(circle(x, -y, 3, deep('#7a8494', .3)) for x, y in ((cx - 14, 60), (cx + 10, 44), (cx + 4, 80)))
-    rivets = ''.join(circle(x, -y, 2, '#e0e0e8', stroke=INK, stroke_width=.8) for x, y in
-                     ((tl + 8, height - 6), (tr - 8, height - 6), (bl + 8, 8), (br - 8, 8)))
-    return cel(d, '#7a8494', window + stripes + dents + rivets)
+    window += sk(f'M{cx - 14},{-(height - 28)}l10,-12M{cx - 6},{-(height - 28)}l6,-8', '#e8faff', 2)
+    # a hazard band across the foot, clipped to the shield
+    band = ''.join(path(poly([(x, -12), (x + 8, -12), (x + 18, -30), (x + 10, -30)]), INK) for x in range(int(bl) - 20, int(br) + 10, 16))
+    band = path(rrect(bl, -30, br - bl, 18, 0), '#e0c020') + band
+    dents = ''
+    for x, y, r in ((cx - 14, 60, 5), (cx + 10, 44, 4), (cx + 4, 82, 6)):
+        dents += circle(x, -y, r, deep(steel, .3)) + path(f'M{x - r},{-y}a{r},{r} 0 0 1 {2 * r},0', 'none',
+                                                         stroke=light(steel, .4), stroke_width=1.2)
+    scratches = sk(f'M{cx - 26},{-70}l18,-10M{cx + 8},{-96}l14,6M{cx - 10},{-40}l22,-4', light(steel, .45), 1.2)
+    smear = path(blob([(cx + 12, 70), (cx + 24, 64), (cx + 20, 50), (cx + 10, 56)]), BLOOD, fill_opacity='.7')
+    rivets = ''.join(circle(x, -y, 2.2, '#e0e0e8', stroke=INK, stroke_width=.8) for x, y in
+                     ((tl + 10, height - 8), (tr - 10, height - 8), (bl + 10, 36), (br - 10, 36)))
+    return cel(d, steel, sheen + panel + band + window + dents + scratches + smear + rivets) + rim(d, 3, RIM, (0.6, -0.8), .7)
 
 
 def helmet_pictures(out):

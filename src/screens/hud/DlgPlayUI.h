@@ -45,6 +45,8 @@ public:
     void showEndlessTip();
     /// Holds the battle while the loading screen opens over it.
     void pauseBattle();
+    /// Shows or hides the grenade, medkit, reload and fire buttons together.
+    void setButtonVisibled(bool visible);
 
     // BattleDisplay
     void UpdateInfo(const Info& info) override;

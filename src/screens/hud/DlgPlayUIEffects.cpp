@@ -118,6 +118,11 @@ void DlgPlayUI::AimEff() {
         }
 }
 
+void DlgPlayUI::setButtonVisibled(bool visible) {
+    for (const char* name : {"Button_Boom", "Button_MedicalBox", "Button_ReloadBullet", "Button_Fire"})
+        setShown(need(name), visible);
+}
+
 void DlgPlayUI::PlayInjuredEff() {
     Hero* weapon = battle_.controller().get_hero();
     const bool shielded =

@@ -9,6 +9,7 @@
 #include "engine/widget/ProgressBar.h"
 #include "engine/widget/WidgetValues.h"
 #include "player/PropManager.h"
+#include "screens/rewards/RewardItems.h"
 #include "ui/GameUIManager.h"
 #include "ui/GunStatBars.h"
 #include "ui/UIButton.h"
@@ -23,6 +24,7 @@ constexpr const char* kCards[] = {"Image_Background_czlb", "Image_Background_scl
                                   "Image_Background_xslb"};
 constexpr std::size_t kGunCardA = 1, kStatsCard = 3;
 constexpr Vec2 kGunOffset{-50, 20};
+constexpr float kGunScale = 0.4f;
 } // namespace
 
 DlgGiftBag::DlgGiftBag(WindowServices& services) : DlgEffectsbase(services, WindowId::GiftBag) {
@@ -54,7 +56,7 @@ std::vector<DlgGiftBag::Shown> DlgGiftBag::layOut(const GiftBagRecord& row, cons
         const Point at = i < row.Point.size() ? row.Point[i] : Point{};
         shown.push_back({static_cast<int>(i),
                          {static_cast<float>(at.x), static_cast<float>(at.y)},
-                         data.getPropConfig(item.prop).picture(item.index),
+                         rewardItemPicture(data, item),
                          fmt::format("x{}", item.amount)});
     }
     return shown;
@@ -80,6 +82,7 @@ void DlgGiftBag::create() {
             card.gun = cache.create("weapons");
             card.gun->setPosition(Vec2{holder->contentSize().width / 2, holder->contentSize().height / 2} +
                                   kGunOffset);
+            card.gun->setScale(kGunScale);
             card.gun->animation().play("DE-1");
             holder->addChild(card.gun);
         }
@@ -112,12 +115,12 @@ void DlgGiftBag::show() {
     answered_ = false;
     if (data->call)
         call_ = data->call;
-    if (!data->GiftBagID)
+    if (!data->GiftBagID && !data->row)
         return;
     for (auto& card : cards_)
         card.node->setVisible(false);
-    const int id = *data->GiftBagID;
-    row_ = services_.data.GiftBagConfig().at(id);
+    row_ = data->row ? *data->row : services_.data.GiftBagConfig().at(*data->GiftBagID);
+    const int id = row_->id;
     if (row_->Repeat > 0 && services_.props->slot("Table_GiftBag", id) >= row_->Repeat) {
         end("0");
         return;

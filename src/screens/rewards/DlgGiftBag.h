@@ -15,10 +15,12 @@ namespace dl {
 class Armature;
 class GunStatBars;
 
-/// Window data: the row to offer and who hears the answer.
+/// Window data: the row to offer and who hears the answer. A caller may bring a row of its own in place of
+/// the gift-bag table's row `GiftBagID`.
 struct GiftBagData {
     std::optional<int> GiftBagID;
     std::function<void(const std::string& result)> call;
+    std::optional<GiftBagRecord> row;
 };
 
 class DlgGiftBag final : public DlgEffectsbase {

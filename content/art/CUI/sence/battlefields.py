@@ -180,6 +180,19 @@ def ground_circle(p, cx, cz, r, n=48):
     return [p.pt(cx + math.cos(a) * r, 0, cz + math.sin(a) * r / 1000) for a in (i * 2 * math.pi / n for i in range(n))]
 
 
+def fallen_sign(p, x, z0, z1, w, color, label):
+    """A shop sign blown down, lying face up on the ground from depth z0 to z1, its lettering foreshortened."""
+    board = poly([p.pt(x, 0, z0), p.pt(x + w, 0, z0), p.pt(x + w, 0, z1), p.pt(x, 0, z1)])
+    a, b, c = p.pt(x, 0, z1), p.pt(x + w, 0, z1), p.pt(x, 0, z0)
+    tw, th = 100.0 * len(label), 100.0
+    m = (f'matrix({(b[0] - a[0]) / tw:.4f} {(b[1] - a[1]) / tw:.4f} {(c[0] - a[0]) / th:.4f} {(c[1] - a[1]) / th:.4f} '
+         f'{a[0]:.1f} {a[1]:.1f})')
+    return (contact_shadow((a[0] + b[0]) / 2, (a[1] + c[1]) / 2 + 10, (b[0] - a[0]) * .6, 30, .6) +
+            path(board, color, stroke=INK, stroke_width=4) +
+            g(text(tw / 2, th * .8, label, 78, '#ecd2a4', letter_spacing=8, stroke=INK, stroke_width=6,
+                   paint_order='stroke'), transform=m, opacity=.85))
+
+
 def plaza_rose(p, cx, cz, r):
     """The paved rose in the middle of the square: rings of paler stone and spokes, worn and cracked."""
     out = []
@@ -325,6 +338,17 @@ def square_front(rng):
         out.append(rubble(rng, a[0], a[1], 700 / z, count=24, sizes=(40 / z, 120 / z)))
     a = p.pt(-4200, 0, 4.2)
     out.append(props.car(a[0], a[1], 4.0 / 4.2, rng, body='#4a4d68'))
+    # near the player only flat things: a fallen sign face up, paper lanterns blown down, a burst sandbag
+    out.append(fallen_sign(p, -900, 1.25, 1.45, 900, '#2f6666', '粮油'))
+    for x, z in ((600, 1.3), (1300, 1.6), (-1900, 1.5), (250, 1.9), (-400, 2.3)):
+        a = p.pt(x, 0, z)
+        r = 60 / z
+        out.append(contact_shadow(a[0], a[1] + r * .3, r * 1.3, r * .35, .6) +
+                   ellipse(a[0], a[1], r, r * .55, '#c8322c', stroke=INK, stroke_width=max(1.5, 5 / z)) +
+                   stroke(f'M{a[0] - r * .6:.0f},{a[1]:.0f}h{r * 1.2:.0f}', '#8a1a20', max(1, 3 / z)) +
+                   rect(a[0] + r * .9, a[1] - r * .2, r * .35, r * .4, '#e0b030', stroke=INK, stroke_width=1.5))
+    a = p.pt(1900, 0, 1.3)
+    out.append(props.sandbags(a[0], a[1], .5, rng, rows=1, width=2))
     out.append(sc.foreground_shade(780, H, opacity=.55))
     out.append(g(props.weeds(rng, 2000, H, 260), filter=blur(3)))
     # the front picture starts 168 px in: fade its left edge into the middle picture's ground
@@ -521,6 +545,19 @@ def yard(rng):
     a = p.pt(2500, 0, 2.2)
     out.append(sc.fire_barrel(a[0], a[1], 4 / 2.2, seed=12))
     out.append(sc.embers(rng, a[0], a[1] - 300, 120, 180, 16))
+    # near the player only flat things: spare rails and fishplates, oil, a dropped lantern, loose ballast
+    for x0, z0, z1 in ((-1250, 1.15, 1.9), (1150, 1.2, 2.4)):
+        out.append(sc.street_lines(p, [x0], z0=z0, z1=z1, color='#2a2230', width=26, opacity=1) +
+                   sc.street_lines(p, [x0 - 8], z0=z0, z1=z1, color='#d8a878', width=8, opacity=.7))
+    for z, x in ((1.5, -300), (2.6, 2100), (1.3, 2600)):
+        a = p.pt(x, 0, z)
+        out.append(ellipse(a[0], a[1], 260 / z, 46 / z, '#120e18', opacity=.4) +
+                   ellipse(a[0] - 60 / z, a[1] - 8 / z, 70 / z, 8 / z, '#8a6aa0', opacity=.25))
+    a = p.pt(-2000, 0, 1.6)
+    out.append(contact_shadow(a[0], a[1] + 6, 70, 16, .6) +
+               g(rect(-40, -50, 80, 50, '#c89030', stroke=INK, stroke_width=4) + rect(-30, -44, 60, 30, '#ffe2a0') +
+                 stroke('M-30,-58q30,-30 60,0', INK, 5), transform=f'translate({a[0]:.0f} {a[1]:.0f}) rotate(-78)'))
+    out.append(litter(p, rng, 120, 2600, 1.15, 10, stones=('#6a5e66', '#5d4f60', '#7a6a70')))
     out.append(light_pool(1024, 500, 600, 70, '#ff9a3a', .45))
     out.append(sc.foreground_shade(760, H, opacity=.6))
     out.append(g(props.weeds(rng, 60, H, 280) + props.weeds(rng, 1990, H, 260), filter=blur(3)))

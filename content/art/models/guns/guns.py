@@ -19,11 +19,11 @@ import math
 import sys
 
 from palette import INK, GOLD, GOLD_DEEP, RARITY, mix, shade, light, deep
-from svg import document, write, g, path, stroke, rect, circle, ellipse, translate, rotate, scale
-from shapes import round_poly, rrect, circle_d, ellipse_d, poly
+from svg import document, write, g, path, stroke, rect, circle, ellipse
+from shapes import round_poly, rrect
 from part import part
 from filters import soft_shadow, glow
-from solid import Camera, Pose, Scene
+from solid import Camera, Pose, Scene, rounded
 
 S = 2.0          # the battle art is drawn at twice its size
 GLASS = '#6fd8ff'
@@ -246,7 +246,7 @@ SCREEN_W, VIEW_SCALE = 1136, 1.3     # the battle shows a weapon's box at this s
 CROSSHAIR = (568, 320)
 FOCAL = 811                           # screen pixels: a 70 degree view across the screen
 
-GLOVE, GLOVE_DARK = '#3b3340', '#2a2430'
+GLOVE, GLOVE_DARK = '#8a6a4a', '#634a36'
 SLEEVE = '#55663c'
 
 # name: (drawing, canvas in armature units, muzzle point in armature units, muzzle depth in cm,
@@ -258,8 +258,8 @@ GUNS = {
     'AUG': ('bullpup', (700, 380), (281, 202), 104, (-210, 70), -14),
     'AWP': ('sniper', (640, 360), (221, 182), 134, (-210, 70), -14),
     'M82': ('anti_materiel', (640, 370), (221, 182), 140, (-210, 70), -14),
-    'MGL140': ('launcher', (640, 360), (221, 182), 98, (-210, 70), -14),
-    'XM25': ('airburst', (640, 370), (221, 182), 100, (-210, 70), -14),
+    'MGL140': ('launcher', (640, 360), (221, 182), 114, (-210, 70), -14),
+    'XM25': ('airburst', (640, 370), (221, 182), 116, (-210, 70), -14),
 }
 
 
@@ -360,13 +360,17 @@ def held_pistol(s, level=1):
     s.box(18, 26, -5, -1.5, -1.6, 1.6, frame)                                # dust cover
     s.prism([(17, -1.5), (20, -1.5), (22, -4), (24, -4.5), (26, -1.5), (23, -1.5)], -.4, .4, frame)
     s.prism([(22, -2), (27, -2), (30, -14), (24.5, -14.5)], -1.8, 1.8, frame)  # grip
-    slide = s.box(0, 26, -1.5, 2.6, -1.7, 1.7, steel, front=(.2, .3))
-    s.line_on(slide, [(17, 2.6, -1.1), (25, 2.6, -1.1)], light(steel, .5), 2)
-    for k in range(5):
-        s.line_on(slide, [(19 + k * 1.4, -1, -1.72), (19 + k * 1.4, 2.2, -1.72)], deep(steel, .5), 2.5)
-    s.box(1, 2.4, 2.6, 3.6, -.35, .35, frame)                                # front sight
-    s.moving = [lambda t: t.box(24, 26, 2.6, 4.0, -1.3, 1.3, frame),         # rear sight and hammer
-                lambda t: t.box(25.5, 27.2, 0, 2.2, -.6, .6, '#22202a')]
+    s.box(25.5, 27.2, 0, 2.2, -.6, .6, '#22202a')                              # hammer
+
+    def slide(t):
+        """The slide, which rides back over the frame on every shot."""
+        top = t.box(0, 26, -1.5, 2.6, -1.7, 1.7, steel, front=(.2, .3))
+        t.line_on(top, [(17, 2.6, -1.1), (25, 2.6, -1.1)], light(steel, .5), 2)
+        for k in range(5):
+            t.line_on(top, [(19 + k * 1.4, -1, -1.72), (19 + k * 1.4, 2.2, -1.72)], deep(steel, .5), 2.5)
+        t.box(1, 2.4, 2.6, 3.6, -.35, .35, frame)                            # front sight
+        t.box(24, 26, 2.6, 4.0, -1.3, 1.3, frame)                            # rear sight
+    s.moving = [slide]
     hands(s, (26, -7.5, 1.2), (23.5, -10, -2.2), .75)
 
 
@@ -386,7 +390,7 @@ def held_revolver(s, level=1):
         a = 2 * math.pi * (k + .5) / 6
         s.line_on(cyl, [(25, -.3 + 3.15 * math.cos(a), 3.15 * math.sin(a)),
                         (31, -.3 + 3.15 * math.cos(a), 3.15 * math.sin(a))], deep(steel, .45), 3)
-    s.prism([(33, -2.5), (38, -2.5), (41, -14), (35, -14.5)], -1.9, 1.9, wood)
+    s.prism(rounded([(33, -2.5), (38, -2.5), (41, -14), (35, -14.5)], 1.5), -1.9, 1.9, wood)
     s.moving = [lambda t: t.prism([(34.5, 1.5), (37.5, 1.8), (38.5, 3.5), (36.5, 3.8)], -.5, .5, deep(steel, .3))]
     hands(s, (36, -7.5, 1.2), (33.5, -10, -2.2), .75)
 
@@ -420,7 +424,7 @@ def held_bullpup(s, level=1):
     olive, black = finish('#7b8a3c', level), '#2a2830'
     s.tube(0, 4, 0, 0, 1.2, 1.2, black, bore=.5)
     s.tube(4, 20, 0, 0, .9, 1.0, black)
-    shell = s.prism([(20, 1.5), (64, 1.8), (67, -2), (66, -6), (44, -6), (40, -3), (24, -3), (20, -1.5)],
+    shell = s.prism(rounded([(20, 1.5), (64, 1.8), (67, -2), (66, -6), (44, -6), (40, -3), (24, -3), (20, -1.5)], 2.5),
                     -2.8, 2.8, olive)
     s.line_on(shell, [(24, 1, -2.82), (62, 1.3, -2.82)], light(olive, .4), 3)
     s.prism([(26, -3), (30, -3), (31, -14), (27, -14)], -1.4, 1.4, olive)          # fore grip
@@ -438,7 +442,8 @@ def held_sniper(s, level=1):
     green, black = finish('#4c6f3e', level), '#2c2a32'
     s.tube(0, 4, 0, 0, 1.3, 1.3, black, bore=.5)
     s.tube(4, 44, 0, 0, .9, 1.2, black)
-    stock = s.prism([(40, 1.5), (98, 1.5), (100, -4), (80, -5), (76, -14), (70, -14), (72, -4), (46, -3.5), (40, -2)],
+    stock = s.prism(rounded([(40, 1.5), (98, 1.5), (100, -4), (80, -5), (76, -14), (70, -14), (72, -4), (46, -3.5),
+                             (40, -2)], 1.5),
                     -2.6, 2.6, green)
     s.line_on(stock, [(44, .6, -2.62), (96, .6, -2.62)], light(green, .4), 3)
     s.box(64, 84, 1.5, 3.8, -1.7, 1.7, black)                                  # receiver
@@ -483,8 +488,8 @@ def held_launcher(s, level=1):
         s.line_on(drum, [(27, -1.5 + 6.4 * math.cos(a), 6.4 * math.sin(a)),
                          (39, -1.5 + 6.4 * math.cos(a), 6.4 * math.sin(a))], deep(tan, .45), 5)
     s.box(40, 47, -3, 2, -2.4, 2.4, black, front=(0, 0))
-    s.tube(47, 49, -.5, 0, 2.4, 1.6, black, sides=12)
-    s.prism([(44, -3), (49, -3), (52, -15), (46.5, -15.5)], -1.8, 1.8, tan)
+    s.prism(rounded([(46, 1), (70, 0), (72, -8), (48, -4)], 1.5), -2, 2, black)     # folding stock
+    s.prism(rounded([(44, -3), (49, -3), (52, -15), (46.5, -15.5)], 1.5), -1.8, 1.8, tan)
     s.prism([(14, -3.4), (18, -3.4), (19, -13), (15, -13)], -1.5, 1.5, black)
     sight = s.box(30, 40, 5.5, 9.5, -2.2, 2.2, black)
     s.disc_on(sight, 40.01, 7.5, 0, 1.3, '#ff8a3a', near=True)
@@ -497,7 +502,7 @@ def held_airburst(s, level=1):
     """A semi-automatic airburst launcher: the short fat bore, the boxy body and its big fire-control sight."""
     sand, black = finish('#cdb47c', level), '#2c2a32'
     s.tube(0, 6, 0, 0, 2.6, 2.6, black, bore=1.8)
-    body = s.prism([(6, 2.5), (46, 3), (56, 1), (58, -6), (20, -6), (8, -3)], -3.4, 3.4, sand)
+    body = s.prism(rounded([(6, 2.5), (46, 3), (56, 1), (58, -6), (20, -6), (8, -3)], 2.5), -3.4, 3.4, sand)
     s.line_on(body, [(10, .5, -3.42), (52, .5, -3.42)], deep(sand, .3), 4)
     s.line_on(body, [(10, 2.4, -3.42), (44, 2.8, -3.42)], light(sand, .4), 3)
     s.prism([(22, -6), (27, -6), (28, -16), (23, -16)], -1.5, 1.5, black)
@@ -506,6 +511,7 @@ def held_airburst(s, level=1):
     s.disc_on(sight, 36.01, 7.8, -1, 1.6, GLASS, near=True)
     s.line_on(sight, [(24, 11, -2.4), (33, 11, -2.4)], '#6cff8a', 4)
     s.line_on(sight, [(24, 11, -.4), (30, 11, -.4)], '#ff8a3a', 4)
+    s.prism(rounded([(56, 0), (76, -1), (78, -9), (57, -6)], 1.5), -2.4, 2.4, black)   # stock
     s.moving = [lambda t: t.box(52, 55, 1.5, 3.5, -4.2, -3.4, black)]
     hands(s, (45, -10, 1.3), (25.5, -11, -1.4))
 
@@ -626,6 +632,12 @@ def tank_scene(name):
     if stripe:
         turret.line_on(roof, [(600, 18.5, -150 * k), (600, 18.5, 150 * k)], stripe, 22)
     turret.line_on(roof, [(760, 18.5, -160 * k), (760, 18.5, 160 * k)], deep(paint, .3), 6)
+    for i, (cu, cw, r) in enumerate(((590, -110, 38), (680, 40, 46), (830, -60, 40), (800, 130, 34))):
+        blot = [(cu + r * 1.6 * math.cos(a), 18.5, (cw + r * math.sin(a) * (1 + .3 * math.sin(3 * a + i))) * k)
+                for a in [j * math.pi / 6 for j in range(12)]]
+        turret.patch_on(roof, blot, mix(paint, '#4a3a2a', .32))                # camouflage
+    for j in range(3):                                                            # periscopes at the front
+        turret.box(545, 560, 18, 30, (-40 + j * 40) * k - 12, (-40 + j * 40) * k + 12, '#2e2c38')
     for side in (-1, 1):                                                          # roof plate seams
         turret.line_on(roof, [(540, 18.5, side * 120 * k), (890, 18.5, side * 120 * k)], deep(paint, .25), 5)
     turret.line_on(roof, [(905, 18.5, -150 * k), (905, 18.5, 150 * k)], light(paint, .4), 6)

@@ -1,4 +1,4 @@
-"""The main menu, title and loading pictures: the stage map's seamless tile, ten regions in three states,
+"""The main menu, title and loading pictures: the stage map's ten regions in three states,
 stage-type badges, path arrows, the loading ring and the title's shading.
 
 Run as a drawing script: python3 menu.py OUTDIR
@@ -9,7 +9,8 @@ import random
 import sys
 
 from palette import INK, AMBER, AMBER_DEEP, GOLD, BLOOD, TOXIC, STEEL, STEEL_DARK, STEEL_EDGE, mix, light, deep
-from svg import document, write, path, stroke, rect, circle, ellipse, g, linear, radial, text, translate, rotate
+from svg import document, write, path, stroke, rect, circle, ellipse, g, linear, radial, text, translate, rotate, clip
+from part import part
 from shapes import rrect, poly, star
 from icons import ICONS, gear_shape
 
@@ -17,39 +18,11 @@ OUT = sys.argv[1] if len(sys.argv) > 1 else 'out'
 W, H = 1136, 640
 
 
-def wrapped(x, body_at):
-    """Draws something at x and again one tile to each side, so the tile joins itself without a seam."""
-    return ''.join(body_at(x + dx) for dx in (-W, 0, W))
-
-
-def background():
-    rng = random.Random(7)
-    out = rect(0, 0, W, H, linear((0, '#2a2236'), (.5, '#3a2e3c'), (1, '#231c2a')))
-    for _ in range(70):
-        x, y, r = rng.uniform(0, W), rng.uniform(40, H - 40), rng.uniform(30, 110)
-        tone = rng.choice(['#43363e', '#352b3b', '#4a3b38', '#2e2736'])
-        out += wrapped(x, lambda X: ellipse(X, y, r, r * .55, tone, opacity=.55))
-    # The road runs on past both edges, so its ends cut square where the tiles meet.
-    road = ' '.join(f'{"M" if i == -6 else "L"}{i * 8},{320 + 70 * math.sin(i * 8 / W * 2 * math.pi) + 30 * math.sin(i * 8 / W * 6 * math.pi):.1f}'
-                    for i in range(-6, W // 8 + 7))
-    out += stroke(road, '#1d1420', 46, opacity=.6) + stroke(road, '#6a5a5a', 30) + stroke(road, '#d3ad6c', 3, stroke_dasharray='18 16', opacity=.6)
-    for _ in range(26):
-        x, y, r = rng.uniform(0, W), rng.uniform(30, H - 30), rng.uniform(8, 22)
-        out += wrapped(x, lambda X: circle(X, y, r, '#1d1420', opacity=.45) + circle(X - r * .2, y - r * .2, r * .6, '#2a2030', opacity=.6))
-    for gx in range(0, W, 142):
-        out += stroke(f'M{gx},0V{H}', '#ffb43c', 1, opacity=.07)
-    for gy in range(0, H, 128):
-        out += stroke(f'M0,{gy}H{W}', '#ffb43c', 1, opacity=.07)
-    out += rect(0, 0, W, 90, linear((0, '#0d0a18', .8), (1, '#0d0a18', 0))) + rect(0, H - 90, W, 90, linear((0, '#0d0a18', 0), (1, '#0d0a18', .8)))
-    return out
-
-
 REGIONS = ['#7a8f5a', '#8a6a4a', '#5a7a9a', '#9a5a6a', '#5a8a8a', '#8a8a4a', '#6a5a9a', '#9a7a3a', '#4a8a6a', '#8a4a4a']
 
 
-def landmark(i, color, lit):
-    """Each region's own silhouette on its plot, so no two differ only in colour."""
-    c, w = color, lit
+def landmark(i):
+    """Each region's own landmark on its plot, so no two differ only in colour."""
     shapes = [
         # 1 the old town: pitched roofs
         'M22,86V62L36,50 50,62V86ZM52,86V56L70,40 88,56V86ZM90,86V64L104,52 118,64V86ZM118,86V70L126,64 134,70V86Z',
@@ -72,24 +45,62 @@ def landmark(i, color, lit):
         # 10 the base: a radar dish and a bunker
         'M24,86V68C40,58 72,58 88,68V86ZM100,86V54H106V86ZM90,36C96,56 122,58 130,40 118,46 102,44 90,36ZM104,50L112,42',
     ]
-    out = path(shapes[i], c)
-    if lit:
-        out += path(shapes[i], 'none', stroke=w, stroke_width=2, opacity=.6)
-    return out
+    return shapes[i]
+
+
+# Each region's own dusk: the sky behind its landmark, top to horizon.
+SKIES = [('#3a2c4a', '#d88a5a'), ('#2e2a40', '#c86a4a'), ('#2a3048', '#8aa0b8'), ('#3a2840', '#d07a7a'),
+         ('#263244', '#6aa0a8'), ('#2c3238', '#b0a060'), ('#2a2a48', '#9a88c8'), ('#3a2c38', '#e0a050'),
+         ('#263a38', '#70b890'), ('#3a2430', '#d0604a')]
 
 
 def region(i, state):
+    """A stage's region as a little scene in a steel frame: its own sky, a far skyline, the landmark lit by
+    the dusk and the ground in front. Open is at dusk under a violet haze, the stage to play is lit warm in
+    amber, a cleared one stands in green light under a flag."""
+    rng = random.Random(40 + i)
     base = REGIONS[i]
-    face = {1: mix(base, '#3b3746', .45), 2: light(base, .35), 3: mix(base, '#4aa05a', .45)}[state]
-    shape = rrect(6, 6, 138, 98, 22)
-    out = stroke(shape, INK, 8) + path(shape, linear((0, light(face, .2)), (1, deep(face, .35))))
-    out += landmark(i, deep(face, .6), light(face, .5) if state != 1 else None)
-    if state == 2:
-        out += stroke(shape, AMBER, 5) + stroke(rrect(1, 1, 148, 108, 26), GOLD, 2, opacity=.7)
-    elif state == 3:
-        out += stroke(shape, '#8ee04a', 4, opacity=.9)
+    top, horizon = SKIES[i]
+    inner = rrect(10, 10, 130, 90, 13)
+    frame = rrect(4, 4, 142, 102, 19)
+    if state == 3:
+        top, horizon = mix(top, '#2f6a3a', .35), mix(horizon, '#b8e07a', .35)
+    scene = rect(0, 0, 150, 110, linear((0, top), (.85, horizon)))
+    scene += circle(112, 62, 16, radial((0, '#fff4cf', .9), (1, horizon, 0)))
+    # a far skyline mixed toward the horizon
+    x = 8
+    while x < 142:
+        w, h = rng.uniform(8, 16), rng.uniform(14, 34)
+        scene += rect(x, 86 - h, w, h, mix(base, horizon, .55))
+        x += w + rng.uniform(0, 3)
+    scene += rect(0, 70, 150, 20, linear((0, horizon, 0), (1, horizon, .45)))
+    # backlit by the sunset: the landmark stands darker than the sky, its windows lit
+    face = '#3f6a3a' if i == 5 else mix(base, '#1d1420', .45)
+    windows = '' if i in (5, 6, 7) else ''.join(
+        rect(rng.uniform(20, 128), rng.uniform(30, 80), 3, 4, '#ffc46a', opacity=.95 if state != 1 else .55)
+        for _ in range(30))
+    scene += part(landmark(i), face, windows, size=.45)
+    scene += rect(0, 86, 150, 24, linear((0, deep(base, .35)), (1, deep(base, .6))))
+    scene += stroke('M10,87H140', light(horizon, .2), 1.5, opacity=.6)
+    for _ in range(7):
+        scene += ellipse(rng.uniform(16, 134), 92 + rng.uniform(0, 6), rng.uniform(3, 7), 2.5, deep(base, .7),
+                         opacity=.8)
+    if state == 3:
+        scene += stroke('M118,86V56', INK, 3.5) + path('M119,57L138,62L119,68Z', '#5fd23c', stroke=INK,
+                                                         stroke_width=2)
+    elif state == 1:
+        scene += rect(0, 0, 150, 110, '#241c36', opacity=.45)
     else:
-        out += stroke(shape, STEEL_EDGE, 3, opacity=.8)
+        scene += rect(0, 0, 150, 110, radial((0, '#ffb43c', .22), (1, '#ffb43c', 0)))
+    scene += rect(0, 0, 150, 34, linear((0, '#0d0a18', .35), (1, '#0d0a18', 0)))
+    ring = {1: STEEL_EDGE, 2: AMBER, 3: '#8ee04a'}[state]
+    out = stroke(frame, INK, 7) + path(frame, linear((0, '#5d5868'), (1, STEEL_DARK)))
+    out += clip(inner, scene) + stroke(inner, INK, 3)
+    out += stroke(rrect(6, 6, 138, 98, 17), ring, 3 if state != 1 else 2, opacity=.95)
+    if state == 2:
+        out += stroke(rrect(1.5, 1.5, 147, 107, 21), GOLD, 2, opacity=.8)
+    for rx, ry in ((12, 12), (138, 12), (12, 98), (138, 98)):
+        out += circle(rx, ry, 2.6, STEEL_EDGE, stroke=INK, stroke_width=1.2)
     return document(150, 110, out)
 
 
@@ -142,7 +153,6 @@ def fx():
     write(OUT, 'CUI/NewUI/Menu/fx_flash', document(600, 300, ellipse(300, 150, 300, 150, radial((0, '#fff4cf', .9), (1, '#ffb43c', 0)))))
 
 
-write(OUT, 'CUI/NewUI/Menu/Background.jpg', document(W, H, background()))
 for i in range(10):
     for s in (1, 2, 3):
         write(OUT, f'CUI/NewUI/Menu/Area_{i + 1}_00{s}', region(i, s))

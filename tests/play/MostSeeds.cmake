@@ -1,0 +1,16 @@
+# Runs a playtest script on seeds 1 to 5 and fails unless it holds on at least three of them: the bot's wins
+# must not hang on one lucky draw of the rules.
+set(held 0)
+set(lost "")
+foreach(seed 1 2 3 4 5)
+    execute_process(COMMAND ${PLAYTEST} --seed ${seed} ${SCRIPT} OUTPUT_QUIET ERROR_QUIET RESULT_VARIABLE rc)
+    if(rc EQUAL 0)
+        math(EXPR held "${held} + 1")
+    else()
+        string(APPEND lost " ${seed}")
+    endif()
+endforeach()
+message(STATUS "${SCRIPT}: held on ${held} of 5 seeds")
+if(held LESS 3)
+    message(FATAL_ERROR "${SCRIPT} held on only ${held} of 5 seeds (failed on${lost})")
+endif()
