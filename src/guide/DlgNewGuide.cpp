@@ -32,6 +32,8 @@ constexpr int kAboveWindows = 100;
 constexpr const char* kRoleImage = "CUI/NewUI/Guide/guide_renwu_gang.png";
 constexpr const char* kFingerImage = "CUI/NewUI/Guide/guide_shou.png";
 constexpr int kArmatureZ = 3;
+/// The least room between a hint box and the screen's edge.
+constexpr float kEdge = 8;
 constexpr const char* kGuideFont = "CUI/fonts/FZZDH_25.fnt";
 /// The default box is 420 wide; the hint wraps short of its rounded ends.
 constexpr float kWrapWidth = 420 - 110;
@@ -321,10 +323,10 @@ void DlgNewGuide::applyText(const GuideElement& e) {
     text_->setString(e.text);
     const Size label = text_->contentSize();
     const Size box{std::max(300.0f, label.width * 1.5f), label.height + 30};
-    // Keep the whole hint on screen whatever the script says.
+    // Keep the whole hint on screen, clear of its edges, whatever the script says.
     Vec2 at = e.points.empty() ? Vec2{0, 0} : e.points.front();
-    at.x = std::clamp(at.x, 0.0f, Engine::kDesignSize.width - box.width);
-    at.y = std::clamp(at.y, 0.0f, Engine::kDesignSize.height - box.height);
+    at.x = std::clamp(at.x, kEdge, Engine::kDesignSize.width - kEdge - box.width);
+    at.y = std::clamp(at.y, kEdge, Engine::kDesignSize.height - kEdge - box.height);
     textBox_->setContentSize(box);
     textBox_->setPosition(at);
     text_->setPosition(at.x + box.width / 2, at.y + box.height / 2);

@@ -102,10 +102,10 @@ TEST_F(Overlay, EveryHintStaysWholeOnScreen) {
             overlay()->loadData(step);
             if (auto box = overlay()->hintBounds()) {
                 SCOPED_TRACE(testing::Message() << "script " << id << " step " << step);
-                EXPECT_GE(box->x, 0);
-                EXPECT_GE(box->y, 0);
-                EXPECT_LE(box->x + box->width, 1136);
-                EXPECT_LE(box->y + box->height, 640);
+                EXPECT_GE(box->x, 8);
+                EXPECT_GE(box->y, 8);
+                EXPECT_LE(box->x + box->width, 1136 - 8);
+                EXPECT_LE(box->y + box->height, 640 - 8);
             }
         }
     }

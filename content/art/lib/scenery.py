@@ -270,10 +270,9 @@ def wall_unit(p, x, y, z, floor_h, fog_far=14.0):
     return path(side, shade(c, .3), **k) + path(face, c, **k)
 
 
-def wall_sign(p, x, y0, y1, za, zb, label, color):
-    """A shop sign on a wall along the street, its lettering laid onto the wall (reading left to right on
-    either side of the street)."""
-    out = path(quad(p, x, y0, za, x, y1, zb), color, stroke=INK, stroke_width=3)
+def wall_text(p, x, y0, y1, za, zb, label, fill='#ecd2a4', size=78, outline=6, opacity=1.0):
+    """Lettering laid onto a wall along the street between heights y0 and y1 and depths za and zb, reading
+    left to right on either side of the street."""
     w, h = 100.0 * len(label), 100.0
     near_top, far_top, near_foot = p.pt(x, y1, za), p.pt(x, y1, zb), p.pt(x, y0, za)
     if x > 0:   # the right side of the street: lettering starts at the far end
@@ -281,9 +280,28 @@ def wall_sign(p, x, y0, y1, za, zb, label, color):
     m = (f'matrix({(far_top[0] - near_top[0]) / w:.4f} {(far_top[1] - near_top[1]) / w:.4f} '
          f'{(near_foot[0] - near_top[0]) / h:.4f} {(near_foot[1] - near_top[1]) / h:.4f} '
          f'{near_top[0]:.1f} {near_top[1]:.1f})')
-    out += g(text(w / 2, h * .8, label, 78, '#ecd2a4', letter_spacing=8, stroke=INK, stroke_width=6,
-                  paint_order='stroke'), transform=m)
-    return out
+    lettering = text(w / 2, h * .8, label, size, fill, letter_spacing=8, stroke=INK if outline else None,
+                     stroke_width=outline or None, paint_order='stroke' if outline else None)
+    return g(lettering, transform=m, opacity=opacity if opacity < 1 else None)
+
+
+def wall_sign(p, x, y0, y1, za, zb, label, color):
+    """A shop sign on a wall along the street, its lettering laid onto the wall."""
+    return path(quad(p, x, y0, za, x, y1, zb), color, stroke=INK, stroke_width=3) + wall_text(p, x, y0, y1, za, zb,
+                                                                                             label)
+
+
+def hazard_band(p, x, y0, y1, z0, z1, fog_far=14.0):
+    """Yellow and black warning stripes painted along the foot of a wall, fading with distance."""
+    out = [path(quad(p, x, y0, z0, x, y1, z1), mix('#e0b030', FOG, p.fog(z1, fog_far) * .6))]
+    z = z0
+    while z < z1:
+        dz = .06 * z
+        a, b = p.pt(x, y0, z), p.pt(x, y0, z + dz * .5)
+        c, d = p.pt(x, y1, z + dz), p.pt(x, y1, z + dz * .5)
+        out.append(path(poly([a, b, c, d]), mix(INK, FOG, p.fog(z, fog_far) * .6)))
+        z += dz
+    return ''.join(out)
 
 
 def end_face(p, x, xo, z, height, color, rng, floors=5, shop=True, lit=.12, sign=None, sign_color='#2f6666',

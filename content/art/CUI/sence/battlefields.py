@@ -628,6 +628,14 @@ def works_front(rng):
                                 fog_far=24))
         for y, r in ((300, 30), (380, 22), (1500, 44)):
             out.append(pipe_run(p, x - side * 40, y, 1, 6, r))
+        out.append(sc.hazard_band(p, x, 0, 110, 1, 6, fog_far=24))
+        # workshop numbers stencilled across the shutters, and the glow of the fire drums on the walls
+        for k, (za, zb) in enumerate(((2.2, 3.4), (3.8, 5.6))):
+            out.append(sc.wall_text(p, x, 600, 900, za, zb, f'{k * 2 + (3 if side < 0 else 4)}号',
+                                    fill='#e8d8b0', outline=0, opacity=.55))
+    for z, x in ((2.2, -1450), (4.6, 1450), (6.5, -1400)):
+        a = p.pt(-1700 if x < 0 else 1700, 700, z)
+        out.append(light_pool(a[0], a[1], 420 / z, 700 / z, '#ff9a3a', .4))
     # a pipe bridge over the lane
     z = 5.8
     a, b = p.pt(-1700, 3400, z), p.pt(1700, 3150, z)
