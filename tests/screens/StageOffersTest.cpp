@@ -69,6 +69,7 @@ TEST_F(StageOffers, WithNothingToOfferTheFlowGoesOnAtOnce) {
     showPack();
     EXPECT_EQ(continued, 1);
     EXPECT_FALSE(pack->isBeShowing());
+    EXPECT_FALSE(ui.isShown(WindowId::WeaponOffer)) << "a window that never came up is not listed as shown";
 }
 
 TEST_F(StageOffers, TheReviveAnswersOnceAShowing) {
