@@ -155,7 +155,7 @@ def side_wall(p, rng, x, z0, z1, height, color, floors, bays=None, shop=True, li
             inner = quad(p, x, y0 + 6, za + (zb - za) * .08, x, y1 - 6, zb - (zb - za) * .08)
             out.append(path(inner, glass))
             out.append(path(quad(p, x, y0 - 16, za - (zb - za) * .08, x, y0 - 4, zb + (zb - za) * .08),
-                            mix(light(color, .35), FOG, fogk), opacity=.9))
+                            mix(light(color, .35), FOG, fogk), fill_opacity=.9))
             if on:
                 c = p.pt(x, (y0 + y1) / 2, (za + zb) / 2)
                 out.append(light_pool(c[0], c[1], 60 / ((za + zb) / 2) * 2, 60 / ((za + zb) / 2) * 2,
@@ -188,12 +188,12 @@ def side_wall(p, rng, x, z0, z1, height, color, floors, bays=None, shop=True, li
                 zp = za + (zb - za) * rng.uniform(.15, .55)
                 yp = floor_h * rng.uniform(.45, .7)
                 out.append(path(quad(p, x, yp, zp, x, yp + floor_h * .22, zp + (zb - za) * .2),
-                                mix(rng.choice(('#d8c8a0', '#c8a070', '#a8c0c0')), FOG, fogk), opacity=.75))
+                                mix(rng.choice(('#d8c8a0', '#c8a070', '#a8c0c0')), FOG, fogk), fill_opacity=.75))
             if fogk < .35 and rng.random() < .45:
                 a_, b_ = p.pt(x, floor_h * .3, za + (zb - za) * .3), p.pt(x, floor_h * .4, za + (zb - za) * .7)
                 out.append(stroke(f'M{a_[0]:.0f},{a_[1]:.0f}Q{(a_[0] + b_[0]) / 2:.0f},{a_[1] - 30 / za:.0f} '
                                   f'{b_[0]:.0f},{b_[1]:.0f}', rng.choice(('#c8322c', '#e0b030', '#5ab0c0')),
-                                  max(1.5, 7 / za), opacity=.7))
+                                  max(1.5, 7 / za), stroke_opacity=.7))
         if sign:
             za, zb = z0 + (z1 - z0) * .06, z0 + (z1 - z0) * .34
             out.append(wall_sign(p, x, floor_h * 1.06, floor_h * 1.32, za, zb, sign, sign_color))
@@ -223,8 +223,8 @@ def side_wall(p, rng, x, z0, z1, height, color, floors, bays=None, shop=True, li
         f = rng.randrange(1, floors) if floors > 1 else 0
         out.append(wall_unit(p, x, base + f * floor_h + floor_h * .1, zc, floor_h, fog_far))
     # sky light on the upper storeys, shade gathering at the foot, a warm edge on the far side
-    a_, b_ = p.pt(x, height, z0), p.pt(x, 0, z0)
-    out.append(rect(min(a_[0], b_[0]) - 4000, a_[1], 8000, b_[1] - a_[1],
+    a_, b_, c_ = p.pt(x, height, z0), p.pt(x, 0, z0), p.pt(x, 0, z1)
+    out.append(rect(min(b_[0], c_[0]), a_[1], abs(c_[0] - b_[0]), b_[1] - a_[1],
                     linear((0, '#ffd6a8', .28), (.45, '#ffd6a8', 0), (.7, INK, 0), (1, INK, .3))))
     # ambient darkening at the foot and a warm edge on the far side
     foot = quad(p, x, 0, z0, x, floor_h * 1.5, z1)
@@ -250,11 +250,12 @@ def brick_patch(p, rng, x, zc, yc, wall, fog_far=14.0):
         n = max(2, 6 - 2 * abs(r - rows // 2) + rng.randint(0, 2))
         dz = .055 * zc
         z = zc - n / 2 * dz + (r % 2) * dz / 2 + rng.uniform(-1, 1) * dz
-        edge.append(path(quad(p, x, y - 6, z - dz * .4, x, y + 70, z + (n + .4) * dz), mix(light(wall, .3), FOG, fogk)))
+        edge.append(path(quad(p, x, y - 6, z - dz * .4, x, y + 70, z + (n + .4) * dz), mix(light(wall, .3), FOG, fogk),
+                         fill_opacity=.5))
         for _ in range(n):
             bricks.append(path(quad(p, x, y + 3, z, x, y + 61, z + dz * .92), rng.choice(tones)))
             z += dz
-    return g(''.join(edge), opacity=.5) + g(''.join(bricks), stroke=mortar, stroke_width=max(.5, 5 / zc))
+    return ''.join(edge) + g(''.join(bricks), stroke=mortar, stroke_width=max(.5, 5 / zc))
 
 
 def wall_unit(p, x, y, z, floor_h, fog_far=14.0):
@@ -270,10 +271,9 @@ def wall_unit(p, x, y, z, floor_h, fog_far=14.0):
     return path(side, shade(c, .3), **k) + path(face, c, **k)
 
 
-def wall_sign(p, x, y0, y1, za, zb, label, color):
-    """A shop sign on a wall along the street, its lettering laid onto the wall (reading left to right on
-    either side of the street)."""
-    out = path(quad(p, x, y0, za, x, y1, zb), color, stroke=INK, stroke_width=3)
+def wall_text(p, x, y0, y1, za, zb, label, fill='#ecd2a4', size=78, outline=6, opacity=1.0):
+    """Lettering laid onto a wall along the street between heights y0 and y1 and depths za and zb, reading
+    left to right on either side of the street."""
     w, h = 100.0 * len(label), 100.0
     near_top, far_top, near_foot = p.pt(x, y1, za), p.pt(x, y1, zb), p.pt(x, y0, za)
     if x > 0:   # the right side of the street: lettering starts at the far end
@@ -281,9 +281,28 @@ def wall_sign(p, x, y0, y1, za, zb, label, color):
     m = (f'matrix({(far_top[0] - near_top[0]) / w:.4f} {(far_top[1] - near_top[1]) / w:.4f} '
          f'{(near_foot[0] - near_top[0]) / h:.4f} {(near_foot[1] - near_top[1]) / h:.4f} '
          f'{near_top[0]:.1f} {near_top[1]:.1f})')
-    out += g(text(w / 2, h * .8, label, 78, '#ecd2a4', letter_spacing=8, stroke=INK, stroke_width=6,
-                  paint_order='stroke'), transform=m)
-    return out
+    lettering = text(w / 2, h * .8, label, size, fill, letter_spacing=8, stroke=INK if outline else None,
+                     stroke_width=outline or None, paint_order='stroke' if outline else None)
+    return g(lettering, transform=m, opacity=opacity if opacity < 1 else None)
+
+
+def wall_sign(p, x, y0, y1, za, zb, label, color):
+    """A shop sign on a wall along the street, its lettering laid onto the wall."""
+    return path(quad(p, x, y0, za, x, y1, zb), color, stroke=INK, stroke_width=3) + wall_text(p, x, y0, y1, za, zb,
+                                                                                             label)
+
+
+def hazard_band(p, x, y0, y1, z0, z1, fog_far=14.0):
+    """Yellow and black warning stripes painted along the foot of a wall, fading with distance."""
+    out = [path(quad(p, x, y0, z0, x, y1, z1), mix('#e0b030', FOG, p.fog(z1, fog_far) * .6))]
+    z = z0
+    while z < z1:
+        dz = .06 * z
+        a, b = p.pt(x, y0, z), p.pt(x, y0, z + dz * .5)
+        c, d = p.pt(x, y1, z + dz), p.pt(x, y1, z + dz * .5)
+        out.append(path(poly([a, b, c, d]), mix(INK, FOG, p.fog(z, fog_far) * .6)))
+        z += dz
+    return ''.join(out)
 
 
 def end_face(p, x, xo, z, height, color, rng, floors=5, shop=True, lit=.12, sign=None, sign_color='#2f6666',

@@ -68,6 +68,7 @@ void DlgPlayUI::reset() {
     blinking_ = reloading_ = stageOver_ = false;
     changeBullet_ = {};
     grenadeHint_ = medkitHint_ = {};
+    flyingLayer_ = nullptr;
 }
 
 std::shared_ptr<Node> DlgPlayUI::need(std::string_view name) const {
@@ -447,6 +448,9 @@ void DlgPlayUI::OnEnterOrExit(std::string_view event) {
     if (event == "exit") {
         stopLowLifeSound();
         hintTimer_.stop();
+        // Items still in flight go with the display; their arrivals never run.
+        if (flyingLayer_)
+            flyingLayer_->removeAllChildren();
     }
 }
 

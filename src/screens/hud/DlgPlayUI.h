@@ -8,6 +8,7 @@
 #include "platform/AudioDevice.h"
 #include "ui/Dlgbase.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,6 +61,8 @@ public:
     void ChangeAim(int state) override;
     void AimEff() override;
     void PlayInjuredEff() override;
+    /// Flies a collected item from the field into its counter; the callback runs on arrival.
+    void FlyProst(std::shared_ptr<Node> node, int kind, std::function<void()> done) override;
     void startReload(std::function<void(bool)> changeBullet) override;
     void Revive(std::function<void(bool)> answer) override;
     void SuccessShow(std::function<void()> done, int result) override;
@@ -128,6 +131,8 @@ private:
         labelTime_, imageTime_, labelKills_, imageSkeleton_, labelBoss_, labelBoom_, labelMedical_, buttle_,
         frameMoney_, labelSubGold_, buttleLess_, warning_, panelBanner_, panelTip_, panelEndless_, headInfo_,
         comboPanel_, comboNum_, comboPower_, comboBar_, changeGun_, stop_, frameTime_, frameKill_;
+    std::shared_ptr<Node> flyingLayer_;
+    std::map<std::string, float, std::less<>> popScale_;
     std::shared_ptr<struct KeyListener> keys_;
     std::shared_ptr<UIButton> vehicle_;
     std::shared_ptr<UIButton> fire_, reload_, buy_, boomBtn_, medicalBtn_, change_, goOn_, sure_, pause_;

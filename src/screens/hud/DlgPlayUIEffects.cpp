@@ -2,6 +2,7 @@
 // state and recoil pulse, the weapon icon, and the hurt sound.
 #include "battle/Battle.h"
 #include "battle/BattleEntity.h"
+#include "battle/EntityHost.h"
 #include "engine/Engine.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/AssetCache.h"
@@ -132,6 +133,57 @@ void DlgPlayUI::PlayInjuredEff() {
         return;
     }
     playSound(fmt::format("sounds/injuredSound{}.mp3", battle_.context().decoration.range(1, 4)));
+}
+
+void DlgPlayUI::FlyProst(std::shared_ptr<Node> node, int kind, std::function<void()> done) {
+    const auto fly = static_cast<FlyKind>(kind);
+    const char* targetName = fly == FlyKind::Gold       ? "Image_Gold"
+                             : fly == FlyKind::Grenades ? "Button_Boom"
+                             : fly == FlyKind::MedKit   ? "Button_MedicalBox"
+                             : fly == FlyKind::Gun || fly == FlyKind::Bullets || fly == FlyKind::BulletToken
+                                 ? "Button_Buttle"
+                                 : nullptr;
+    auto target = targetName ? need(targetName) : nullptr;
+    Node* parent = node ? node->parent() : nullptr;
+    if (!target || !parent || !view() || !isBeShowing()) {
+        if (targetName && done)
+            done();
+        return;
+    }
+    if (!flyingLayer_) {
+        flyingLayer_ = Node::create();
+        view()->addChild(flyingLayer_, 100);
+    }
+    // The item keeps its place and size on screen as it moves from the field into the display.
+    const Vec2 at = parent->toWorld(node->position());
+    const float parentScale = parent->toWorld({1, 0}).x - parent->toWorld({0, 0}).x;
+    auto keep = node;
+    node->removeFromParent();
+    node->stopAllActions();
+    flyingLayer_->addChild(node);
+    node->setPosition(flyingLayer_->toLocal(at));
+    node->setScale(node->scaleX() * parentScale, node->scaleY() * parentScale);
+    const Size size = target->contentSize();
+    const Vec2 end = flyingLayer_->toLocal(target->toWorld({size.width / 2, size.height / 2}));
+    // The counter pops from its own size, however many arrivals overlap.
+    const float base = popScale_.try_emplace(targetName, target->scaleX()).first->second;
+    auto arrive = [target, done, base, coin = fly == FlyKind::Gold] {
+        target->stopAllActions();
+        target->setScale(base);
+        target->runAction(
+            act::sequence(act::scaleTo(0.05, base * (coin ? 1.5f : 1.2f)), act::scaleTo(0.05, base)));
+        if (done)
+            done();
+    };
+    if (fly == FlyKind::Gold) {
+        const Vec2 start = node->position();
+        node->runAction(act::sequence(
+            act::spawn(act::bezierTo(1, {start.x, 320}, {568, 320}, end), act::scaleTo(1, 1.2f)),
+            act::call(arrive), act::removeSelf()));
+        return;
+    }
+    node->runAction(act::sequence(act::spawn(act::moveTo(1, end), act::scaleTo(1, 0.7f)), act::call(arrive),
+                                  act::removeSelf()));
 }
 
 } // namespace dl

@@ -131,9 +131,10 @@ def litter(p, rng, count, half, z0, z1, stones=('#5d4f60', '#6e4a4c', '#4b4458')
         elif kind < .8:
             w = rng.uniform(26, 46) / z
             out.append(path(poly([(a[0], a[1]), (a[0] + w, a[1] - w * .2), (a[0] + w * 1.1, a[1] + w * .3),
-                                  (a[0] + w * .1, a[1] + w * .45)]), '#d8ccb0', opacity=.5))
+                                  (a[0] + w * .1, a[1] + w * .45)]), '#d8ccb0', fill_opacity=.5))
         else:
-            out.append(ellipse(a[0], a[1], rng.uniform(80, 200) / z, rng.uniform(16, 36) / z, '#120e18', opacity=.28))
+            out.append(ellipse(a[0], a[1], rng.uniform(80, 200) / z, rng.uniform(16, 36) / z, '#120e18',
+                               fill_opacity=.28))
     return ''.join(out)
 
 
@@ -628,6 +629,14 @@ def works_front(rng):
                                 fog_far=24))
         for y, r in ((300, 30), (380, 22), (1500, 44)):
             out.append(pipe_run(p, x - side * 40, y, 1, 6, r))
+        out.append(sc.hazard_band(p, x, 0, 110, 1, 6, fog_far=24))
+        # workshop numbers stencilled across the shutters, and the glow of the fire drums on the walls
+        for k, (za, zb) in enumerate(((2.2, 3.4), (3.8, 5.6))):
+            out.append(sc.wall_text(p, x, 600, 900, za, zb, f'{k * 2 + (3 if side < 0 else 4)}号',
+                                    fill='#e8d8b0', outline=0, opacity=.55))
+    for z, x in ((2.2, -1450), (4.6, 1450), (6.5, -1400)):
+        a = p.pt(-1700 if x < 0 else 1700, 700, z)
+        out.append(light_pool(a[0], a[1], 420 / z, 700 / z, '#ff9a3a', .4))
     # a pipe bridge over the lane
     z = 5.8
     a, b = p.pt(-1700, 3400, z), p.pt(1700, 3150, z)
