@@ -159,6 +159,7 @@ bool openDemonstration(std::string_view name, Engine& engine, Node& parent) {
                                     {Kind::Image, "CUI/NewUI/Task/Diamonds.png", 1, ""},
                                     {Kind::Label, "", 24, "x120"}}});
         row->setLocalZ(kAboveWindows);
+        row->setName("notice");
         return true;
     }
     if (name == "spotlight") {

@@ -1,5 +1,7 @@
 #include "Runner.h"
 
+#include "Campaign.h"
+
 #include "battle/Battle.h"
 #include "data/DataManager.h"
 #include "engine/Scheduler.h"
@@ -29,6 +31,7 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <iostream>
 #include <random>
 #include <thread>
@@ -248,6 +251,12 @@ std::string Runner::value(const std::vector<std::string>& words, std::size_t& at
         return std::to_string(game().engine().nodeCount());
     if (kind == "timers")
         return std::to_string(game().scheduler().count());
+    if (kind == "windows") {
+        std::string ids;
+        for (int id : game().ui().shownStack())
+            ids += (ids.empty() ? "" : " ") + std::to_string(id);
+        return ids;
+    }
     if (kind == "save") {
         auto [key, slot] = keyAndSlot(arg());
         SaveStore& store = game().store();
@@ -312,9 +321,11 @@ std::string Runner::value(const std::vector<std::string>& words, std::size_t& at
                     ++alive;
             return std::to_string(alive);
         }
+        if (what == "map")
+            return std::to_string(battle.scene().m_mapData() ? battle.scene().m_mapData()->id : 0);
         if (what == "verdict")
             return std::to_string(clock.verdict().value_or(0));
-        throw ScriptError("usage: battle life|kills|seconds|monsters|verdict");
+        throw ScriptError("usage: battle life|kills|seconds|monsters|map|verdict");
     }
     throw ScriptError("unknown value `" + kind + "`");
 }
@@ -368,7 +379,8 @@ void Runner::tap(const std::vector<std::string>& words) {
         if (!at)
             throw Failure("the guide pointing somewhere", "it points nowhere");
         if (const GuideTarget* target = overlay->target())
-            return tapAt(*at, fmt::format("{}/{}", target->window, target->widget));
+            if (const GuideTarget* open = reachableTarget(game().ui(), *target))
+                return tapAt(*at, fmt::format("{}/{}", open->window, open->widget));
         tap({"tap", numberText(at->x), numberText(at->y)});
         return;
     }
@@ -635,6 +647,40 @@ void Runner::run(const Line& line) {
         if (w.size() > 2)
             throw ScriptError("usage: autoplay [SECONDS]");
         Bot(game(), hands()).play(w.size() == 2 ? numberArg(w[1], "autoplay") : kUntilLimit);
+    } else if (command == "campaign") {
+        constexpr double kLongStageSeconds = 240;
+        if (w.size() < 2 || w.size() > 4)
+            throw ScriptError("usage: campaign STAGES [ENDLESS_MAP_CHANGES [SECONDS]]");
+        Senses senses{[this]() -> Game& { return game(); }, hands(),
+                      [this](Vec2 at) {
+                          touch(InputType::TouchBegan, 0, at);
+                          frame();
+                          touch(InputType::TouchEnded, 0, at);
+                          frame();
+                      },
+                      [this](int stage) { this->stage(stage); }};
+        const CampaignResult r =
+            playCampaign(senses, static_cast<int>(numberArg(w[1], "campaign")),
+                         w.size() >= 3 ? static_cast<int>(numberArg(w[2], "campaign")) : 0,
+                         w.size() == 4 ? numberArg(w[3], "campaign") : 200000);
+        std::cout << fmt::format("campaign: {} stages cleared in {} battles, then {} map changes of the "
+                                 "endless stage, {:.0f} s of game time\n",
+                                 r.cleared, r.battles, r.endlessChanges, r.seconds);
+        // The stages worth a look: lost at least once, or long for a stage.
+        for (const auto& [stage, tries] : r.tries) {
+            const auto it = r.stageSeconds.find(stage);
+            const double seconds = it == r.stageSeconds.end() ? 0 : it->second;
+            if (tries > 1 || seconds > kLongStageSeconds)
+                std::cout << fmt::format("  stage {}: {} battles, {:.0f} s of game time\n", stage, tries,
+                                         seconds);
+        }
+        if (r.fault) {
+            if (const char* file = std::getenv("DUSKLINE_CAMPAIGN_SHOT"); file && window_)
+                shot(file); // what the player was looking at when it stopped
+            throw Failure(fmt::format("stages 1 to {} cleared and {} endless map changes", w[1],
+                                      w.size() >= 3 ? w[2] : "no"),
+                          *r.fault);
+        }
     } else if (command == "monkey") {
         need(w, 2, "monkey SECONDS");
         auto restart = [this] {

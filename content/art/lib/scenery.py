@@ -155,7 +155,7 @@ def side_wall(p, rng, x, z0, z1, height, color, floors, bays=None, shop=True, li
             inner = quad(p, x, y0 + 6, za + (zb - za) * .08, x, y1 - 6, zb - (zb - za) * .08)
             out.append(path(inner, glass))
             out.append(path(quad(p, x, y0 - 16, za - (zb - za) * .08, x, y0 - 4, zb + (zb - za) * .08),
-                            mix(light(color, .35), FOG, fogk), opacity=.9))
+                            mix(light(color, .35), FOG, fogk), fill_opacity=.9))
             if on:
                 c = p.pt(x, (y0 + y1) / 2, (za + zb) / 2)
                 out.append(light_pool(c[0], c[1], 60 / ((za + zb) / 2) * 2, 60 / ((za + zb) / 2) * 2,
@@ -188,12 +188,12 @@ def side_wall(p, rng, x, z0, z1, height, color, floors, bays=None, shop=True, li
                 zp = za + (zb - za) * rng.uniform(.15, .55)
                 yp = floor_h * rng.uniform(.45, .7)
                 out.append(path(quad(p, x, yp, zp, x, yp + floor_h * .22, zp + (zb - za) * .2),
-                                mix(rng.choice(('#d8c8a0', '#c8a070', '#a8c0c0')), FOG, fogk), opacity=.75))
+                                mix(rng.choice(('#d8c8a0', '#c8a070', '#a8c0c0')), FOG, fogk), fill_opacity=.75))
             if fogk < .35 and rng.random() < .45:
                 a_, b_ = p.pt(x, floor_h * .3, za + (zb - za) * .3), p.pt(x, floor_h * .4, za + (zb - za) * .7)
                 out.append(stroke(f'M{a_[0]:.0f},{a_[1]:.0f}Q{(a_[0] + b_[0]) / 2:.0f},{a_[1] - 30 / za:.0f} '
                                   f'{b_[0]:.0f},{b_[1]:.0f}', rng.choice(('#c8322c', '#e0b030', '#5ab0c0')),
-                                  max(1.5, 7 / za), opacity=.7))
+                                  max(1.5, 7 / za), stroke_opacity=.7))
         if sign:
             za, zb = z0 + (z1 - z0) * .06, z0 + (z1 - z0) * .34
             out.append(wall_sign(p, x, floor_h * 1.06, floor_h * 1.32, za, zb, sign, sign_color))
@@ -223,8 +223,8 @@ def side_wall(p, rng, x, z0, z1, height, color, floors, bays=None, shop=True, li
         f = rng.randrange(1, floors) if floors > 1 else 0
         out.append(wall_unit(p, x, base + f * floor_h + floor_h * .1, zc, floor_h, fog_far))
     # sky light on the upper storeys, shade gathering at the foot, a warm edge on the far side
-    a_, b_ = p.pt(x, height, z0), p.pt(x, 0, z0)
-    out.append(rect(min(a_[0], b_[0]) - 4000, a_[1], 8000, b_[1] - a_[1],
+    a_, b_, c_ = p.pt(x, height, z0), p.pt(x, 0, z0), p.pt(x, 0, z1)
+    out.append(rect(min(b_[0], c_[0]), a_[1], abs(c_[0] - b_[0]), b_[1] - a_[1],
                     linear((0, '#ffd6a8', .28), (.45, '#ffd6a8', 0), (.7, INK, 0), (1, INK, .3))))
     # ambient darkening at the foot and a warm edge on the far side
     foot = quad(p, x, 0, z0, x, floor_h * 1.5, z1)
@@ -250,11 +250,12 @@ def brick_patch(p, rng, x, zc, yc, wall, fog_far=14.0):
         n = max(2, 6 - 2 * abs(r - rows // 2) + rng.randint(0, 2))
         dz = .055 * zc
         z = zc - n / 2 * dz + (r % 2) * dz / 2 + rng.uniform(-1, 1) * dz
-        edge.append(path(quad(p, x, y - 6, z - dz * .4, x, y + 70, z + (n + .4) * dz), mix(light(wall, .3), FOG, fogk)))
+        edge.append(path(quad(p, x, y - 6, z - dz * .4, x, y + 70, z + (n + .4) * dz), mix(light(wall, .3), FOG, fogk),
+                         fill_opacity=.5))
         for _ in range(n):
             bricks.append(path(quad(p, x, y + 3, z, x, y + 61, z + dz * .92), rng.choice(tones)))
             z += dz
-    return g(''.join(edge), opacity=.5) + g(''.join(bricks), stroke=mortar, stroke_width=max(.5, 5 / zc))
+    return ''.join(edge) + g(''.join(bricks), stroke=mortar, stroke_width=max(.5, 5 / zc))
 
 
 def wall_unit(p, x, y, z, floor_h, fog_far=14.0):

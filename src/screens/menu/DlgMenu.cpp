@@ -447,8 +447,8 @@ void DlgMenu::BShowczlb() {
         return;
     }
     const Vec2 p2 = stored_["Button_czlb"], p3 = stored_["btn_11"];
-    services_.windows->show_window(WindowId::FirstBagOffer,
-                                   std::function<void()>([this] { guideEvent(7, 1); }));
+    // The bundle tells the menu as it closes, whichever button closed it.
+    services_.windows->show_window(WindowId::FirstBagOffer, OfferCalls{{}, [this] { guideEvent(7, 1); }});
     slide("btn_11", p2, p3, [this] { setopen("Button_czlb", 8, "bool_FirstShowczlb"); });
     slide("Label_Time", p2 - Vec2{0, kLabelGapLow}, p3 - Vec2{0, kLabelGap});
 }

@@ -98,6 +98,8 @@ void DlgDailyTask::show() {
     Dlgbase::show();
     updateButton();
     setScrollViewShow();
+    guideEvent(3, 1, 2);
+    guideEvent(4, 6, 2);
 }
 
 bool DlgDailyTask::offered(int i) const {
@@ -221,9 +223,9 @@ void DlgDailyTask::claim(int i) {
     ProfileList levels = props.list("Table_DailyTaskLevel");
     (*levels)[static_cast<std::size_t>(i) - 1] = t + 1;
     props.SaveProp_str("Table_DailyTaskLevel", levels);
-    r.node->runAction(act::sequence(act::delay(0.3), act::fadeTo(0.3, 0),
-                                    act::call([this] { updateButton(); }), act::fadeTo(0.3, 255),
-                                    act::call([this] { setScrollViewShow(); })));
+    r.node->runAction(act::sequence(act::delay(0.3), act::call([this] { guideEvent(3, 1, 3); }),
+                                    act::fadeTo(0.3, 0), act::call([this] { updateButton(); }),
+                                    act::fadeTo(0.3, 255), act::call([this] { setScrollViewShow(); })));
 }
 
 void DlgDailyTask::flyCoins(float y) {

@@ -44,7 +44,10 @@ const GoldMineRecord& DlgGoldStone::mine() const {
 
 void DlgGoldStone::create() {
     Dlgbase::create();
-    RegBtn([this] { playSound("sounds/PartnerSlide.mp3"); });
+    RegBtn([this] {
+        playSound("sounds/PartnerSlide.mp3");
+        guideEvent(8, 1, 4);
+    });
     free_ = seekNode("Button_free");
     charge_ = seekNode("Button_Charge");
     wait_ = seekNode("Button_Wait");
@@ -83,6 +86,7 @@ void DlgGoldStone::create() {
 void DlgGoldStone::show() {
     Dlgbase::show();
     initShow();
+    guideEvent(8, 1, 2);
 }
 
 int DlgGoldStone::CountFinishCheckpoint() const {
@@ -145,6 +149,7 @@ void DlgGoldStone::freeDig() {
     refreshMoney();
     showGold(gold, chooseByChance(mine().freeCritProbability, r).value, 0);
     initShow();
+    guideEvent(8, 1, 3);
 }
 
 void DlgGoldStone::paidDig() {
@@ -162,6 +167,7 @@ void DlgGoldStone::paidDig() {
         return;
     }
     finishPaidDig(r, price);
+    guideEvent(8, 1, 4);
 }
 
 void DlgGoldStone::finishPaidDig(double r, double price) {

@@ -129,6 +129,9 @@ void DlgLottery::show() {
     showItem(id_);
     setLive(true);
     SetItemMoney();
+    guideEvent(2, 1, std::nullopt, true);
+    guideEvent(2, 1, 6);
+    guideEvent(3, 1, 4);
 }
 
 void DlgLottery::showItem(int id) {
@@ -240,6 +243,9 @@ void DlgLottery::spin() {
         refreshMoney();
     }
     Run();
+    guideEvent(2, 1, 2);
+    guideEvent(2, 1, 7);
+    guideEvent(3, 1, 5);
 }
 
 int DlgLottery::GenResults(std::vector<WheelPrize>& rows, Random& random) {
@@ -433,6 +439,9 @@ void DlgLottery::close() {
     playSound("sounds/PartnerSlide.mp3");
     if (const auto* battle = dataAs<WheelFromBattle>(); battle && battle->whoCallBack)
         battle->whoCallBack();
+    guideEvent(4, 6, 1);
+    guideEvent(2, 1, 7);
+    guideEvent(3, 1, 5);
     if (const CallOK* done = dataAs<CallOK>(); done && *done)
         (*done)();
     services_.windows->hide_window(WindowId::PrizeWheel);

@@ -252,7 +252,9 @@ void DlgGetReady::setGunView() {
     const auto& s = slots();
     if (!s.empty())
         SetGun(static_cast<int>(s[0]));
-    auto lock = seekNode("Image_Lock");
+    // Each boost cell has a lock of the same name: slot 2's is found within its button.
+    auto slot2 = seekNode("Button_GunView2");
+    auto lock = slot2 ? seekNode("Image_Lock", slot2.get()) : nullptr;
     if (s.size() < 2) {
         if (lock)
             lock->setVisible(true);

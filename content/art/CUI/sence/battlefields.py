@@ -131,9 +131,10 @@ def litter(p, rng, count, half, z0, z1, stones=('#5d4f60', '#6e4a4c', '#4b4458')
         elif kind < .8:
             w = rng.uniform(26, 46) / z
             out.append(path(poly([(a[0], a[1]), (a[0] + w, a[1] - w * .2), (a[0] + w * 1.1, a[1] + w * .3),
-                                  (a[0] + w * .1, a[1] + w * .45)]), '#d8ccb0', opacity=.5))
+                                  (a[0] + w * .1, a[1] + w * .45)]), '#d8ccb0', fill_opacity=.5))
         else:
-            out.append(ellipse(a[0], a[1], rng.uniform(80, 200) / z, rng.uniform(16, 36) / z, '#120e18', opacity=.28))
+            out.append(ellipse(a[0], a[1], rng.uniform(80, 200) / z, rng.uniform(16, 36) / z, '#120e18',
+                               fill_opacity=.28))
     return ''.join(out)
 
 

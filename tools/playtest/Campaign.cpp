@@ -1,0 +1,499 @@
+#include "Campaign.h"
+
+#include "app/Game.h"
+#include "battle/Battle.h"
+#include "core/Mask.h"
+#include "data/MapTables.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
+#include "engine/widget/Widget.h"
+#include "guide/DlgNewGuide.h"
+#include "player/PlayManager.h"
+#include "player/PropManager.h"
+#include "screens/menu/DlgMenu.h"
+#include "ui/GameUIManager.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fmt/format.h>
+#include <iostream>
+#include <map>
+#include <set>
+#include <vector>
+
+namespace dl::playtest {
+namespace {
+
+constexpr int kFramesPerSecond = 48;
+constexpr int kLookFrames = 12; // a quarter second between looks: a brisk, not a superhuman, player
+constexpr double kStuckSeconds = 600;
+constexpr int kRetriesPerStage = 12;
+constexpr int kEndlessStage = 9001;
+
+namespace Win {
+constexpr int Title = 37, Loading = 2, Menu = 3, Briefing = 4, Loadout = 5, NewMonster = 6, Hud = 7,
+              Result = 8, Armoury = 11, Pause = 15, StageLoading = 16, LevelUp = 18, Prompt = 19, Guide = 28,
+              Revive = 31, EndlessResult = 35;
+}
+
+bool onScreen(const Node& node) {
+    return node.running() && node.visibleInTree();
+}
+
+bool pressable(const Node& node) {
+    if (!onScreen(node))
+        return false;
+    const auto* widget = dynamic_cast<const Widget*>(&node);
+    return !widget || widget->enabled();
+}
+
+/// The first node called `name` below `root` that is on screen and can be pressed.
+Node* findPressable(Node& root, std::string_view name) {
+    if (root.name() == name && pressable(root))
+        return &root;
+    for (const auto& child : root.children())
+        if (Node* found = findPressable(*child, name))
+            return found;
+    return nullptr;
+}
+
+Vec2 centreOf(const Node& node) {
+    const Size size = node.contentSize();
+    return node.toWorld(Vec2{size.width / 2, size.height / 2});
+}
+
+bool insideScreen(Vec2 at) {
+    return at.x > 0 && at.x < 1136 && at.y > 0 && at.y < 640;
+}
+
+class Campaign {
+public:
+    Campaign(Senses senses, int lastStage, int endlessChanges)
+        : senses_(std::move(senses)), lastStage_(lastStage), endlessChanges_(endlessChanges) {
+        // Every frame played counts, the bot's and the taps' too.
+        senses_.hands.frame = [this, frame = senses_.hands.frame] {
+            frame();
+            ++frame_;
+        };
+        senses_.tapAt = [this, tapAt = senses_.tapAt](Vec2 at) {
+            tapAt(at);
+            frame_ += 2;
+        };
+    }
+
+    CampaignResult run(double maxSeconds) {
+        const int limit = static_cast<int>(maxSeconds * kFramesPerSecond);
+        std::string mark;
+        int lastProgress = 0;
+        while (frame_ < limit) {
+            result_.cleared = cleared();
+            if (result_.cleared >= lastStage_ && top() == Win::Menu && !endless_) {
+                if (endlessChanges_ == 0 || endlessMap_)
+                    break;
+                // The endless stage last, started as its menu entry would (the entry itself stays hidden).
+                endless_ = true;
+                newBattle_ = true;
+                senses_.startStage(kEndlessStage);
+            }
+            if (endless_ && !followEndless())
+                break;
+            if (std::string now = progressMark(); now != mark) {
+                mark = std::move(now);
+                lastProgress = frame_;
+            } else if (frame_ - lastProgress > kStuckSeconds * kFramesPerSecond) {
+                result_.fault = fmt::format("stuck for {:.0f} s at windows {} (window {} offers: {})",
+                                            kStuckSeconds, mark, top(), buttonsOf(top()));
+                break;
+            }
+            if (result_.fault)
+                break;
+            act();
+        }
+        if (frame_ >= limit && !result_.fault && (result_.cleared < lastStage_ || endless_))
+            result_.fault = fmt::format("out of time after {:.0f} s", maxSeconds);
+        result_.seconds = frame_ / double(kFramesPerSecond);
+        return result_;
+    }
+
+private:
+    Game& game() { return senses_.game(); }
+    GameUIManager& ui() { return game().ui(); }
+    PropManager& props() { return game().props(); }
+    bool shown(int id) { return ui().isShown(id); }
+
+    void wait(int frames) {
+        for (int i = 0; i < frames; ++i)
+            senses_.hands.frame();
+    }
+    void tap(Vec2 at) {
+        if (trace_)
+            std::cerr << fmt::format("campaign {:.1f} s: windows {}, tap ({:.0f}, {:.0f})\n",
+                                     frame_ / double(kFramesPerSecond), progressMark(), at.x, at.y);
+        senses_.tapAt(at);
+        wait(kLookFrames);
+    }
+    /// Taps the first of `names` that window `id` shows ready to press.
+    bool press(int id, std::initializer_list<std::string_view> names) {
+        Node* view = game().windowView(id);
+        if (!view)
+            return false;
+        for (std::string_view name : names)
+            if (Node* node = findPressable(*view, name); node && insideScreen(centreOf(*node))) {
+                tap(centreOf(*node));
+                return true;
+            }
+        return false;
+    }
+
+    /// The window drawn on top, leaving out the guide's overlay: the pop-up a player sees over the others,
+    /// else the newest full screen.
+    int top() {
+        auto full = [](int id) {
+            return id == Win::Title || id == Win::Loading || id == Win::Menu || id == Win::Hud ||
+                   id == Win::StageLoading;
+        };
+        int best = 0, screen = 0;
+        std::vector<int> bestRank;
+        const auto& stack = ui().shownStack();
+        for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+            if (*it == Win::Guide || !shown(*it))
+                continue;
+            if (full(*it)) {
+                if (!screen)
+                    screen = *it;
+                continue;
+            }
+            const Node* view = game().windowView(*it);
+            if (!view || !onScreen(*view))
+                continue;
+            std::vector<int> rank = drawRank(*view);
+            if (!best || rank > bestRank) {
+                best = *it;
+                bestRank = std::move(rank);
+            }
+        }
+        return best ? best : screen;
+    }
+
+    /// Where a node comes in the drawing, comparable between nodes: from the root down, each ancestor's
+    /// depth and its place among its siblings.
+    static std::vector<int> drawRank(const Node& node) {
+        std::vector<int> rank;
+        for (const Node* n = &node; n->parent(); n = n->parent()) {
+            const auto& siblings = n->parent()->children();
+            int place = 0;
+            while (place < static_cast<int>(siblings.size()) &&
+                   siblings[static_cast<size_t>(place)].get() != n)
+                ++place;
+            rank.insert(rank.begin(), {n->localZ(), place});
+        }
+        return rank;
+    }
+
+    int cleared() {
+        const auto& modes = *props().list("Table_CheckpointMode");
+        int n = 0;
+        while (n < static_cast<int>(modes.size()) && modes[static_cast<size_t>(n)] > 2)
+            ++n;
+        return n;
+    }
+
+    std::string progressMark() {
+        std::string mark;
+        for (int id : ui().shownStack())
+            if (shown(id))
+                mark += fmt::format("{} ", id);
+        if (game().hasBattle())
+            mark += fmt::format("| {}", game().battle().scene().clock().m_fubenTime);
+        return mark + fmt::format(" | {}", props().number("Label_Money"));
+    }
+
+    void act() {
+        if (followGuide())
+            return;
+        const int window = top();
+        switch (window) {
+        case Win::Hud:
+            playBattle();
+            return;
+        case Win::Title:
+            press(window, {"btn_2"}) || idle();
+            return;
+        case Win::Menu:
+            fromMenu();
+            return;
+        case Win::Briefing:
+            press(window, {"btn_02"}) || idle();
+            return;
+        case Win::Loadout:
+            press(window, {"btn_01"}) || idle();
+            return;
+        case Win::Armoury:
+            inArmoury();
+            return;
+        case Win::Prompt:
+            // Money offers are declined: the campaign lives on what it earns. Everything else is taken. Short
+            // of money in the armoury, it plays with what it has.
+            if (goal_ && shown(Win::Armoury))
+                givenUp_.insert(goal_->stage);
+            press(window, {"Button_Clear"}) || press(window, {"Button_OK"}) || idle();
+            return;
+        case Win::Revive: // the endless stage goes on as long as it can; a lost stage is played again
+            (endless_ ? press(window, {"Button_OK", "Button_Clear"})
+                      : press(window, {"Button_Clear", "Button_OK"})) ||
+                idle();
+            return;
+        case Win::Pause:
+            press(window, {"Button_Continue"}) || idle();
+            return;
+        case Win::Result:
+        case Win::EndlessResult:
+            press(window, {"btn_01", "btn_02"}) || idle();
+            return;
+        case 0:
+        case Win::Loading:
+        case Win::StageLoading:
+            idle();
+            return;
+        default:
+            // A pop-up: take what it gives, or close it.
+            press(window, {"Button_GetReward", "Button_go", "Button", "Button_Comfire", "Button_Continue",
+                           "Button_Clear", "Button_Close", "btn_01", "Button_OK"}) ||
+                tapMiddle();
+            return;
+        }
+    }
+
+    bool idle() {
+        wait(kLookFrames);
+        return true;
+    }
+    bool tapMiddle() {
+        tap({568, 320});
+        return true;
+    }
+
+    /// While the guide stands, it decides: tap where its spotlight or finger points, or anywhere for a hint.
+    bool followGuide() {
+        if (!shown(Win::Guide))
+            return false;
+        auto* overlay = dynamic_cast<DlgNewGuide*>(ui().find_window(Win::Guide));
+        if (!overlay)
+            return false;
+        // The control the spotlight is on, as a player sees it lit; else the finger; else the hole.
+        if (const GuideTarget* target = overlay->target(); target && overlay->hasSpotlight())
+            if (Node* view = game().windowView(target->window))
+                if (Node* node = findPressable(*view, target->widget)) {
+                    tap(centreOf(*node));
+                    return true;
+                }
+        if (const Sprite* finger = overlay->finger(); finger && onScreen(*finger)) {
+            tap(centreOf(*finger));
+            return true;
+        }
+        if (const Mask* spot = overlay->spotlight(); spot && !spot->points().empty()) {
+            Vec2 sum{};
+            for (Vec2 p : spot->points())
+                sum = sum + p;
+            tap(sum / static_cast<float>(spot->points().size()));
+            return true;
+        }
+        // Nothing lit: a hint the player reads while the window below goes on as usual.
+        return false;
+    }
+
+    void playBattle() {
+        if (press(Win::Hud, {"Button_GoOn"})) // the goal tip: read, then into the fight
+            return;
+        if (!game().hasBattle())
+            return void(idle());
+        if (newBattle_) { // a battle from the map; a revive goes on with the same one
+            newBattle_ = false;
+            ++result_.battles;
+            const auto& checkpoint = game().play().Temporary_Checkpoint();
+            stage_ = checkpoint.empty() ? result_.cleared + 1 : static_cast<int>(checkpoint[0]);
+            if (++result_.tries[stage_] > kRetriesPerStage)
+                result_.fault = fmt::format("stage {} lost {} times", stage_, kRetriesPerStage);
+        }
+        const auto& clock = game().battle().scene().clock();
+        result_.stageSeconds[stage_] += kLookFrames / double(kFramesPerSecond); // roughly: one look a call
+        if (clock.verdict())
+            return void(idle());
+        const int before = frame_;
+        Bot(game(), senses_.hands).play(2);
+        result_.stageSeconds[stage_] +=
+            (frame_ - before) / double(kFramesPerSecond) - kLookFrames / double(kFramesPerSecond);
+    }
+
+    void fromMenu() {
+        newBattle_ = true;
+        const int next = result_.cleared + 1;
+        if (next > lastStage_)
+            return void(idle());
+        if (needsArmoury(next)) {
+            if (press(Win::Menu, {"btn_07"}))
+                return;
+            givenUp_.insert(next); // no armoury yet: play with what it has
+        }
+        auto* menu = dynamic_cast<DlgMenu*>(ui().find_window(Win::Menu));
+        MapMarker* marker = menu && menu->map() ? menu->map()->marker(next) : nullptr;
+        if (!marker || !marker->region()) {
+            result_.fault = fmt::format("no marker for stage {}", next);
+            return;
+        }
+        if (marker->getMode() != StageMode::Open) // the map is still clearing the last one
+            return void(idle());
+        const Vec2 at = centreOf(*marker->region());
+        if (!insideScreen(at)) { // bring it on: drag the map toward it
+            const float dx = std::clamp(568 - at.x, -500.f, 500.f);
+            dragMap(dx);
+            return;
+        }
+        tap(at);
+    }
+
+    struct Goal {
+        int stage, gun, level;
+    };
+
+    int gunLevel(int gun) { return static_cast<int>(props().slot("Table_Gunlevel", gun)); }
+    bool equipped(int gun) { return static_cast<int>(props().slot("Table_Gundeputy", 1)) == gun; }
+
+    /// True when stage `stage` recommends a gun or level the player has not readied, and it can still try.
+    bool needsArmoury(int stage) {
+        goal_.reset();
+        if (givenUp_.count(stage))
+            return false;
+        const auto& stages = game().battle().tables().stages.normal;
+        const auto it = stages.find(stage);
+        if (it == stages.end() || it->second.weaponId[0] <= 0)
+            return false;
+        const Goal goal{stage, it->second.weaponId[0], std::max(1, it->second.weaponId[1])};
+        if (gunLevel(goal.gun) >= goal.level && equipped(goal.gun))
+            return false;
+        goal_ = goal;
+        selectedFamily_ = 0;
+        return true;
+    }
+
+    /// Readies the goal's gun as a player would: its family's row, then unlock, upgrade, evolve and equip
+    /// until it stands in the first slot at the recommended level; back to the map when done or stuck.
+    void inArmoury() {
+        auto back = [this] {
+            goal_.reset();
+            press(Win::Armoury, {"btn_01", "btn_02", "btn_03"}) || idle();
+        };
+        if (!goal_ || givenUp_.count(goal_->stage))
+            return back();
+        if (press(Win::Armoury, {"Button_go", "Button_Change"})) // a reveal's button, the slot choice
+            return;
+        const Goal goal = *goal_;
+        const int family = (goal.gun + 1) / 2;
+        if (selectedFamily_ != family) {
+            Node* view = game().windowView(Win::Armoury);
+            std::vector<Node*> rows;
+            collect(view, "Panel_Node", rows);
+            if (static_cast<int>(rows.size()) < family)
+                return void(givenUp_.insert(goal.stage));
+            if (Node* button = findPressable(*rows[static_cast<size_t>(family) - 1], "Button")) {
+                tap(centreOf(*button));
+                selectedFamily_ = family;
+                return;
+            }
+            return void(givenUp_.insert(goal.stage));
+        }
+        const int current = static_cast<int>(props().slot("GunInit_Tabel", family));
+        const char* action = nullptr;
+        if (current != goal.gun && goal.gun % 2 == 0) // the family's second gun comes by evolving the first
+            action = gunLevel(current) < 4 ? "Button_Upgrade" : "Button_Evolution";
+        else if (gunLevel(goal.gun) == 0)
+            action = "Button_UnlockGuns";
+        else if (gunLevel(goal.gun) < goal.level)
+            action = "Button_Upgrade";
+        else if (!equipped(goal.gun))
+            action = "Button_Use";
+        else
+            return back();
+        if (!press(Win::Armoury, {action}))
+            givenUp_.insert(goal.stage);
+    }
+
+    /// The names of the buttons window `id` shows ready to press, for a report.
+    std::string buttonsOf(int id) {
+        std::string names;
+        std::function<void(Node&)> walk = [&](Node& node) {
+            if (!onScreen(node))
+                return;
+            const auto* widget = dynamic_cast<const Widget*>(&node);
+            if (widget && widget->touchEnabled() && widget->enabled())
+                names += node.name() + " ";
+            for (const auto& child : node.children())
+                walk(*child);
+        };
+        if (Node* view = game().windowView(id))
+            walk(*view);
+        return names.empty() ? "nothing" : names;
+    }
+
+    static void collect(Node* root, std::string_view name, std::vector<Node*>& out) {
+        if (!root)
+            return;
+        if (root->name() == name && onScreen(*root))
+            out.push_back(root);
+        for (const auto& child : root->children())
+            collect(child.get(), name, out);
+    }
+
+    /// Counts the endless stage's map changes; false once it has made enough, or has ended short of them.
+    bool followEndless() {
+        if (!game().hasBattle())
+            return true;
+        const MapRecord* map = game().battle().scene().m_mapData();
+        if (map && map->id != endlessMap_) {
+            if (endlessMap_)
+                ++result_.endlessChanges;
+            endlessMap_ = map->id;
+        }
+        if (result_.endlessChanges >= endlessChanges_)
+            return false;
+        if (top() == Win::EndlessResult || (top() == Win::Menu && frame_ > 0 && !shown(Win::Hud))) {
+            result_.fault =
+                fmt::format("the endless stage ended after {} map changes", result_.endlessChanges);
+            return false;
+        }
+        return true;
+    }
+
+    void dragMap(float dx) {
+        const Vec2 from{568, 320};
+        senses_.hands.touch(InputType::TouchBegan, 0, from);
+        for (int i = 1; i <= 12; ++i) {
+            wait(1);
+            senses_.hands.touch(InputType::TouchMoved, 0, from + Vec2{dx * static_cast<float>(i) / 12, 0});
+        }
+        senses_.hands.touch(InputType::TouchEnded, 0, from + Vec2{dx, 0});
+        wait(kLookFrames * 2);
+    }
+
+    Senses senses_;
+    int lastStage_;
+    int endlessChanges_;
+    bool endless_ = false;
+    int endlessMap_ = 0;
+    bool trace_ = std::getenv("DUSKLINE_CAMPAIGN_TRACE") != nullptr;
+    int frame_ = 0;
+    bool newBattle_ = true; // the next battle seen comes from the map
+    int stage_ = 0;
+    std::optional<Goal> goal_;
+    int selectedFamily_ = 0;
+    std::set<int> givenUp_; // stages it could not ready the recommended gun for
+    CampaignResult result_;
+};
+
+} // namespace
+
+CampaignResult playCampaign(Senses senses, int lastStage, int endlessChanges, double maxSeconds) {
+    return Campaign(std::move(senses), lastStage, endlessChanges).run(maxSeconds);
+}
+
+} // namespace dl::playtest
