@@ -11,8 +11,12 @@
 namespace dl::test {
 namespace {
 
-struct StageOffers : WindowFixture {
+/// Outlives the windows, whose timers it records.
+struct Timers {
     TimerRegistry timers;
+};
+
+struct StageOffers : Timers, WindowFixture {
     MemoryStore store;
     PropManager props{data, store};
     bool opened = props.init();
