@@ -45,7 +45,9 @@ bool ignoredCover(int id) {
 
 } // namespace
 
-bool guideTargetReachable(const GameUIManager& windows, const GuideTarget& target) {
+namespace {
+
+bool pressable(const GameUIManager& windows, const GuideTarget& target) {
     const Dlgbase* window = windows.find_window(target.window);
     if (!window || !window->isBeShowing() || !window->view())
         return false;
@@ -57,6 +59,19 @@ bool guideTargetReachable(const GameUIManager& windows, const GuideTarget& targe
     const std::vector<int>& stack = windows.shownStack();
     auto at = std::find(stack.begin(), stack.end(), target.window);
     return std::none_of(at + 1, stack.end(), [](int id) { return !ignoredCover(id); });
+}
+
+} // namespace
+
+const GuideTarget* reachableTarget(const GameUIManager& windows, const GuideTarget& target) {
+    for (const GuideTarget* t = &target; t; t = t->orElse.get())
+        if (pressable(windows, *t))
+            return t;
+    return nullptr;
+}
+
+bool guideTargetReachable(const GameUIManager& windows, const GuideTarget& target) {
+    return reachableTarget(windows, target) != nullptr;
 }
 
 DlgNewGuide::DlgNewGuide(WindowServices& services, GuideManager& manager)

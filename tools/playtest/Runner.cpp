@@ -379,7 +379,8 @@ void Runner::tap(const std::vector<std::string>& words) {
         if (!at)
             throw Failure("the guide pointing somewhere", "it points nowhere");
         if (const GuideTarget* target = overlay->target())
-            return tapAt(*at, fmt::format("{}/{}", target->window, target->widget));
+            if (const GuideTarget* open = reachableTarget(game().ui(), *target))
+                return tapAt(*at, fmt::format("{}/{}", open->window, open->widget));
         tap({"tap", numberText(at->x), numberText(at->y)});
         return;
     }
