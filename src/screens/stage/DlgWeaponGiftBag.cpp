@@ -55,9 +55,10 @@ void DlgWeaponGiftBag::show() {
     const WeaponOfferRecord* offer = nextWeaponOffer(services_.data, *services_.props);
     if (!offer) {
         // Nothing left to offer: the flow goes straight on and the card never comes up.
-        services_.windows->hide_window(WindowId::WeaponOffer);
-        if (const auto* data = dataAs<WeaponOfferData>(); data && data->callok)
-            data->callok();
+        withdraw([callok = dataAs<WeaponOfferData>() ? dataAs<WeaponOfferData>()->callok : nullptr] {
+            if (callok)
+                callok();
+        });
         return;
     }
     pack_ = offer->id;
