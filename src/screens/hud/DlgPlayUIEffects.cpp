@@ -119,6 +119,11 @@ void DlgPlayUI::AimEff() {
         }
 }
 
+void DlgPlayUI::setGunAim(bool visible) {
+    setShown(need("Image_Aim1"), visible);
+    setShown(need("Image_Aim2"), visible);
+}
+
 void DlgPlayUI::setButtonVisibled(bool visible) {
     for (const char* name : {"Button_Boom", "Button_MedicalBox", "Button_ReloadBullet", "Button_Fire"})
         setShown(need(name), visible);
