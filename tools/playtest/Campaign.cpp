@@ -222,8 +222,8 @@ private:
         case Win::Menu:
             fromMenu();
             return;
-        case Win::Briefing:
-            press(window, {"btn_02"}) || idle();
+        case Win::Briefing: // its advice pop-up, when the gun is weaker than advised: go on with it
+            press(window, {"Button_OK", "btn_02"}) || idle();
             return;
         case Win::Loadout:
             press(window, {"btn_01"}) || idle();
@@ -369,8 +369,13 @@ private:
         if (it == stages.end() || it->second.weaponId[0] <= 0)
             return false;
         const Goal goal{stage, it->second.weaponId[0], std::max(1, it->second.weaponId[1])};
-        if (gunLevel(goal.gun) >= goal.level && equipped(goal.gun))
-            return false;
+        // Ready as the briefing judges it: a carried gun stronger than advised, or the advised one at its
+        // level.
+        for (double slot : *props().list("Table_Gundeputy")) {
+            const int carried = static_cast<int>(slot);
+            if (carried > goal.gun || (carried == goal.gun && gunLevel(carried) >= goal.level))
+                return false;
+        }
         goal_ = goal;
         selectedFamily_ = 0;
         return true;
