@@ -32,6 +32,8 @@ constexpr int kAboveWindows = 100;
 constexpr const char* kRoleImage = "CUI/NewUI/Guide/guide_renwu_gang.png";
 constexpr const char* kFingerImage = "CUI/NewUI/Guide/guide_shou.png";
 constexpr int kArmatureZ = 3;
+/// The hint and its box lie above the pointing hand and the pictures, so that nothing covers the words.
+constexpr int kHintBoxZ = 6;
 /// The least room between a hint box and the screen's edge.
 constexpr float kEdge = 8;
 constexpr const char* kGuideFont = "CUI/fonts/FZZDH_25.fnt";
@@ -45,7 +47,9 @@ bool ignoredCover(int id) {
 
 } // namespace
 
-bool guideTargetReachable(const GameUIManager& windows, const GuideTarget& target) {
+namespace {
+
+bool pressable(const GameUIManager& windows, const GuideTarget& target) {
     const Dlgbase* window = windows.find_window(target.window);
     if (!window || !window->isBeShowing() || !window->view())
         return false;
@@ -57,6 +61,19 @@ bool guideTargetReachable(const GameUIManager& windows, const GuideTarget& targe
     const std::vector<int>& stack = windows.shownStack();
     auto at = std::find(stack.begin(), stack.end(), target.window);
     return std::none_of(at + 1, stack.end(), [](int id) { return !ignoredCover(id); });
+}
+
+} // namespace
+
+const GuideTarget* reachableTarget(const GameUIManager& windows, const GuideTarget& target) {
+    for (const GuideTarget* t = &target; t; t = t->orElse.get())
+        if (pressable(windows, *t))
+            return t;
+    return nullptr;
+}
+
+bool guideTargetReachable(const GameUIManager& windows, const GuideTarget& target) {
+    return reachableTarget(windows, target) != nullptr;
 }
 
 DlgNewGuide::DlgNewGuide(WindowServices& services, GuideManager& manager)
@@ -111,14 +128,14 @@ void DlgNewGuide::create() {
     textBox_ = ColorLayer::create({22, 18, 30, 215}, {300, 70});
     textBox_->setAnchor({0, 0});
     textBox_->setVisible(false);
-    topLayer_->addChild(textBox_, 2);
+    topLayer_->addChild(textBox_, kHintBoxZ);
     text_ = BitmapLabel::create(engine.service<FontLibrary>().bitmapFont(kGuideFont, engine.assets()),
                                 "follow me!");
     fontFile_ = kGuideFont;
     text_->setWrapWidth(kWrapWidth);
     text_->setAnchor({0.5f, 0.5f});
     text_->setVisible(false);
-    topLayer_->addChild(text_, 3);
+    topLayer_->addChild(text_, kHintBoxZ + 1);
     // The role picture advances the step; the touch goes on to the spotlight and the windows below.
     roleListener_ = std::make_shared<TouchListener>();
     roleListener_->onBegan = [this](const Touch& t) {
@@ -318,7 +335,7 @@ void DlgNewGuide::applyText(const GuideElement& e) {
         textBox_->removeFromParent();
         textBox_ = box;
         textBoxFile_ = e.filePath;
-        topLayer_->addChild(textBox_, 2);
+        topLayer_->addChild(textBox_, kHintBoxZ);
     }
     text_->setString(e.text);
     const Size label = text_->contentSize();

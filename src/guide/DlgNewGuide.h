@@ -25,6 +25,8 @@ struct TouchListener;
 /// Whether a control can be pressed: its window is on show, the widget exists, is visible and enabled, and
 /// no window shown after its own lies over it (the overlay and the editor excepted).
 bool guideTargetReachable(const GameUIManager& windows, const GuideTarget& target);
+/// The first of a target and its alternatives that can be pressed now, or null.
+const GuideTarget* reachableTarget(const GameUIManager& windows, const GuideTarget& target);
 
 class DlgNewGuide final : public Dlgbase {
 public:

@@ -36,6 +36,13 @@ Vec2 point(const json& j) {
     return {j.at("x").get<float>(), j.at("y").get<float>()};
 }
 
+GuideTarget readTarget(const json& j) {
+    GuideTarget t{j.at("window").get<int>(), j.at("widget").get<std::string>(), j.value("finish", false), {}};
+    if (auto it = j.find("or"); it != j.end())
+        t.orElse = std::make_shared<const GuideTarget>(readTarget(*it));
+    return t;
+}
+
 /// A step's element; an anim2's follow-up text stands inside it without a step or kind of its own.
 GuideElement readElement(const json& j, bool nested = false) {
     GuideElement e;
@@ -62,8 +69,7 @@ GuideElement readElement(const json& j, bool nested = false) {
     e.clickJump = optional<bool>(j, "clickJump");
     e.isSave = optional<bool>(j, "isSave");
     if (auto it = j.find("target"); it != j.end())
-        e.target = GuideTarget{it->at("window").get<int>(), it->at("widget").get<std::string>(),
-                               it->value("finish", false)};
+        e.target = readTarget(*it);
     if (auto it = j.find("Text"); it != j.end() && it->is_object())
         e.followText = std::make_shared<const GuideElement>(readElement(*it, true));
     return e;

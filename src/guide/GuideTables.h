@@ -49,6 +49,8 @@ struct GuideTarget {
     /// When the control cannot be reached, finish the whole configuration rather than only dropping the
     /// spotlight (for a lesson that has nothing left to teach, such as upgrading a gun already at its top).
     bool finishWhenUnreachable = false;
+    /// Another control the same hole serves (a lesson reached from two windows); either will do.
+    std::shared_ptr<const GuideTarget> orElse;
 };
 
 struct GuideElement {

@@ -11,6 +11,7 @@
 #include "platform/Log.h"
 #include "player/LogServerManager.h"
 #include "player/Server.h"
+#include "ui/GameUIManager.h"
 #include "ui/UIButton.h"
 
 namespace dl {
@@ -278,6 +279,17 @@ void Dlgbase::RegBtn(std::function<void()> extra) {
                 extra();
         });
     }
+}
+
+void Dlgbase::withdraw(std::function<void()> after) {
+    const int id = id_;
+    GameUIManager* windows = services_.windows;
+    services_.uiLayer->runAction(act::call([windows, id, after = std::move(after)] {
+        if (windows)
+            windows->hide_window(id);
+        if (after)
+            after();
+    }));
 }
 
 void Dlgbase::playSound(const std::string& file) const {

@@ -89,6 +89,9 @@ protected:
     virtual void reset() {}
     /// The backdrop's node events ("enter", "exit").
     virtual void OnEnterOrExit(std::string_view event) { (void)event; }
+    /// For a window that decides in its show not to come on screen: once the show is over, the window manager
+    /// hides it (so it is neither listed as shown nor on top), then `after` runs.
+    void withdraw(std::function<void()> after = {});
     /// Wraps every button of the window's row so that a click sends "<id>_<name>" on the bus.
     void RegBtn(std::function<void()> extra = {});
     void playSound(const std::string& file) const;

@@ -25,8 +25,9 @@ struct StageUnderWay {
         game.boot();
         for (int id : std::vector<int>(game.ui().shownStack()))
             game.ui().hide_window(id);
-        game.play().setCheckpointEx(1);
-        game.ui().show_window(WindowId::Hud, StageEntry{1, StageKind::Normal});
+        // A stage that introduces no new enemy, whose card would come first.
+        game.play().setCheckpointEx(3);
+        game.ui().show_window(WindowId::Hud, StageEntry{3, StageKind::Normal});
         frames(48);
     }
     void frames(int n) {

@@ -123,20 +123,22 @@ TEST_F(Overlay, EverySpotlightHoldsItsTargetWidget) {
             ASSERT_TRUE(e.target || swipeArea);
             if (!e.target)
                 continue;
-            ui.show_window(e.target->window);
-            Dlgbase* window = ui.find_window(e.target->window);
-            auto widget = window->seekNode(e.target->widget, window->view());
-            if (!widget)
-                continue; // that window's layout has not been drawn yet
-            const Rect box = widget->boundingBox();
-            const Vec2 centre = widget->parent()->toWorld({box.x + box.width / 2, box.y + box.height / 2});
-            const float r = static_cast<float>(e.r.value_or(100));
-            // A control larger than the hole (the stage map) holds the hole instead.
-            const Vec2 corner = widget->parent()->toWorld({box.x, box.y});
-            const Rect world{corner.x, corner.y, box.width, box.height};
-            EXPECT_TRUE(glm::distance(centre, e.points.back()) <= r || world.contains(e.points.back()))
-                << e.target->widget;
-            ui.hide_window(e.target->window);
+            for (const GuideTarget* t = &*e.target; t; t = t->orElse.get()) {
+                ui.show_window(t->window);
+                Dlgbase* window = ui.find_window(t->window);
+                auto widget = window->seekNode(t->widget, window->view());
+                ASSERT_TRUE(widget) << t->window << "/" << t->widget;
+                const Rect box = widget->boundingBox();
+                const Vec2 centre =
+                    widget->parent()->toWorld({box.x + box.width / 2, box.y + box.height / 2});
+                const float r = static_cast<float>(e.r.value_or(100));
+                // A control larger than the hole (the stage map) holds the hole instead.
+                const Vec2 corner = widget->parent()->toWorld({box.x, box.y});
+                const Rect world{corner.x, corner.y, box.width, box.height};
+                EXPECT_TRUE(glm::distance(centre, e.points.back()) <= r || world.contains(e.points.back()))
+                    << t->window << "/" << t->widget;
+                ui.hide_window(t->window);
+            }
         }
 }
 

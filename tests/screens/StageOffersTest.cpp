@@ -11,8 +11,12 @@
 namespace dl::test {
 namespace {
 
-struct StageOffers : WindowFixture {
+/// Outlives the windows, whose timers it records.
+struct Timers {
     TimerRegistry timers;
+};
+
+struct StageOffers : Timers, WindowFixture {
     MemoryStore store;
     PropManager props{data, store};
     bool opened = props.init();
@@ -69,6 +73,7 @@ TEST_F(StageOffers, WithNothingToOfferTheFlowGoesOnAtOnce) {
     showPack();
     EXPECT_EQ(continued, 1);
     EXPECT_FALSE(pack->isBeShowing());
+    EXPECT_FALSE(ui.isShown(WindowId::WeaponOffer)) << "a window that never came up is not listed as shown";
 }
 
 TEST_F(StageOffers, TheReviveAnswersOnceAShowing) {

@@ -1,6 +1,5 @@
 // Boot: from nothing to the first drawn frame — the window, the save store, the whole boot chain, one step
-// and one draw. Compare with BareWindow, which only clears and shows a frame on a window that is already
-// open.
+// and one draw. Compare with EmptyWindow, which opens a window and shows one cleared frame.
 #include "app/Game.h"
 #include "platform/Clock.h"
 #include "platform/SqliteStore.h"

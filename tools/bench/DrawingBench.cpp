@@ -1,5 +1,6 @@
 // The floor every other drawing benchmark is measured against: an empty frame, three full-screen layers, and
-// 900 sprites of one texture drawn as one batch or as 900 draw calls.
+// 900 sprites of one texture drawn as one batch or as 900 draw calls; and an empty window opened from
+// nothing.
 #include "platform/Window.h"
 
 #include <benchmark/benchmark.h>
@@ -52,6 +53,18 @@ void BareWindow(benchmark::State& state) {
     }
 }
 BENCHMARK(BareWindow)->Unit(benchmark::kMillisecond);
+
+/// From nothing to an empty GL window's first frame: what `Boot` is measured against.
+void EmptyWindow(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    for (auto _ : state) {
+        Window window({.title = "bench", .width = 1136, .height = 640, .hidden = true});
+        window.renderer().beginFrame({0, 0, 0, 255});
+        window.renderer().finish();
+        window.present();
+    }
+}
+BENCHMARK(EmptyWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void Floor(benchmark::State& state) {
     Stage stage;

@@ -169,12 +169,8 @@ bool Bot::closeCard(int& frame, int limit) {
         hands_.frame();
         ++frame;
     }
-    for (int i = 0; i < kReadFrames && frame < limit; ++i, ++frame)
-        hands_.frame();
-    hands_.touch(InputType::TouchBegan, kAimFinger, GameFireSence::kCrosshair);
-    hands_.frame();
-    hands_.touch(InputType::TouchEnded, kAimFinger, GameFireSence::kCrosshair);
-    ++frame;
+    read(frame, limit);
+    tap(GameFireSence::kCrosshair, frame);
     return true;
 }
 
@@ -186,27 +182,34 @@ bool Bot::confirmPrompt(int& frame, int limit) {
     auto panel = box->findByName("Image_Avehicle");
     auto ok = panel ? panel->findByName("Button_OK") : nullptr;
     // The button fades in once the box has opened; a player reads the box a moment longer.
-    for (int i = 0; i < kReadFrames && frame < limit; ++i, ++frame)
-        hands_.frame();
+    read(frame, limit);
     while (ok && ok->opacity() < 255 && frame < limit && game_.windowShown(kPromptBox)) {
         hands_.frame();
         ++frame;
     }
     if (ok && ok->visibleInTree() && game_.windowShown(kPromptBox)) {
         const Size size = ok->contentSize();
-        const Vec2 at = ok->toWorld(Vec2{size.width / 2, size.height / 2});
-        hands_.touch(InputType::TouchBegan, kAimFinger, at);
-        hands_.frame();
-        hands_.touch(InputType::TouchEnded, kAimFinger, at);
-        ++frame;
+        tap(ok->toWorld(Vec2{size.width / 2, size.height / 2}), frame);
     }
     return true;
+}
+
+void Bot::read(int& frame, int limit) {
+    for (int i = 0; i < kReadFrames && frame < limit; ++i, ++frame)
+        hands_.frame();
+}
+
+void Bot::tap(Vec2 at, int& frame) {
+    hands_.touch(InputType::TouchBegan, kAimFinger, at);
+    hands_.frame();
+    hands_.touch(InputType::TouchEnded, kAimFinger, at);
+    ++frame;
 }
 
 void Bot::play(double seconds) {
     const int limit = static_cast<int>(seconds * kFramesPerSecond);
     for (int frame = 0; frame < limit && !finished();) {
-        // A pickup's box holds the battle: read it and press its button.
+        // A pickup's box or a new enemy's card holds the battle: read it, then press or tap it away.
         if (confirmPrompt(frame, limit) || closeCard(frame, limit))
             continue;
         auto& battle = game_.battle();

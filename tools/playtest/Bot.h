@@ -41,6 +41,9 @@ private:
     template <typename Consider> bool aimAtRing(const Zombie& boss, Consider&& consider);
     /// Reads the prompt box of a pickup for a moment and presses its button; false when none is up.
     bool confirmPrompt(int& frame, int limit);
+    /// A moment to read what is shown, and a tap of one finger; both count their frames.
+    void read(int& frame, int limit);
+    void tap(Vec2 at, int& frame);
     /// Closes the new-enemy card by a tap once it can be closed.
     bool closeCard(int& frame, int limit);
     /// Whether the reload button, pressed dry, would buy magazines for `weapon` with the gold at hand.

@@ -92,6 +92,18 @@ bool within(const Node* node, const Node* ancestor) {
     return false;
 }
 
+/// Whether `node` is, or lies in, a control called `name` below `window`: a row cloned from a template
+/// carries the template's names.
+bool withinNamed(const Node* node, const std::string& name, const Node* window) {
+    bool named = false;
+    for (; node; node = node->parent()) {
+        named = named || node->name() == name;
+        if (node == window)
+            return named;
+    }
+    return false;
+}
+
 void need(const std::vector<std::string>& words, std::size_t count, const char* usage) {
     if (words.size() != count)
         throw ScriptError(std::string("usage: ") + usage);
@@ -379,7 +391,17 @@ void Runner::tap(const std::vector<std::string>& words) {
         if (!at)
             throw Failure("the guide pointing somewhere", "it points nowhere");
         if (const GuideTarget* target = overlay->target())
-            return tapAt(*at, fmt::format("{}/{}", target->window, target->widget));
+            if (const GuideTarget* open = reachableTarget(game().ui(), *target)) {
+                Node* node = widget(fmt::format("{}/{}", open->window, open->widget));
+                const Dlgbase* window = game().ui().find_window(open->window);
+                if (!node || !window)
+                    throw Failure(fmt::format("the guide's control {}/{}", open->window, open->widget),
+                                  "none");
+                return tapAt(*at, *node, fmt::format("{}/{}", open->window, open->widget),
+                             [&](const Node* claimant) {
+                                 return withinNamed(claimant, open->widget, window->view());
+                             });
+            }
         tap({"tap", numberText(at->x), numberText(at->y)});
         return;
     }
@@ -398,14 +420,15 @@ void Runner::tapAt(Vec2 at, const std::string& path) {
     tapAt(at, *node, path);
 }
 
-void Runner::tapAt(Vec2 at, Node& target, const std::string& what) {
+void Runner::tapAt(Vec2 at, Node& target, const std::string& what,
+                   const std::function<bool(const Node*)>& alsoReaches) {
     constexpr int kMouse = 0;
     Node* node = &target;
     touch(InputType::TouchBegan, kMouse, at);
     auto claimants = game().engine().touches().claimants(kMouse);
     bool reached = false;
     for (const auto& c : claimants)
-        reached = reached || within(c.get(), node);
+        reached = reached || within(c.get(), node) || (alsoReaches && alsoReaches(c.get()));
     if (!reached) {
         touch(InputType::TouchCancelled, kMouse, at);
         std::string found =

@@ -11,6 +11,7 @@
 #include "platform/Log.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -78,7 +79,9 @@ private:
     DlgNewGuideEdit* editor();
     /// A touch at `at` that must reach the widget at `path`.
     void tapAt(Vec2 at, const std::string& path);
-    void tapAt(Vec2 at, Node& target, const std::string& what);
+    /// `alsoReaches` accepts other claimants as reaching the target.
+    void tapAt(Vec2 at, Node& target, const std::string& what,
+               const std::function<bool(const Node*)>& alsoReaches = {});
 
     Options options_;
     std::filesystem::path tempDir_;

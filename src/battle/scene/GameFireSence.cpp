@@ -46,14 +46,14 @@ GameFireSence::GameFireSence(BattleContext& context, PropManager& props, std::sh
     layer_ = Node::create();
     layer_->setName("battle");
     layer_->setContentSize({kScreenW, kScreenH});
-    // Placeholders until the first stage loads its own pictures.
+    // Empty placeholders of the map's size until the first stage loads its own pictures: decoding a map's
+    // pictures here would cost the first window a fifth of a second for a battle no one has started.
     const MapRecord* first = context.tables ? &context.tables->map(1) : nullptr;
     far_ = std::make_shared<Sprite>();
     middle_ = std::make_shared<Sprite>();
     near_ = std::make_shared<Sprite>();
-    if (first && first->mapRes)
-        loadPictures(*first->mapRes);
     for (auto* l : {&far_, &middle_, &near_}) {
+        (*l)->setContentSize({mapSize_.x, mapSize_.y});
         (*l)->setAnchor({0.5f, 0.5f});
         (*l)->setPosition(kCrosshair);
         (*l)->setScale(kMapScale);

@@ -46,6 +46,8 @@ public:
     void showEndlessTip();
     /// Holds the battle while the loading screen opens over it.
     void pauseBattle();
+    /// Shows or hides both crosshair pictures.
+    void setGunAim(bool visible);
     /// Shows or hides the grenade, medkit, reload and fire buttons together.
     void setButtonVisibled(bool visible);
 

@@ -3,6 +3,7 @@
 #include "battle/Battle.h"
 #include "battle/BattleEntity.h"
 #include "battle/EntityHost.h"
+#include "core/Effect.h"
 #include "engine/Engine.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/AssetCache.h"
@@ -57,6 +58,17 @@ void DlgPlayUI::Combo(int headshots, int bonus, int countdown) {
     }
     if (headshots > ComboNum) {
         playSound("sounds/headshot.mp3");
+        // Now and then, and always on the stage's last kill, a slash crosses the screen.
+        const bool lastKill = enemyNum_ && killEnemyTotalNum_ > 0 && *enemyNum_ == killEnemyTotalNum_;
+        if (view() && (battle_.context().decoration.range(1, 100) > 60 || lastKill)) {
+            auto slash = Effect::create(services_.engine, "effect_headshoot_line");
+            slash->set_parent(view(), 30);
+            slash->setAnimationPlaySpeed(0.02);
+            if (auto sprite = slash->get_real_sprite())
+                sprite->setScale(4);
+            slash->setPosition(568, 320);
+            slash->play("playeffect", true);
+        }
         comboPanel_->setVisible(true);
         ComboNum = headshots;
         setText(comboNum_, fmt::format("连续爆头  {}", headshots));
@@ -117,6 +129,11 @@ void DlgPlayUI::AimEff() {
             aim->setScale(1);
             aim->runAction(act::sequence(act::scaleTo(0.07, 1.4f), act::scaleTo(0.03, 1.f)));
         }
+}
+
+void DlgPlayUI::setGunAim(bool visible) {
+    setShown(need("Image_Aim1"), visible);
+    setShown(need("Image_Aim2"), visible);
 }
 
 void DlgPlayUI::setButtonVisibled(bool visible) {

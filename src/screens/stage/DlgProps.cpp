@@ -83,6 +83,7 @@ void DlgProps::show() {
     }
     if (row_.count() == 0) {
         bshow_ = false;
+        withdraw();
         return;
     }
     auto panel = seekNode("Image_bg");

@@ -134,6 +134,9 @@ void DlgSceneLoading::startBattle() {
     GameUIManager& windows = *services_.windows;
     windows.hide_window(WindowId::Loadout);
     windows.show_window(WindowId::Hud, stageEntryOf(checkpoint_));
+    // The crosshair stays away while the shutters and the holes are up.
+    if (auto* hud = dynamic_cast<DlgPlayUI*>(windows.find_window(WindowId::Hud)))
+        hud->setGunAim(false);
     view()->runAction(act::sequence(act::delay(0.1), act::call([&windows] {
                                         if (auto* hud =
                                                 dynamic_cast<DlgPlayUI*>(windows.find_window(WindowId::Hud)))
@@ -164,6 +167,7 @@ void DlgSceneLoading::handOver() {
             hud->showEndlessTip();
         else
             hud->showTip();
+        hud->setGunAim(true);
     }
 }
 

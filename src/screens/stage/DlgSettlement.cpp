@@ -1,13 +1,17 @@
 #include "screens/stage/DlgSettlement.h"
 
 #include "battle/Battle.h"
+#include "battle/BattleEntity.h"
 #include "core/Audio.h"
+#include "core/Shake.h"
 #include "data/DataManager.h"
 #include "data/WindowTable.h"
 #include "engine/Engine.h"
 #include "engine/action/Actions.h"
+#include "engine/particle/ParticleSystem.h"
 #include "engine/widget/Widget.h"
 #include "engine/widget/WidgetValues.h"
+#include "platform/Random.h"
 #include "player/PlayManager.h"
 #include "player/PropManager.h"
 #include "screens/stage/DlgProps.h"
@@ -40,7 +44,7 @@ int gradeSlot(const std::string& rank) {
 } // namespace
 
 DlgSettlement::DlgSettlement(WindowServices& services, TimerRegistry& timers, Battle& battle)
-    : DlgEffectsbase(services, WindowId::StageResult), battle_(battle),
+    : DlgEffectsbase(services, WindowId::StageResult), battle_(battle), timers_(timers),
       timer_(services.engine.scheduler(), timers) {
     reset();
 }
@@ -50,14 +54,20 @@ void DlgSettlement::reset() {
     setBackdropAlpha(150);
     timer_.stop();
     count_.reset();
-    booked_ = left_ = false;
+    booked_ = left_ = counting_ = false;
     riseSound_.reset();
+    if (shake_)
+        shake_->shakeStop();
+    shake_.reset();
+    sparkle_ = nullptr;
 }
 
 void DlgSettlement::create() {
     DlgEffectsbase::create();
     RegBtn([this] {
         playSound("sounds/Button.mp3");
+        if (sparkle_)
+            sparkle_->setVisible(false);
         leaveBattle();
     });
 }
@@ -165,10 +175,63 @@ void DlgSettlement::stamp() {
     grade->setScale(9);
     grade->setOpacity(0);
     grade->runAction(act::sequence(act::delay(1), act::show(),
-                                   act::spawn(act::scaleTo(0.25, 3.f), act::fadeIn(0.25)), act::call([this] {
-                                       playSound("sounds/EndScore.mp3");
-                                       startCount();
-                                   })));
+                                   act::spawn(act::scaleTo(0.25, 3.f), act::fadeIn(0.25)),
+                                   act::call([this] { landed(); })));
+}
+
+void DlgSettlement::landed() {
+    playSound("sounds/EndScore.mp3");
+    auto holder = seekNode("Image_ShowGrade");
+    if (!holder) {
+        startCount();
+        return;
+    }
+    const bool s = rank_ == "s";
+    if (shake_)
+        shake_->shakeStop();
+    shake_ =
+        Shake::shake(services_.engine.scheduler(), timers_, {{s ? 25.f : 20.f, s ? 25.f : 20.f}, 1, 10, 21});
+    shake_->shakeStart(holder);
+    auto& particles = services_.engine.service<ParticleFactory>();
+    const Size size = holder->contentSize();
+    const Vec2 centre{size.width / 2, size.height / 2};
+    // An S keeps its sparkle until the screen is left.
+    if (s) {
+        if (!sparkle_) {
+            sparkle_ = particles.create("Particles/sabcd_s.plist");
+            holder->addChild(sparkle_, 2);
+        }
+        sparkle_->setPosition(centre);
+        sparkle_->setVisible(true);
+    }
+    auto burst = particles.create("Particles/fei_lizi_1.plist");
+    burst->setPosition(centre);
+    burst->setScale(2);
+    holder->addChild(burst, 3);
+    burst->runAction(act::sequence(act::delay(1.5), act::removeSelf()));
+    // Sparks fly from the grade to the experience bar; the first to arrive starts the count.
+    Random& random = battle_.context().decoration;
+    const int sparks = static_cast<int>(random.range(8, 12));
+    counting_ = false;
+    for (int i = 1; i <= sparks; ++i) {
+        auto spark = particles.create("Particles/fei_lizi_2.plist");
+        spark->setPosition({919 + static_cast<float>(random.range(-100, 100)),
+                            342 + static_cast<float>(random.range(-100, 100))});
+        spark->setScale(0.5f);
+        spark->setVisible(false);
+        widget()->addChild(spark, 20);
+        const double wait = i * static_cast<double>(random.range(1, 2)) / 10;
+        ParticleSystem* raw = spark.get();
+        spark->runAction(act::sequence(act::delay(wait), act::show(), act::moveTo(0.4, {458, 449}),
+                                       act::call([this, raw] {
+                                           raw->stop();
+                                           if (!counting_) {
+                                               counting_ = true;
+                                               startCount();
+                                           }
+                                       }),
+                                       act::delay(1), act::removeSelf()));
+    }
 }
 
 void DlgSettlement::startCount() {
@@ -248,6 +311,11 @@ void DlgSettlement::leaveBattle() {
 }
 
 void DlgSettlement::exitToArmoury() {
+    // Leaving through a new weapon forgets the sparkle; the next S makes a new one.
+    if (sparkle_) {
+        sparkle_->removeFromParent();
+        sparkle_ = nullptr;
+    }
     leaveBattle();
     services_.windows->hide_window(WindowId::Hud);
     services_.windows->hide_window(WindowId::StageResult);

@@ -32,6 +32,9 @@ protected:
 
 private:
     void stamp();
+    /// The grade has landed: shake, burst, an S's sparkle, and the sparks whose first arrival starts the
+    /// count.
+    void landed();
     void startCount();
     void showCount();
     void credit();
@@ -43,13 +46,16 @@ private:
     double number(const FieldSource& fields, std::string_view name) const;
 
     Battle& battle_;
+    TimerRegistry& timers_;
     Timer timer_;
+    std::shared_ptr<class Shake> shake_;
+    std::shared_ptr<class ParticleSystem> sparkle_;
     std::optional<StageCountUp> count_;
     std::array<double, 5> stats_{};
     double experience_ = 0, gained_ = 0, percentage_ = 0;
     int level_ = 1, win_ = 2;
     std::string rank_ = "d";
-    bool booked_ = false, left_ = false;
+    bool booked_ = false, left_ = false, counting_ = false;
     std::optional<SoundHandle> riseSound_;
 };
 

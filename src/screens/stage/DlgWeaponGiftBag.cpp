@@ -3,7 +3,10 @@
 #include "data/DataManager.h"
 #include "data/WindowTable.h"
 #include "engine/Engine.h"
+#include "engine/particle/ParticleSystem.h"
 #include "engine/widget/ImageView.h"
+#include "engine/widget/Lookup.h"
+#include "engine/widget/ProgressBar.h"
 #include "engine/widget/Widget.h"
 #include "engine/widget/WidgetValues.h"
 #include "player/Offers.h"
@@ -13,6 +16,7 @@
 #include "screens/stage/RewardRow.h"
 #include "ui/DlgEffectsbase.h"
 #include "ui/GameUIManager.h"
+#include "ui/GunStatBars.h"
 #include "ui/UIButton.h"
 
 #include <fmt/format.h>
@@ -46,18 +50,35 @@ DlgWeaponGiftBag::DlgWeaponGiftBag(WindowServices& services) : OfferCard(service
     reset();
 }
 
+DlgWeaponGiftBag::~DlgWeaponGiftBag() = default;
+
+void DlgWeaponGiftBag::create() {
+    OfferCard::create();
+    std::array<GunStatBars::Pair, 4> pairs;
+    for (int i = 0; i < 4; ++i) {
+        auto row = seekNode(fmt::format("Image_ProgressBar_{}", i + 1));
+        if (!row)
+            return;
+        pairs[static_cast<size_t>(i)] = {findWidget<ProgressBar>(*row, "ProgressBar_01"),
+                                         findWidget<ProgressBar>(*row, "ProgressBar_02")};
+    }
+    bars_ = std::make_unique<GunStatBars>(services_.engine.service<ParticleFactory>(), pairs, nullptr, false);
+}
+
 void DlgWeaponGiftBag::reset() {
     OfferCard::reset();
     pack_ = gun_ = 0;
+    bars_.reset();
 }
 
 void DlgWeaponGiftBag::show() {
     const WeaponOfferRecord* offer = nextWeaponOffer(services_.data, *services_.props);
     if (!offer) {
         // Nothing left to offer: the flow goes straight on and the card never comes up.
-        services_.windows->hide_window(WindowId::WeaponOffer);
-        if (const auto* data = dataAs<WeaponOfferData>(); data && data->callok)
-            data->callok();
+        withdraw([callok = dataAs<WeaponOfferData>() ? dataAs<WeaponOfferData>()->callok : nullptr] {
+            if (callok)
+                callok();
+        });
         return;
     }
     pack_ = offer->id;
@@ -75,6 +96,11 @@ void DlgWeaponGiftBag::show() {
     for (const PropItem& item : offer->getProp)
         if (RewardRow::shown(item.prop))
             row.add(item, item.amount);
+    if (bars_) {
+        // The gun is not owned yet: its bars show its values as it would come.
+        const auto [current, next] = gun.barRows(0);
+        bars_->run(current, next);
+    }
     popIn();
 }
 

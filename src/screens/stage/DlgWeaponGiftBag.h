@@ -7,9 +7,12 @@
 #include "ui/OfferCard.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace dl {
+
+class GunStatBars;
 
 /// Window data of the revive offer: the answer, with the granted grenade and medkit counts when taken.
 struct ReviveOfferData {
@@ -35,6 +38,8 @@ protected:
 class DlgWeaponGiftBag final : public OfferCard {
 public:
     explicit DlgWeaponGiftBag(WindowServices& services);
+    ~DlgWeaponGiftBag() override;
+    void create() override;
     void show() override;
 
 protected:
@@ -44,6 +49,8 @@ protected:
 
 private:
     int pack_ = 0, gun_ = 0;
+    /// The offered gun's statistics at the level it comes with.
+    std::unique_ptr<GunStatBars> bars_;
 };
 
 } // namespace dl

@@ -9,7 +9,7 @@ Run as a drawing script: python3 medals.py OUTDIR
 
 import sys
 
-from palette import INK, GOLD, GOLD_DEEP, AMBER, AMBER_DEEP, BLOOD, DIAMOND, DIAMOND_DEEP, STEEL, STEEL_DARK, \
+from palette import INK, GOLD, GOLD_DEEP, AMBER, BLOOD, DIAMOND, STEEL, STEEL_DARK, \
     STEEL_EDGE, light, deep
 from svg import document, write, path, stroke, circle, g, linear, radial, translate
 from shapes import rrect, poly, star, regular, circle_d

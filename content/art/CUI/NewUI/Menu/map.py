@@ -13,9 +13,9 @@ import math
 import random
 import sys
 
-from palette import INK, NIGHT, AMBER, FIRE, FLAME, GLOW, mix, light, deep
+from palette import INK, NIGHT, AMBER, FIRE, FLAME, GLOW, light, deep
 from svg import document, write, path, stroke, rect, circle, ellipse, g, linear, radial, define, el, num
-from shapes import rrect, poly, circle_d
+from shapes import rrect, poly
 from scatter import ragged
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else 'out'

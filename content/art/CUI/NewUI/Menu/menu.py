@@ -8,10 +8,10 @@ import math
 import random
 import sys
 
-from palette import INK, AMBER, AMBER_DEEP, GOLD, BLOOD, TOXIC, STEEL, STEEL_DARK, STEEL_EDGE, mix, light, deep
-from svg import document, write, path, stroke, rect, circle, ellipse, g, linear, radial, text, translate, rotate, clip
+from palette import INK, AMBER, GOLD, BLOOD, STEEL_DARK, STEEL_EDGE, mix, light, deep
+from svg import document, write, path, stroke, rect, circle, ellipse, g, linear, radial, translate, clip
 from part import part
-from shapes import rrect, poly, star
+from shapes import rrect, star
 from icons import ICONS, gear_shape
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else 'out'
@@ -196,7 +196,7 @@ armoury_art()
 
 def hangar_doors():
     """The two halves of the hangar door that shuts over the battle while the tank is boarded."""
-    from steel import plate, rivet
+    from steel import plate
 
     def door(w, edge_left):
         out = rect(0, 0, w, H, linear((0, '#4a4556'), (.5, '#3b3746'), (1, '#2a2633')))
