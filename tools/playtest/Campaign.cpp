@@ -2,7 +2,6 @@
 
 #include "app/Game.h"
 #include "battle/Battle.h"
-#include "core/Mask.h"
 #include "data/DataManager.h"
 #include "data/MapTables.h"
 #include "engine/scene/Node.h"
@@ -284,22 +283,14 @@ private:
         auto* overlay = dynamic_cast<DlgNewGuide*>(ui().find_window(Win::Guide));
         if (!overlay)
             return false;
-        // The control the spotlight is on, as a player sees it lit; else the finger; else the hole.
-        if (const GuideTarget* target = overlay->target(); target && overlay->hasSpotlight())
-            if (Node* view = game().windowView(target->window))
-                if (Node* node = findPressable(*view, target->widget)) {
-                    tap(centreOf(*node));
-                    return true;
-                }
+        // Where it points, as a player sees it: the hand inside the lit hole, else the hole's middle.
+        if (overlay->hasSpotlight())
+            if (const auto at = overlay->pointsAt()) {
+                tap(*at);
+                return true;
+            }
         if (const Sprite* finger = overlay->finger(); finger && onScreen(*finger)) {
             tap(centreOf(*finger));
-            return true;
-        }
-        if (const Mask* spot = overlay->spotlight(); spot && !spot->points().empty()) {
-            Vec2 sum{};
-            for (Vec2 p : spot->points())
-                sum = sum + p;
-            tap(sum / static_cast<float>(spot->points().size()));
             return true;
         }
         // Nothing lit: a hint the player reads while the window below goes on as usual.
