@@ -70,6 +70,20 @@ INSTANTIATE_TEST_SUITE_P(
                       Spoil{"closed", [](Overlay& f, Widget&) { f.ui.hide_window(WindowId::Hud); }}),
     [](const auto& info) { return std::string(info.param.what); });
 
+// Covering is by what is drawn above, not by the order of showing: the menu shows the prize wheel from its
+// own show, so it is listed after the wheel while the wheel is drawn over it.
+TEST_F(Overlay, AWindowListedLaterButDrawnBeneathDoesNotCover) {
+    control(WindowId::PrizeWheel, "Button_Start", {911, 177});
+    GuideTarget start;
+    start.window = WindowId::PrizeWheel;
+    start.widget = "Button_Start";
+    ui.show_window(WindowId::Menu);
+    ui.find_window(WindowId::Menu)->view()->setLocalZ(40);
+    EXPECT_TRUE(guideTargetReachable(ui, start));
+    ui.find_window(WindowId::Menu)->view()->setLocalZ(60);
+    EXPECT_FALSE(guideTargetReachable(ui, start));
+}
+
 TEST_F(Overlay, AnUpgradeLessonWithNothingToUpgradeFinishes) {
     stageMode(4, 3);
     stageMode(5, 2);
