@@ -5,6 +5,7 @@
 #include "battle/item/SceneItem.h"
 #include "battle/monster/RingTarget.h"
 #include "battle/monster/Zombie.h"
+#include "data/DataManager.h"
 #include "data/MonsterTables.h"
 #include "engine/scene/Node.h"
 #include "player/PropManager.h"
@@ -38,6 +39,7 @@ constexpr double kHeadHeight = 80;   // feet to head of a common walker at full 
 constexpr double kPickupHeight = 20; // a pickup lies on the ground
 constexpr int kResultWindow = 8, kEndlessResultWindow = 35, kReviveWindow = 31, kPromptBox = 19,
               kNewEnemyCard = 6;
+constexpr double kBattleRoundsMarkup = 10;    // three magazines on an empty reload cost ten armoury packs
 constexpr int kReadFrames = kFramesPerSecond; // a second to read a box before pressing its button
 
 /// A pickup on the ground: shot, it is had at once; left alone it comes by itself when its time runs out.
@@ -63,6 +65,13 @@ bool isTarget(const BattleEntity& entity) {
 }
 
 } // namespace
+
+bool Bot::canBuyRounds(const Hero& weapon) {
+    if (weapon.saveID != 0 || weapon.isTank())
+        return false;
+    const double price = game_.data().getGunData(weapon.ID).bulletPackDollar * kBattleRoundsMarkup;
+    return game_.props().number("Label_Money") >= price;
+}
 
 bool Bot::finished() {
     if (!game_.hasBattle())
@@ -212,8 +221,12 @@ void Bot::play(double seconds) {
         const auto offset = aimOffset();
         // Reload when empty, or when half spent and nothing is near the crosshair to shoot.
         const bool lull = !offset || std::hypot(offset->x, offset->y) > kLull;
-        if (weapon && weapon->AllBullets > 0 && !controller.weapons().reloading() &&
-            (weapon->Bullets == 0 || (lull && weapon->Bullets * 2 <= weapon->bulletPack))) {
+        // Dry, the reload button buys magazines at the battle's price.
+        const bool reload = weapon && !controller.weapons().reloading() &&
+                            (weapon->AllBullets > 0
+                                 ? weapon->Bullets == 0 || (lull && weapon->Bullets * 2 <= weapon->bulletPack)
+                                 : weapon->Bullets == 0 && canBuyRounds(*weapon));
+        if (reload) {
             setFiring(false);
             hands_.key(InputType::KeyPressed, Key::Down);
             hands_.key(InputType::KeyReleased, Key::Down);

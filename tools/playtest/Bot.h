@@ -15,6 +15,7 @@
 
 namespace dl {
 class Game;
+class Hero;
 class Zombie;
 } // namespace dl
 
@@ -45,6 +46,8 @@ private:
     void tap(Vec2 at, int& frame);
     /// Closes the new-enemy card by a tap once it can be closed.
     bool closeCard(int& frame, int limit);
+    /// Whether the reload button, pressed dry, would buy magazines for `weapon` with the gold at hand.
+    bool canBuyRounds(const Hero& weapon);
     void setFiring(bool on);
     bool finished();
 
