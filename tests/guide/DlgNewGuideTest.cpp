@@ -195,7 +195,7 @@ TEST_F(OwnScript, EventsWaitForTheSecondArmaturesExitMovement) {
     play(R"({"id":91,"totalSteps":1,"steps":[
         {"step":1,"gtype":"anim2","filePath":"CUI/Armature/js_cjtx.ExportJson","createName":"js_cjtx",
          "actionName":"an_n","outName":"tu_biao","points":[{"x":500,"y":300}],"anchorPoint":{"x":0.5,"y":0.5},
-         "Text":{"filePath":"CUI/NewUI/Guide/kuang_2.png","text":"跟我来","points":[{"x":-200,"y":-250}]}}]})");
+         "Text":{"filePath":"CUI/NewUI/Guide/kuang_2.png","text":"点击这里","points":[{"x":-200,"y":-250}]}}]})");
     ASSERT_TRUE(overlay()->animation2() && overlay()->animation2()->visible());
     EXPECT_FALSE(overlay()->hintBounds());
     seconds(1.5);
