@@ -41,6 +41,7 @@ constexpr int kResultWindow = 8, kEndlessResultWindow = 35, kReviveWindow = 31, 
               kNewEnemyCard = 6;
 constexpr double kBattleRoundsMarkup = 10;    // three magazines on an empty reload cost ten armoury packs
 constexpr int kReadFrames = kFramesPerSecond; // a second to read a box before pressing its button
+constexpr int kScreenedRingFrames = kFramesPerSecond / 2; // firing at a ring this long without a hit
 
 /// A pickup on the ground: shot, it is had at once; left alone it comes by itself when its time runs out.
 bool isPickup(const BattleEntity& entity) {
@@ -93,6 +94,7 @@ std::optional<Vec2> Bot::aimOffset() {
     };
     std::optional<Vec2> best;
     float bestWeight = std::numeric_limits<float>::max();
+    ringsLeft_ = 0;
     auto consider = [&](Point mapPoint, float threat) {
         const Vec2 offset = GameFireSence::kCrosshair - toScreen(mapPoint);
         // Nearer the crosshair is quicker to reach; a threat jumps the queue by that many screen units.
@@ -136,6 +138,9 @@ template <typename Consider> bool Bot::aimAtRing(const Zombie& boss, Consider&& 
     if (boss.rings().empty() || !boss.record().modelConfig || boss.stateName() != "Attack_action")
         return false;
     const double scale = boss.scale();
+    ringsLeft_ = 0;
+    for (const auto& ring : boss.rings())
+        ringsLeft_ += ring->killed() ? 0 : 1;
     for (const auto& ring : boss.rings()) {
         if (ring->killed())
             continue;
@@ -244,7 +249,17 @@ void Bot::play(double seconds) {
                  zombie->stateName() == "Attack_action"))
                 ++near;
         }
-        if (near >= 4 && controller.combat().boom_num > 0 && grenadeCooldown_ <= 0) {
+        // A ring that takes no bullet with the crosshair on it is screened by a monster frozen in front of
+        // the boss: a grenade ends the phase before the blow lands.
+        const bool onRing = controller.QTEing && ringsLeft_ > 0 && offset &&
+                            std::hypot(offset->x, offset->y) <= kOnTarget && ringsLeft_ == ringsBefore_;
+        screenedFrames_ = onRing ? screenedFrames_ + kThinkFrames : 0;
+        ringsBefore_ = ringsLeft_;
+        if (screenedFrames_ >= kScreenedRingFrames && controller.combat().boom_num > 0) {
+            hands_.key(InputType::KeyPressed, Key::Up);
+            hands_.key(InputType::KeyReleased, Key::Up);
+            screenedFrames_ = 0;
+        } else if (near >= 4 && controller.combat().boom_num > 0 && grenadeCooldown_ <= 0) {
             hands_.key(InputType::KeyPressed, Key::Up);
             hands_.key(InputType::KeyReleased, Key::Up);
             grenadeCooldown_ = 5 * kFramesPerSecond;

@@ -55,6 +55,9 @@ private:
     Hands hands_;
     bool firing_ = false;
     int grenadeCooldown_ = 0;
+    int ringsLeft_ = 0;      // unshot rings of the ring phase in sight, as last aimed
+    int ringsBefore_ = 0;    // the same a look earlier
+    int screenedFrames_ = 0; // frames on a ring that took no bullet
 };
 
 /// Random taps, double taps, drags and keys for `seconds`, from `seed`. Fails, naming what it saw, when a
