@@ -36,9 +36,12 @@ def street_middle(rng):
     """Beyond the street's far end: rows of skyline fading into the dusk, the sun low between them."""
     out = [sc.sun(1024, 452, 60)]
     out.append(sc.smoke_column(1180, 470, rng, 380))
-    for t, (lo, hi), wd in ((.16, (80, 240), 70), (.38, (120, 320), 100), (.62, (150, 380), 140)):
-        out.append(sc.skyline_row(rng, 520, t, lo, hi, wd, centre=1024, dip=520))
-        out.append(sc.fog_band(330, 520, .7))
+    # far to near: the farthest row stands tallest and palest, each nearer one lower, darker and more lit, so
+    # every row shows above the next and the distance reads
+    for t, (lo, hi), wd, lit, fog in ((.7, (150, 380), 140, .02, .55), (.45, (120, 320), 100, .05, .45),
+                                      (.22, (80, 240), 70, .09, .3)):
+        out.append(sc.skyline_row(rng, 520, t, lo, hi, wd, centre=1024, dip=520, lit=lit))
+        out.append(sc.fog_band(330, 520, fog))
     out.append(sc.haze(505, 60, .7))
     out.append(rect(-20, 515, W + 40, H - 515, mix('#574553', HORIZON, .35)))
     return ''.join(out)
