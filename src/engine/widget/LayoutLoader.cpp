@@ -409,6 +409,20 @@ std::shared_ptr<Node> LayoutLoader::load(std::string_view file) {
     return parse(text, std::string(file));
 }
 
+void LayoutLoader::preload(std::string_view file) {
+    if (!assets_.exists(file)) {
+        return;
+    }
+    json root = json::parse(assets_.readText(file), nullptr, false);
+    if (root.is_object() && root.contains("root")) {
+        try {
+            preloadPictures(assets_, root["root"]);
+        } catch (const AssetError&) {
+            // Told when the layout is built.
+        }
+    }
+}
+
 std::shared_ptr<Node> LayoutLoader::parse(std::string_view text, const std::string& file) {
     json root = json::parse(text, nullptr, false);
     if (root.is_discarded()) {
