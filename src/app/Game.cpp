@@ -10,6 +10,7 @@
 
 #include "battle/Battle.h"
 #include "data/DataManager.h"
+#include "data/WindowTable.h"
 #include "engine/input/KeyDispatcher.h"
 #include "engine/scene/Node.h"
 #include "engine/text/FontLibrary.h"
@@ -92,6 +93,13 @@ Game::~Game() {
     gameTick_.reset();
     errors_.reset();
     engine_.reset();
+}
+
+void Game::windowLeft() {
+    if (!ui_)
+        return;
+    if (auto* hud = dynamic_cast<DlgPlayUI*>(ui_->find_window(WindowId::Hud)))
+        hud->pauseWhileAway();
 }
 
 Scheduler& Game::scheduler() {

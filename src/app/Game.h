@@ -75,6 +75,8 @@ public:
     void close();
     /// The settings panel's quit: the host stops its loop at the end of the frame and closes the game.
     void requestQuit() { quitRequested_ = true; }
+    /// The window lost the focus: a stage under way pauses, as on a phone sent to the background.
+    void windowLeft();
     bool quitRequested() const { return quitRequested_; }
 
     // Services.

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -51,6 +52,7 @@ int run(const dl::CommandLine& args) {
     game.boot();
 
     dl::FrameLoop* running = nullptr;
+    bool focused = window.hasFocus();
     dl::FrameLoop loop({.poll =
                             [&] {
                                 for (const auto& event : window.pollEvents()) {
@@ -59,6 +61,9 @@ int run(const dl::CommandLine& args) {
                                     else
                                         game.engine().handle(event);
                                 }
+                                // A player who turns to another window comes back to a paused stage.
+                                if (std::exchange(focused, window.hasFocus()) && !focused)
+                                    game.windowLeft();
                                 if (game.quitRequested())
                                     running->stop();
                             },

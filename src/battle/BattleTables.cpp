@@ -32,7 +32,7 @@ const StageRecord* BattleTables::stage(int kind, int id) const {
 const MapRecord& BattleTables::map(int id) const {
     if (auto* record = findIn(maps.maps, id))
         return *record;
-    throw std::out_of_range("map " + std::to_string(id) + " has no record");
+    throw std::out_of_range("data_mapConfig[id] is nil ! (map " + std::to_string(id) + ")");
 }
 
 StageTables BattleTables::scoring() const {

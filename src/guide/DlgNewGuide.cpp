@@ -20,6 +20,7 @@
 #include "ui/TQArmatureAnimation.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace dl {
 
@@ -49,18 +50,32 @@ bool ignoredCover(int id) {
 
 namespace {
 
+/// Where a window's view stands in the drawing order of the layer it lies in.
+std::ptrdiff_t drawPlace(const Node& view) {
+    const auto& siblings = view.parent()->children();
+    auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == &view; });
+    return it - siblings.begin();
+}
+
 bool pressable(const GameUIManager& windows, const GuideTarget& target) {
     const Dlgbase* window = windows.find_window(target.window);
-    if (!window || !window->isBeShowing() || !window->view())
+    if (!window || !window->isBeShowing() || !window->view() || !window->view()->parent())
         return false;
     const std::shared_ptr<Node> widget = window->seekNode(target.widget, window->view());
     if (!widget || !widget->visibleInTree())
         return false;
     if (auto* w = dynamic_cast<const Widget*>(widget.get()); w && !w->enabled())
         return false;
-    const std::vector<int>& stack = windows.shownStack();
-    auto at = std::find(stack.begin(), stack.end(), target.window);
-    return std::none_of(at + 1, stack.end(), [](int id) { return !ignoredCover(id); });
+    // Covered: another window on show is drawn above it (the order of showing is not the order of drawing).
+    const Node& view = *window->view();
+    const std::ptrdiff_t place = drawPlace(view);
+    return std::none_of(windows.shownStack().begin(), windows.shownStack().end(), [&](int id) {
+        if (id == target.window || ignoredCover(id))
+            return false;
+        const Dlgbase* other = windows.find_window(id);
+        const Node* over = other ? other->view() : nullptr;
+        return over && over->parent() == view.parent() && over->visible() && drawPlace(*over) > place;
+    });
 }
 
 } // namespace
@@ -181,14 +196,37 @@ std::optional<Vec2> DlgNewGuide::pointsAt() const {
     std::optional<Vec2> pointer;
     if (animation_ && animation_->visibleInTree())
         pointer = animation_->parent()->toWorld(animation_->position());
-    // The pointing hand shows the spot within the lit hole; without a hand, the hole's middle is the spot.
-    if (mask_ && holeCentre_)
+    if (mask_ && holeCentre_) {
+        // The lit control is the spot: where the hand touches it, else its middle; the hole's middle
+        // otherwise.
+        if (const std::optional<Rect> lit = litControl()) {
+            if (pointer && lit->contains(*pointer))
+                return pointer;
+            const Vec2 middle{lit->x + lit->width / 2, lit->y + lit->height / 2};
+            if (mask_->inHole(middle))
+                return middle;
+        }
         return pointer && mask_->inHole(*pointer) ? pointer : holeCentre_;
+    }
     if (role_ && role_->visibleInTree()) {
         const Rect b = role_->boundingBox();
         return role_->parent()->toWorld({b.x + b.width / 2, b.y + b.height / 2});
     }
     return pointer;
+}
+
+std::optional<Rect> DlgNewGuide::litControl() const {
+    if (!target_ || !services_.windows)
+        return std::nullopt;
+    const GuideTarget* open = reachableTarget(*services_.windows, *target_);
+    const Dlgbase* window = open ? services_.windows->find_window(open->window) : nullptr;
+    const std::shared_ptr<Node> widget = window ? window->seekNode(open->widget, window->view()) : nullptr;
+    if (!widget || !widget->parent())
+        return std::nullopt;
+    const Rect box = widget->boundingBox();
+    const Vec2 a = widget->parent()->toWorld({box.x, box.y});
+    const Vec2 b = widget->parent()->toWorld({box.x + box.width, box.y + box.height});
+    return Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
 std::optional<Rect> DlgNewGuide::hintBounds() const {
@@ -258,7 +296,7 @@ void DlgNewGuide::loadData(int step) {
         if (e.step == step)
             apply(e);
     logDebug("[新手] 模块 {} 第 {} 步引导界面数据加载完成", module, step);
-    checkTarget();
+    // The target is first judged on the next frame: a window that reports its own show is not on show yet.
 }
 
 void DlgNewGuide::apply(const GuideElement& e) {

@@ -79,6 +79,8 @@ private:
     void applyArmature2(const GuideElement& e);
     void onArmature2Done();
     void removeArmature2();
+    /// Where the control the spotlight waits for stands on screen, when it can be pressed.
+    std::optional<Rect> litControl() const;
     void applyHide(const GuideElement& e);
     void bindClickJump();
     void removeMask();

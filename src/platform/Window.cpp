@@ -181,6 +181,10 @@ void Window::resize(int width, int height) {
     updateSize();
 }
 
+bool Window::hasFocus() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) != 0;
+}
+
 std::string Window::driver() const {
     const char* name = SDL_GetCurrentVideoDriver();
     return name ? name : "";

@@ -52,6 +52,8 @@ public:
     Size size() const;
     Size pixelSize() const;
     void resize(int width, int height);
+    /// Whether the window has the keyboard focus.
+    bool hasFocus() const;
     /// The name of the video driver in use ("x11", "offscreen", ...).
     std::string driver() const;
 

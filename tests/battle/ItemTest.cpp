@@ -248,6 +248,15 @@ TEST_F(SupplyTest, APointOnCrateAndParachuteBreaksTheCrateAndPays) {
     box->Hurt(bulletAt(overlap, 10));
     EXPECT_DOUBLE_EQ(host.gold, 500);
     EXPECT_EQ(host.boxes, 1);
+    // The coins come out of the crate where it hangs, not from its ground point.
+    const Point crate{box->position().x, box->position().y + box->part("Sprite_Box")->position().y * k};
+    int coins = 0;
+    for (const auto& child : host.layer->children())
+        if (child->localZ() == 1000) {
+            ++coins;
+            EXPECT_NEAR(child->position().y, crate.y, 1e-3);
+        }
+    EXPECT_GE(coins, 5);
 }
 
 TEST_F(SupplyTest, ShootingTheParachuteDropsTheCrateUnharmed) {

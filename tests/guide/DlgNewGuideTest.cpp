@@ -70,6 +70,20 @@ INSTANTIATE_TEST_SUITE_P(
                       Spoil{"closed", [](Overlay& f, Widget&) { f.ui.hide_window(WindowId::Hud); }}),
     [](const auto& info) { return std::string(info.param.what); });
 
+// Covering is by what is drawn above, not by the order of showing: the menu shows the prize wheel from its
+// own show, so it is listed after the wheel while the wheel is drawn over it.
+TEST_F(Overlay, AWindowListedLaterButDrawnBeneathDoesNotCover) {
+    control(WindowId::PrizeWheel, "Button_Start", {911, 177});
+    GuideTarget start;
+    start.window = WindowId::PrizeWheel;
+    start.widget = "Button_Start";
+    ui.show_window(WindowId::Menu);
+    ui.find_window(WindowId::Menu)->view()->setLocalZ(40);
+    EXPECT_TRUE(guideTargetReachable(ui, start));
+    ui.find_window(WindowId::Menu)->view()->setLocalZ(60);
+    EXPECT_FALSE(guideTargetReachable(ui, start));
+}
+
 TEST_F(Overlay, AnUpgradeLessonWithNothingToUpgradeFinishes) {
     stageMode(4, 3);
     stageMode(5, 2);
@@ -181,7 +195,7 @@ TEST_F(OwnScript, EventsWaitForTheSecondArmaturesExitMovement) {
     play(R"({"id":91,"totalSteps":1,"steps":[
         {"step":1,"gtype":"anim2","filePath":"CUI/Armature/js_cjtx.ExportJson","createName":"js_cjtx",
          "actionName":"an_n","outName":"tu_biao","points":[{"x":500,"y":300}],"anchorPoint":{"x":0.5,"y":0.5},
-         "Text":{"filePath":"CUI/NewUI/Guide/kuang_2.png","text":"跟我来","points":[{"x":-200,"y":-250}]}}]})");
+         "Text":{"filePath":"CUI/NewUI/Guide/kuang_2.png","text":"点击这里","points":[{"x":-200,"y":-250}]}}]})");
     ASSERT_TRUE(overlay()->animation2() && overlay()->animation2()->visible());
     EXPECT_FALSE(overlay()->hintBounds());
     seconds(1.5);

@@ -1,6 +1,8 @@
 #include "GuideFixture.h"
 
+#include "engine/scene/AssetCache.h"
 #include "guide/editor/ScrollviewEdited.h"
+#include "guide/editor/StepPageView.h"
 
 namespace dl::test {
 namespace {
@@ -81,6 +83,36 @@ TEST_F(Editor, LaysOutAStepPreviewsItAndPrintsItsRecord) {
     EXPECT_FALSE(overlay()->isBeShowing());
     const StepScript back = parseStepScript(R"({"id":1,"totalSteps":1,"steps":[]})");
     EXPECT_EQ(ScrollviewEdited(&back).maxStep(), 1);
+}
+
+// Dropping a picture's first point moves its anchor there and leaves the picture where it stands; the first
+// point of a hint box only moves, and a touch on nothing drags nothing.
+TEST_F(Editor, DroppingAPicturesFirstPointMovesItsAnchor) {
+    StepEdited page(1);
+    page.makeObj("pic1");
+    page.makeObj("text");
+    page.movePoint("text", 0, {300, 500});
+    StepPageView view(engine, page);
+    std::vector<std::string> touched;
+    view.onSelect = [&](const std::string& kind) { touched.push_back(kind); };
+
+    ASSERT_TRUE(view.touchBegan({568, 160}));
+    view.touchMoved({50, 20});
+    view.touchEnded();
+    const GuideElement* pic = page.element("pic1");
+    EXPECT_EQ(pic->points.front(), Vec2(618, 180));
+    const Size size = engine.assets().findPicture(pic->filePath)->size;
+    EXPECT_NEAR(pic->anchorPoint->x, 50 / size.width, 1e-4);
+    EXPECT_NEAR(pic->anchorPoint->y, 20 / size.height, 1e-4);
+
+    ASSERT_TRUE(view.touchBegan({300, 500}));
+    view.touchMoved({-40, 0});
+    view.touchEnded();
+    EXPECT_EQ(page.element("text")->points.front(), Vec2(260, 500));
+    EXPECT_FALSE(page.element("text")->anchorPoint);
+
+    EXPECT_FALSE(view.touchBegan({1100, 600}));
+    EXPECT_EQ(touched, (std::vector<std::string>{"pic1", "text"}));
 }
 
 } // namespace

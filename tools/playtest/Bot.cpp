@@ -5,6 +5,7 @@
 #include "battle/item/SceneItem.h"
 #include "battle/monster/RingTarget.h"
 #include "battle/monster/Zombie.h"
+#include "data/DataManager.h"
 #include "data/MonsterTables.h"
 #include "engine/scene/Node.h"
 #include "player/PropManager.h"
@@ -38,7 +39,9 @@ constexpr double kHeadHeight = 80;   // feet to head of a common walker at full 
 constexpr double kPickupHeight = 20; // a pickup lies on the ground
 constexpr int kResultWindow = 8, kEndlessResultWindow = 35, kReviveWindow = 31, kPromptBox = 19,
               kNewEnemyCard = 6;
+constexpr double kBattleRoundsMarkup = 10;    // three magazines on an empty reload cost ten armoury packs
 constexpr int kReadFrames = kFramesPerSecond; // a second to read a box before pressing its button
+constexpr int kScreenedRingFrames = kFramesPerSecond / 2; // firing at a ring this long without a hit
 
 /// A pickup on the ground: shot, it is had at once; left alone it comes by itself when its time runs out.
 bool isPickup(const BattleEntity& entity) {
@@ -64,6 +67,13 @@ bool isTarget(const BattleEntity& entity) {
 
 } // namespace
 
+bool Bot::canBuyRounds(const Hero& weapon) {
+    if (weapon.saveID != 0 || weapon.isTank())
+        return false;
+    const double price = game_.data().getGunData(weapon.ID).bulletPackDollar * kBattleRoundsMarkup;
+    return game_.props().number("Label_Money") >= price;
+}
+
 bool Bot::finished() {
     if (!game_.hasBattle())
         return true;
@@ -84,6 +94,7 @@ std::optional<Vec2> Bot::aimOffset() {
     };
     std::optional<Vec2> best;
     float bestWeight = std::numeric_limits<float>::max();
+    ringsLeft_ = 0;
     auto consider = [&](Point mapPoint, float threat) {
         const Vec2 offset = GameFireSence::kCrosshair - toScreen(mapPoint);
         // Nearer the crosshair is quicker to reach; a threat jumps the queue by that many screen units.
@@ -127,6 +138,9 @@ template <typename Consider> bool Bot::aimAtRing(const Zombie& boss, Consider&& 
     if (boss.rings().empty() || !boss.record().modelConfig || boss.stateName() != "Attack_action")
         return false;
     const double scale = boss.scale();
+    ringsLeft_ = 0;
+    for (const auto& ring : boss.rings())
+        ringsLeft_ += ring->killed() ? 0 : 1;
     for (const auto& ring : boss.rings()) {
         if (ring->killed())
             continue;
@@ -212,8 +226,12 @@ void Bot::play(double seconds) {
         const auto offset = aimOffset();
         // Reload when empty, or when half spent and nothing is near the crosshair to shoot.
         const bool lull = !offset || std::hypot(offset->x, offset->y) > kLull;
-        if (weapon && weapon->AllBullets > 0 && !controller.weapons().reloading() &&
-            (weapon->Bullets == 0 || (lull && weapon->Bullets * 2 <= weapon->bulletPack))) {
+        // Dry, the reload button buys magazines at the battle's price.
+        const bool reload = weapon && !controller.weapons().reloading() &&
+                            (weapon->AllBullets > 0
+                                 ? weapon->Bullets == 0 || (lull && weapon->Bullets * 2 <= weapon->bulletPack)
+                                 : weapon->Bullets == 0 && canBuyRounds(*weapon));
+        if (reload) {
             setFiring(false);
             hands_.key(InputType::KeyPressed, Key::Down);
             hands_.key(InputType::KeyReleased, Key::Down);
@@ -231,7 +249,17 @@ void Bot::play(double seconds) {
                  zombie->stateName() == "Attack_action"))
                 ++near;
         }
-        if (near >= 4 && controller.combat().boom_num > 0 && grenadeCooldown_ <= 0) {
+        // A ring that takes no bullet with the crosshair on it is screened by a monster frozen in front of
+        // the boss: a grenade ends the phase before the blow lands.
+        const bool onRing = controller.QTEing && ringsLeft_ > 0 && offset &&
+                            std::hypot(offset->x, offset->y) <= kOnTarget && ringsLeft_ == ringsBefore_;
+        screenedFrames_ = onRing ? screenedFrames_ + kThinkFrames : 0;
+        ringsBefore_ = ringsLeft_;
+        if (screenedFrames_ >= kScreenedRingFrames && controller.combat().boom_num > 0) {
+            hands_.key(InputType::KeyPressed, Key::Up);
+            hands_.key(InputType::KeyReleased, Key::Up);
+            screenedFrames_ = 0;
+        } else if (near >= 4 && controller.combat().boom_num > 0 && grenadeCooldown_ <= 0) {
             hands_.key(InputType::KeyPressed, Key::Up);
             hands_.key(InputType::KeyReleased, Key::Up);
             grenadeCooldown_ = 5 * kFramesPerSecond;

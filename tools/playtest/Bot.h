@@ -15,6 +15,7 @@
 
 namespace dl {
 class Game;
+class Hero;
 class Zombie;
 } // namespace dl
 
@@ -45,6 +46,8 @@ private:
     void tap(Vec2 at, int& frame);
     /// Closes the new-enemy card by a tap once it can be closed.
     bool closeCard(int& frame, int limit);
+    /// Whether the reload button, pressed dry, would buy magazines for `weapon` with the gold at hand.
+    bool canBuyRounds(const Hero& weapon);
     void setFiring(bool on);
     bool finished();
 
@@ -52,6 +55,9 @@ private:
     Hands hands_;
     bool firing_ = false;
     int grenadeCooldown_ = 0;
+    int ringsLeft_ = 0;      // unshot rings of the ring phase in sight, as last aimed
+    int ringsBefore_ = 0;    // the same a look earlier
+    int screenedFrames_ = 0; // frames on a ring that took no bullet
 };
 
 /// Random taps, double taps, drags and keys for `seconds`, from `seed`. Fails, naming what it saw, when a

@@ -2,7 +2,7 @@
 
 #include "app/Game.h"
 #include "battle/Battle.h"
-#include "core/Mask.h"
+#include "data/DataManager.h"
 #include "data/MapTables.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
@@ -29,6 +29,7 @@ constexpr int kLookFrames = 12; // a quarter second between looks: a brisk, not 
 constexpr double kStuckSeconds = 600;
 constexpr int kRetriesPerStage = 12;
 constexpr int kEndlessStage = 9001;
+constexpr int kRoundsWanted = 600; // a boss stage with the recommended gun takes about this many
 
 namespace Win {
 constexpr int Title = 37, Loading = 2, Menu = 3, Briefing = 4, Loadout = 5, NewMonster = 6, Hud = 7,
@@ -223,7 +224,9 @@ private:
             fromMenu();
             return;
         case Win::Briefing:
-            press(window, {"btn_02"}) || idle();
+            // Past the readying it could do, it goes on with the gun it has when told it is short of
+            // firepower.
+            press(window, {"Button_OK", "btn_02"}) || idle();
             return;
         case Win::Loadout:
             press(window, {"btn_01"}) || idle();
@@ -235,7 +238,7 @@ private:
             // Money offers are declined: the campaign lives on what it earns. Everything else is taken. Short
             // of money in the armoury, it plays with what it has.
             if (goal_ && shown(Win::Armoury))
-                givenUp_.insert(goal_->stage);
+                giveUp(*goal_);
             press(window, {"Button_Clear"}) || press(window, {"Button_OK"}) || idle();
             return;
         case Win::Revive: // the endless stage goes on as long as it can; a lost stage is played again
@@ -280,22 +283,14 @@ private:
         auto* overlay = dynamic_cast<DlgNewGuide*>(ui().find_window(Win::Guide));
         if (!overlay)
             return false;
-        // The control the spotlight is on, as a player sees it lit; else the finger; else the hole.
-        if (const GuideTarget* target = overlay->target(); target && overlay->hasSpotlight())
-            if (Node* view = game().windowView(target->window))
-                if (Node* node = findPressable(*view, target->widget)) {
-                    tap(centreOf(*node));
-                    return true;
-                }
+        // Where it points, as a player sees it: the hand inside the lit hole, else the hole's middle.
+        if (overlay->hasSpotlight())
+            if (const auto at = overlay->pointsAt()) {
+                tap(*at);
+                return true;
+            }
         if (const Sprite* finger = overlay->finger(); finger && onScreen(*finger)) {
             tap(centreOf(*finger));
-            return true;
-        }
-        if (const Mask* spot = overlay->spotlight(); spot && !spot->points().empty()) {
-            Vec2 sum{};
-            for (Vec2 p : spot->points())
-                sum = sum + p;
-            tap(sum / static_cast<float>(spot->points().size()));
             return true;
         }
         // Nothing lit: a hint the player reads while the window below goes on as usual.
@@ -333,7 +328,7 @@ private:
         if (needsArmoury(next)) {
             if (press(Win::Menu, {"btn_07"}))
                 return;
-            givenUp_.insert(next); // no armoury yet: play with what it has
+            giveUp(*goal_); // no armoury yet: play with what it has
         }
         auto* menu = dynamic_cast<DlgMenu*>(ui().find_window(Win::Menu));
         MapMarker* marker = menu && menu->map() ? menu->map()->marker(next) : nullptr;
@@ -354,27 +349,43 @@ private:
 
     struct Goal {
         int stage, gun, level;
+        bool roundsOnly = false; // the recommended gun is out of reach: only stock the carried one
     };
 
     int gunLevel(int gun) { return static_cast<int>(props().slot("Table_Gunlevel", gun)); }
     bool equipped(int gun) { return static_cast<int>(props().slot("Table_Gundeputy", 1)) == gun; }
 
-    /// True when stage `stage` recommends a gun or level the player has not readied, and it can still try.
+    int rounds(int gun) { return static_cast<int>(props().slot("Table_GunbulletNum", gun)); }
+    /// A reserve worth topping up before a stage: fewer rounds than a hard stage takes, and gold for a pack.
+    bool shortOfRounds(int gun) {
+        return gun > 0 && rounds(gun) < kRoundsWanted &&
+               props().number("Label_Money") >= game().data().getGunData(gun).bulletPackDollar;
+    }
+
+    /// True when stage `stage` recommends a gun or level the player has not readied and it can still try,
+    /// or when the gun it will carry is short of rounds it can pay for.
     bool needsArmoury(int stage) {
         goal_.reset();
-        if (givenUp_.count(stage))
-            return false;
-        const auto& stages = game().battle().tables().stages.normal;
-        const auto it = stages.find(stage);
-        if (it == stages.end() || it->second.weaponId[0] <= 0)
-            return false;
-        const Goal goal{stage, it->second.weaponId[0], std::max(1, it->second.weaponId[1])};
-        if (gunLevel(goal.gun) >= goal.level && equipped(goal.gun))
-            return false;
-        goal_ = goal;
         selectedFamily_ = 0;
+        const int carried = static_cast<int>(props().slot("Table_Gundeputy", 1));
+        const auto& stages = game().battle().tables().stages.normal;
+        if (const auto it = stages.find(stage);
+            !givenUp_.count(stage) && it != stages.end() && it->second.weaponId[0] > 0) {
+            const Goal goal{stage, it->second.weaponId[0], std::max(1, it->second.weaponId[1])};
+            if (gunLevel(goal.gun) < goal.level || !equipped(goal.gun) || shortOfRounds(goal.gun)) {
+                goal_ = goal;
+                return true;
+            }
+        }
+        if (stocked_.count(stage) || !shortOfRounds(carried))
+            return false;
+        goal_ = Goal{stage, carried, gunLevel(carried), true};
         return true;
     }
+
+    /// Marks the goal as beyond reach: the stage is played with what the player has.
+    void giveUp(const Goal& goal) { (goal.roundsOnly ? stocked_ : givenUp_).insert(goal.stage); }
+    bool givenUp(const Goal& goal) { return (goal.roundsOnly ? stocked_ : givenUp_).count(goal.stage) > 0; }
 
     /// Readies the goal's gun as a player would: its family's row, then unlock, upgrade, evolve and equip
     /// until it stands in the first slot at the recommended level; back to the map when done or stuck.
@@ -383,7 +394,7 @@ private:
             goal_.reset();
             press(Win::Armoury, {"btn_01", "btn_02", "btn_03"}) || idle();
         };
-        if (!goal_ || givenUp_.count(goal_->stage))
+        if (!goal_ || givenUp(*goal_))
             return back();
         if (press(Win::Armoury, {"Button_go", "Button_Change"})) // a reveal's button, the slot choice
             return;
@@ -394,17 +405,20 @@ private:
             std::vector<Node*> rows;
             collect(view, "Panel_Node", rows);
             if (static_cast<int>(rows.size()) < family)
-                return void(givenUp_.insert(goal.stage));
+                return giveUp(goal);
             if (Node* button = findPressable(*rows[static_cast<size_t>(family) - 1], "Button")) {
                 tap(centreOf(*button));
                 selectedFamily_ = family;
                 return;
             }
-            return void(givenUp_.insert(goal.stage));
+            return giveUp(goal);
         }
         const int current = static_cast<int>(props().slot("GunInit_Tabel", family));
         const char* action = nullptr;
-        if (current != goal.gun && goal.gun % 2 == 0) // the family's second gun comes by evolving the first
+        if (goal.roundsOnly)
+            action = shortOfRounds(goal.gun) ? "Button_BuyBullet" : nullptr;
+        else if (current != goal.gun &&
+                 goal.gun % 2 == 0) // the family's second gun comes by evolving the first
             action = gunLevel(current) < 4 ? "Button_Upgrade" : "Button_Evolution";
         else if (gunLevel(goal.gun) == 0)
             action = "Button_UnlockGuns";
@@ -412,10 +426,12 @@ private:
             action = "Button_Upgrade";
         else if (!equipped(goal.gun))
             action = "Button_Use";
-        else
+        else if (shortOfRounds(goal.gun))
+            action = "Button_BuyBullet";
+        if (!action)
             return back();
         if (!press(Win::Armoury, {action}))
-            givenUp_.insert(goal.stage);
+            giveUp(goal);
     }
 
     /// The names of the buttons window `id` shows ready to press, for a report.
@@ -487,6 +503,7 @@ private:
     std::optional<Goal> goal_;
     int selectedFamily_ = 0;
     std::set<int> givenUp_; // stages it could not ready the recommended gun for
+    std::set<int> stocked_; // stages it bought what rounds it could for
     CampaignResult result_;
 };
 

@@ -5,6 +5,7 @@
 #include "battle/Battle.h"
 #include "data/DataManager.h"
 #include "engine/Scheduler.h"
+#include "engine/input/KeyDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/ProgressSprite.h"
@@ -657,6 +658,11 @@ void Runner::run(const Line& line) {
         frame();
     } else if (command == "key") {
         key(w);
+    } else if (command == "leave") {
+        // As the window does when it loses the focus: every held key goes up, then the game hears of it.
+        game().engine().keys().releaseAll();
+        game().windowLeft();
+        frame();
     } else if (command == "show") {
         need(w, 2, "show N");
         game().windows().showWindow(static_cast<int>(numberArg(w[1], "show")));

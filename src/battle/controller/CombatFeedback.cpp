@@ -6,6 +6,7 @@
 #include "battle/scene/GameFireSence.h"
 #include "core/Audio.h"
 #include "core/Effect.h"
+#include "data/DataManager.h"
 #include "engine/Engine.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/ProgressSprite.h"
@@ -14,7 +15,6 @@
 #include "player/PropManager.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace dl {
@@ -24,11 +24,6 @@ constexpr int kComboTicks = 100;
 constexpr Vec2 kBarPlace{568, 100};
 constexpr double kGrenadeHarm = 3000;
 constexpr double kGrenadeReach = 500;
-
-struct ComboStep {
-    int headshots, bonus;
-};
-constexpr std::array<ComboStep, 6> kComboBonus{{{10, 20}, {20, 25}, {40, 30}, {60, 35}, {80, 40}, {100, 60}}};
 
 } // namespace
 
@@ -54,10 +49,15 @@ void CombatFeedback::comboEff() {
     ++combo_num;
     ++combo_num_all;
     combo_num_max = std::max(combo_num_max, combo_num);
-    for (const auto& step : kComboBonus) {
-        if (combo_num < step.headshots)
+    // The steps are the tuning table's: the headshot count of each step and its damage factor.
+    const DataManager* data = battle_.context().data;
+    if (!data)
+        return;
+    const GeneralTuning& tuning = data->generalTuning();
+    for (std::size_t i = 0; i < tuning.combo.size() && i < tuning.comboHurt.size(); ++i) {
+        if (combo_num < tuning.combo[i])
             break;
-        combo_harm = step.bonus;
+        combo_harm = static_cast<int>(std::lround((tuning.comboHurt[i] - 1) * 100));
     }
 }
 

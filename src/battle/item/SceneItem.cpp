@@ -274,27 +274,34 @@ void SceneItem::CreateProp() {
                {at.x + 60 * s, at.y});
 }
 
-void SceneItem::flySprites(const std::string& picture, int count, FlyKind kind, std::function<void()> each) {
+SceneItem::SpriteToss SceneItem::tossSprite() {
     const Point at = position();
     const double s = scale();
     auto& random = host_.random();
+    const Point to{at.x + static_cast<double>(rollBetween(random, -80, 80)) * s,
+                   at.y + static_cast<double>(rollBetween(random, -10, 0)) * s};
+    const auto height = static_cast<float>(static_cast<double>(rollBetween(random, 30, 50)) * s);
+    return {{at.x, at.y + 80 * s}, {act::jumpTo(0.5, toVec2(to), height, 2)}};
+}
+
+void SceneItem::flySprites(const std::string& picture, int count, FlyKind kind, std::function<void()> each) {
+    const double s = scale();
     EntityHost* host = &host_;
     for (int i = 0; i < count; ++i) {
         auto sprite = makeSprite(host_.engine(), picture);
-        sprite->setPosition(toVec2({at.x, at.y + 80 * s}));
+        SpriteToss toss = tossSprite();
+        sprite->setPosition(toVec2(toss.from));
         sprite->setScale(static_cast<float>(s));
         layer()->addChild(sprite, 1000);
-        const Point to{at.x + static_cast<double>(rollBetween(random, -80, 80)) * s,
-                       at.y + static_cast<double>(rollBetween(random, -10, 0)) * s};
-        const auto height = static_cast<float>(static_cast<double>(rollBetween(random, 30, 50)) * s);
         std::weak_ptr<Node> weakSprite = sprite;
-        sprite->runAction(
-            act::sequence(act::jumpTo(0.5, toVec2(to), height, 2), act::delay(0.5), act::call([=] {
-                              if (each)
-                                  each();
-                              if (auto node = weakSprite.lock())
-                                  host->flyToCounter(node, kind);
-                          })));
+        toss.flight.push_back(act::delay(0.5));
+        toss.flight.push_back(act::call([=] {
+            if (each)
+                each();
+            if (auto node = weakSprite.lock())
+                host->flyToCounter(node, kind);
+        }));
+        sprite->runAction(act::sequence(std::move(toss.flight)));
     }
 }
 

@@ -64,6 +64,15 @@ protected:
                  std::function<void()> then);
     void flySprites(const std::string& picture, int count, FlyKind kind, std::function<void()> each);
 
+    /// Where one coin, diamond or bullet sprite of a yield appears (a map point) and how it comes down
+    /// before it flies to its counter.
+    struct SpriteToss {
+        Point from;
+        std::vector<ActionPtr> flight;
+    };
+    /// A plain item tosses its sprites up from just above its foot.
+    virtual SpriteToss tossSprite();
+
     const SceneObjectRecord* record_ = nullptr;
     bool binvincible = false;
     bool bopenprompt = true;

@@ -40,6 +40,8 @@ public:
 protected:
     void enter() override;
     bool is_inBody(Point local) override;
+    /// A broken crate's coins fall from where the crate hangs, not from its ground point.
+    SpriteToss tossSprite() override;
 
 private:
     void update();

@@ -271,6 +271,19 @@ void SupplyBox::Death(bool cause) {
     host_.addSupplyBoxCount();
 }
 
+SceneItem::SpriteToss SupplyBox::tossSprite() {
+    const Point at = position();
+    const double k = scale();
+    const Node* box = part("Sprite_Box");
+    const Point from = box ? Point{at.x + box->position().x * k, at.y + box->position().y * k} : at;
+    auto& random = host_.random();
+    auto roll = [&random](int a, int b) { return static_cast<double>(rollBetween(random, a, b)); };
+    const Point first{at.x + roll(-80, 80) * k, at.y + roll(-10, 10) * k};
+    const auto height = static_cast<float>(roll(30, 50));
+    const Point second{first.x + roll(-80, 80) * k, first.y + roll(-10, 10) * k};
+    return {from, {act::jumpTo(0.5, toVec2(first), height, 1), act::jumpTo(0.5, toVec2(second), height, 2)}};
+}
+
 void SupplyBox::giveYield() {
     const auto kind = static_cast<YieldKind>(record_->parameter);
     if (kind == YieldKind::Monsters) {

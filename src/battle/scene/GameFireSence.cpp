@@ -219,12 +219,10 @@ void GameFireSence::initSence(int mapId) {
     auto& engine = context_.engine;
     covers_.clear();
     for (const auto& cover : map_->SceneObject) {
+        // Cover whose art is not baked is left out: it would hide nothing and stop no bullet.
         auto armature = armatureOrNone(engine, "cjing");
-        if (!armature) {
-            // Cover whose art is missing still stops bullets by its place: an empty box at its foot.
-            armature = nullptr;
+        if (!armature)
             continue;
-        }
         playIfDrawn(*armature, cover.res);
         armature->setAnchor({0.5f, 0});
         armature->setPosition(static_cast<float>(cover.Position.x), static_cast<float>(cover.Position.y));

@@ -389,6 +389,14 @@ void DlgPlayUI::InitArmor() {
     imageArmor_->setVisible(shield);
 }
 
+void DlgPlayUI::pauseWhileAway() {
+    if (!view() || !services_.windows || decided() || battle_.controller().isPaues)
+        return;
+    const auto& shown = services_.windows->shownStack();
+    if (!shown.empty() && shown.back() == WindowId::Hud)
+        services_.windows->show_window(WindowId::Pause);
+}
+
 bool DlgPlayUI::decided() const {
     auto& battle = const_cast<Battle&>(battle_);
     return stageOver_ || battle.controller().isFinish || battle.scene().clock().verdict().has_value();

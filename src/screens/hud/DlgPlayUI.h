@@ -46,6 +46,9 @@ public:
     void showEndlessTip();
     /// Holds the battle while the loading screen opens over it.
     void pauseBattle();
+    /// The player has left the game's window: the pause window opens as the pause button would, unless the
+    /// stage is decided, the battle is already held, or another window is over the display.
+    void pauseWhileAway();
     /// Shows or hides both crosshair pictures.
     void setGunAim(bool visible);
     /// Shows or hides the grenade, medkit, reload and fire buttons together.

@@ -36,9 +36,12 @@ def street_middle(rng):
     """Beyond the street's far end: rows of skyline fading into the dusk, the sun low between them."""
     out = [sc.sun(1024, 452, 60)]
     out.append(sc.smoke_column(1180, 470, rng, 380))
-    for t, (lo, hi), wd in ((.16, (80, 240), 70), (.38, (120, 320), 100), (.62, (150, 380), 140)):
-        out.append(sc.skyline_row(rng, 520, t, lo, hi, wd, centre=1024, dip=520))
-        out.append(sc.fog_band(330, 520, .7))
+    # far to near: the farthest row stands tallest and palest, each nearer one lower, darker and more lit, so
+    # every row shows above the next and the distance reads
+    for t, (lo, hi), wd, lit, fog in ((.7, (150, 380), 140, .02, .55), (.45, (120, 320), 100, .05, .45),
+                                      (.22, (80, 240), 70, .09, .3)):
+        out.append(sc.skyline_row(rng, 520, t, lo, hi, wd, centre=1024, dip=520, lit=lit))
+        out.append(sc.fog_band(330, 520, fog))
     out.append(sc.haze(505, 60, .7))
     out.append(rect(-20, 515, W + 40, H - 515, mix('#574553', HORIZON, .35)))
     return ''.join(out)
@@ -163,8 +166,8 @@ SQUARE_MIDDLE = (0, 417)
 
 def square_middle(rng):
     out = [sc.sun(1040, 470, 46)]
-    for t, (lo, hi), wd in ((.12, (20, 60), 46), (.3, (30, 74), 64)):
-        out.append(sc.skyline_row(rng, 500, t, lo, hi, wd, centre=1040, dip=700, tilt=1.5))
+    for t, (lo, hi), wd, lit in ((.4, (30, 74), 64, .02), (.14, (20, 60), 46, .08)):
+        out.append(sc.skyline_row(rng, 500, t, lo, hi, wd, centre=1040, dip=700, tilt=1.5, lit=lit))
         out.append(sc.fog_band(430, 500, .6))
     out.append(sc.haze(496, 40, .7))
     out.append(rect(-20, 498, W + 40, H - 498, linear((0, mix('#8a6a62', HORIZON, .4)), (.3, '#5a4650'),
@@ -469,8 +472,9 @@ def yard(rng):
     p = Persp(1024, 470, ground=560)
     out = []
     # far city, floating on the haze above the clear band the train runs through
-    far = [sc.skyline_row(rng, 440, .2, 40, 150, 60, centre=1024, dip=900, tilt=1),
-           sc.fog_band(330, 440, .7), sc.skyline_row(rng, 440, .42, 20, 90, 90, centre=1024, dip=900, tilt=1)]
+    far = [sc.skyline_row(rng, 440, .48, 40, 150, 60, centre=1024, dip=900, tilt=1),
+           sc.fog_band(330, 440, .5),
+           sc.skyline_row(rng, 440, .18, 20, 90, 90, centre=1024, dip=900, tilt=1, lit=.08)]
     fade = rect(0, 0, W, 440, linear((0, '#fff', 1), (.9, '#fff', 1), (.985, '#fff', 0)))
     from svg import mask
     out.append(mask(fade, ''.join(far)))
@@ -584,15 +588,15 @@ def works_middle(rng):
     out = [sc.sun(1040, 440, 52)]
     t = .3
     c = mix(HORIZON, '#38304f', 1 - t)
-    out.append(sc.skyline_row(rng, 500, .2, 60, 200, 90, centre=1040, dip=800, tilt=1))
+    out.append(sc.skyline_row(rng, 500, .5, 60, 200, 90, centre=1040, dip=800, tilt=1))
     out.append(sc.fog_band(300, 500, .6))
     for x, w, h in ((880, 40, 250), (1190, 50, 300), (1240, 30, 210)):
         out.append(chimney(x, 500, w, h, c, rng))
     # a cooling tower and gas holder in the haze
     out.append(path('M1150,500C1170,420 1160,380 1140,330H1260C1240,380 1230,420 1250,500Z', mix(c, HORIZON, .2)))
     out.append(path('M840,500V400A70,20 0 0 1 980,400V500Z', mix(c, HORIZON, .15)))
-    out.append(sc.skyline_row(rng, 500, .45, 40, 120, 120, centre=1040, dip=800, tilt=1))
-    out.append(sc.fog_band(380, 500, .7))
+    out.append(sc.skyline_row(rng, 500, .16, 40, 120, 120, centre=1040, dip=800, tilt=1, lit=.08))
+    out.append(sc.fog_band(380, 500, .45))
     out.append(sc.haze(494, 40, .7))
     out.append(rect(-20, 498, W + 40, H - 498, linear((0, mix('#8a6a62', HORIZON, .4)), (.3, '#5a4650'),
                                                       (1, '#2a2232'))))

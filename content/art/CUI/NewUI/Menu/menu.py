@@ -214,4 +214,35 @@ def hangar_doors():
                                                   stroke(gear_shape(60, 60, 56, 42, 10), INK, 4) + circle(60, 60, 18, INK)))
 
 
+def boarding_tank():
+    """The tank shown large on the hangar door while it is boarded, drawn at twice its size: a side view, gun to
+    the left, on a pool of light."""
+    from part import contact_shadow, light_pool
+    from filters import soft_shadow
+    olive, dark = '#6f8a44', '#4e6432'
+    barrel = (part(rrect(40, 92, 300, 26, 10), deep(olive, .15), stroke('M60,98h260', light(olive, .3), 4), size=2) +
+              part(rrect(24, 84, 56, 42, 8), deep(olive, .3), size=2))
+    turret = part('M250,150L270,74Q290,52 340,52H430Q470,52 480,84L492,150Z', olive,
+                  rect(300, 70, 120, 10, light(olive, .35)) + path(star(380, 112, 22, 9), AMBER), size=2)
+    hatch = (part(rrect(350, 34, 70, 24, 10), dark, size=2) + stroke('M430,50V10', INK, 5) +
+             path('M430,12L466,22L430,32Z', BLOOD, stroke=INK, stroke_width=3))
+    hull = part('M80,160H540L580,196L548,236H110L60,200Z', shade_olive(olive), stroke('M96,184H560', dark, 5) +
+                ''.join(circle(x, 172, 5, deep(olive, .4)) for x in range(130, 540, 40)), size=2)
+    skirt = part('M64,206H580L560,236H84Z', dark, size=2)
+    track = part(rrect(70, 222, 500, 64, 32), '#3a3440',
+                 ''.join(rect(x, 222, 8, 64, '#2a2430') for x in range(80, 570, 22)), size=2)
+    wheels = ''.join(part(f'M{x - 22},{254}a22,22 0 1,0 44,0a22,22 0 1,0 -44,0Z', '#6e6878',
+                          circle(x, 254, 8, '#3a3440'), size=2, outline=3) for x in range(130, 520, 56))
+    sprocket = ''.join(part(gear_shape(x, 254, 28, 22, 9), '#8a8496', circle(x, 254, 9, '#3a3440'), size=2)
+                       for x in (100, 540))
+    body = g(barrel, turret, hatch, hull, skirt, track, wheels, sprocket, filter=soft_shadow(2, 6, 4, INK, .5))
+    floor = light_pool(310, 292, 300, 30, AMBER, .55) + contact_shadow(320, 286, 270, 16)
+    return document(620, 320, floor, body)
+
+
+def shade_olive(color):
+    return mix(color, '#8a9a58', .35)
+
+
 hangar_doors()
+write(OUT, 'CUI/NewUI/Avehicle/tank', boarding_tank())
