@@ -223,7 +223,19 @@ void Game::openScene() {
         showSaveNotice(*engine_, *layers_.ui(), notice_);
 }
 
+void Game::warmWindowPictures() {
+    LayoutLoader layouts(*engine_);
+    for (const auto& [id, window] : data_->getAllUIData())
+        if (!window.jsonfile.empty())
+            layouts.preload(std::string(Dlgbase::kLayoutFolder) + window.jsonfile);
+}
+
 void Game::step() {
+    // Once the first frame is on screen, the other windows' pictures decode while the player looks at it.
+    if (warming_ == Warming::Drawn && data_) {
+        warming_ = Warming::Started;
+        warmWindowPictures();
+    }
     clock_.advanceFrame(Engine::kFrameTime);
     engine_->step();
     store_.commit();
@@ -235,6 +247,8 @@ void Game::step() {
 
 void Game::draw() {
     engine_->draw();
+    if (warming_ == Warming::NotDrawn)
+        warming_ = Warming::Drawn;
 }
 
 void Game::close() {

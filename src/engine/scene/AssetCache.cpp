@@ -204,6 +204,16 @@ const Picture* AssetCache::findPicture(std::string_view name) {
     return &pictures_.emplace(std::string(name), std::move(loose)).first->second;
 }
 
+std::string AssetCache::textureOf(std::string_view name) {
+    if (!catalogueLoaded_) {
+        loadCatalogue();
+    }
+    if (auto found = pictures_.find(name); found != pictures_.end()) {
+        return found->second.texture;
+    }
+    return exists(name) ? std::string(name) : std::string();
+}
+
 const Picture& AssetCache::picture(std::string_view name) {
     if (const Picture* found = findPicture(name)) {
         return *found;

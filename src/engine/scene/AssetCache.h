@@ -64,6 +64,8 @@ public:
 
     /// A picture by name: from the catalogue, else a loose image file of that name. Null when neither exists.
     const Picture* findPicture(std::string_view name);
+    /// The texture file a picture lies on, without loading anything; empty when the picture does not exist.
+    std::string textureOf(std::string_view name);
     /// As findPicture, but throws AssetError naming the picture.
     const Picture& picture(std::string_view name);
 

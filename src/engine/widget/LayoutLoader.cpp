@@ -174,8 +174,8 @@ void preloadPictures(AssetCache& assets, const json& root) {
         }
         for (const auto& [key, value] : widget.items()) {
             if (value.is_string() && kPictureFields.contains(key)) {
-                if (const Picture* picture = assets.findPicture(value.get<std::string>())) {
-                    textures.push_back(picture->texture);
+                if (auto texture = assets.textureOf(value.get<std::string>()); !texture.empty()) {
+                    textures.push_back(std::move(texture));
                 }
             }
         }
