@@ -14,6 +14,7 @@
 #include "engine/input/KeyDispatcher.h"
 #include "engine/scene/Node.h"
 #include "engine/text/FontLibrary.h"
+#include "engine/widget/LayoutLoader.h"
 #include "guide/DlgNewGuide.h"
 #include "guide/GuideManager.h"
 #include "guide/editor/DlgNewGuideEdit.h"
@@ -40,6 +41,7 @@
 #include "screens/stage/DlgWeaponGiftBag.h"
 #include "screens/stage/StageWindows.h"
 #include "ui/DlgPromptBox.h"
+#include "ui/Dlgbase.h"
 #include "ui/GameUIManager.h"
 
 #include <cmath>
@@ -178,6 +180,9 @@ void Game::loadWorld() {
 }
 
 void Game::openScene() {
+    // The first window's pictures decode on worker threads while the battle's tables are read.
+    const int first = firstWindow(settings_);
+    LayoutLoader(*engine_).preload(std::string(Dlgbase::kLayoutFolder) + data_->getUIData(first).jsonfile);
     logDebug("boot: battle");
     battle_ = std::make_unique<Battle>(Battle::Services{*engine_, timers_, rules_, decoration_, *data_,
                                                         audio_.get(), *props_, *play_, layers_},
@@ -212,14 +217,25 @@ void Game::openScene() {
     battle_->controller().setWindows(battleWindows_.get());
     logDebug("boot: event log");
     eventLog_->init();
-    int first = firstWindow(settings_);
     logDebug("boot: first window {}", first);
     showWindow(first);
     if (!notice_.empty())
         showSaveNotice(*engine_, *layers_.ui(), notice_);
 }
 
+void Game::warmWindowPictures() {
+    LayoutLoader layouts(*engine_);
+    for (const auto& [id, window] : data_->getAllUIData())
+        if (!window.jsonfile.empty())
+            layouts.preload(std::string(Dlgbase::kLayoutFolder) + window.jsonfile);
+}
+
 void Game::step() {
+    // Once the first frame is on screen, the other windows' pictures decode while the player looks at it.
+    if (warming_ == Warming::Drawn && data_) {
+        warming_ = Warming::Started;
+        warmWindowPictures();
+    }
     clock_.advanceFrame(Engine::kFrameTime);
     engine_->step();
     store_.commit();
@@ -231,6 +247,8 @@ void Game::step() {
 
 void Game::draw() {
     engine_->draw();
+    if (warming_ == Warming::NotDrawn)
+        warming_ = Warming::Drawn;
 }
 
 void Game::close() {

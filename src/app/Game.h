@@ -139,6 +139,8 @@ public:
 private:
     void loadWorld();
     void openScene();
+    /// Starts decoding every window's pictures in the background, so that later windows open quickly.
+    void warmWindowPictures();
     std::int64_t now() const;
 
     Settings settings_;
@@ -175,6 +177,7 @@ private:
     bool firstRun_ = false;
     bool quitRequested_ = false;
     bool toldSaveFailing_ = false;
+    enum class Warming { NotDrawn, Drawn, Started } warming_ = Warming::NotDrawn;
     std::vector<int> requested_;
 };
 

@@ -86,14 +86,6 @@ std::array<float, 16> projection(Rect view, bool flipped) {
     return {sx, 0, 0, 0, 0, sy, 0, 0, 0, 0, 1, 0, tx, ty, 0, 1};
 }
 
-void premultiply(std::uint8_t* rgba, std::size_t pixels) {
-    for (std::size_t i = 0; i < pixels; ++i, rgba += 4) {
-        unsigned a = rgba[3];
-        for (int c = 0; c < 3; ++c)
-            rgba[c] = static_cast<std::uint8_t>((rgba[c] * a + 127) / 255);
-    }
-}
-
 void setBlend(BlendMode mode) {
     if (mode == BlendMode::None) {
         glDisable(GL_BLEND);
@@ -541,16 +533,23 @@ std::shared_ptr<Texture> GlRenderer::createTexture(int width, int height,
     if (width <= 0 || height <= 0 || rgba.size() < static_cast<std::size_t>(width) * height * 4)
         throw std::invalid_argument("createTexture: " + std::to_string(width) + "x" + std::to_string(height) +
                                     " needs " + std::to_string(std::size_t(width) * height * 4) + " bytes");
-    std::vector<std::uint8_t> pixels(rgba.begin(), rgba.begin() + std::size_t(width) * height * 4);
-    premultiply(pixels.data(), std::size_t(width) * height);
-    auto texture = std::make_shared<GlTexture>(alive_, width, height);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    return texture;
+    return adoptTexture(Image{width, height, {rgba.begin(), rgba.begin() + std::size_t(width) * height * 4}});
 }
 
 std::shared_ptr<Texture> GlRenderer::loadTexture(const std::string& path) {
-    Image image = loadImage(path);
-    return createTexture(image.width, image.height, image.rgba);
+    return adoptTexture(loadImage(path));
+}
+
+std::shared_ptr<Texture> GlRenderer::adoptTexture(Image&& image) {
+    if (image.width <= 0 || image.height <= 0 ||
+        image.rgba.size() < static_cast<std::size_t>(image.width) * image.height * 4)
+        throw std::invalid_argument("adoptTexture: " + std::to_string(image.width) + "x" +
+                                    std::to_string(image.height) + " without its pixels");
+    premultiplyAlpha(image);
+    auto texture = std::make_shared<GlTexture>(alive_, image.width, image.height);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.rgba.data());
+    return texture;
 }
 
 std::shared_ptr<ShaderProgram> GlRenderer::compileShader(const std::string& name, const std::string& source) {

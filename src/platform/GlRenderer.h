@@ -41,6 +41,7 @@ public:
     std::shared_ptr<Texture> createTexture(int width, int height,
                                            std::span<const std::uint8_t> rgba) override;
     std::shared_ptr<Texture> loadTexture(const std::string& path) override;
+    std::shared_ptr<Texture> adoptTexture(Image&& image) override;
     std::shared_ptr<ShaderProgram> compileShader(const std::string& name, const std::string& source) override;
 
     std::vector<std::uint8_t> readPixels(int& width, int& height) override;

@@ -19,6 +19,18 @@ Image loadImage(const std::string& path) {
     return image;
 }
 
+void premultiplyAlpha(Image& image) {
+    if (image.premultiplied)
+        return;
+    std::uint8_t* rgba = image.rgba.data();
+    for (std::size_t i = 0, n = image.rgba.size() / 4; i < n; ++i, rgba += 4) {
+        unsigned a = rgba[3];
+        for (int c = 0; c < 3; ++c)
+            rgba[c] = static_cast<std::uint8_t>((rgba[c] * a + 127) / 255);
+    }
+    image.premultiplied = true;
+}
+
 void savePng(const std::string& path, const Image& image) {
     if (image.width <= 0 || image.height <= 0 ||
         image.rgba.size() < std::size_t(image.width) * image.height * 4)

@@ -16,6 +16,8 @@ namespace dl {
 
 /// A GPU texture. Pixels are 32-bit RGBA with premultiplied alpha. Owned by shared_ptr; freed when the last
 /// user lets go. `pixelFormat` records what the content asked for, but storage is always 32-bit.
+struct Image;
+
 class Texture {
 public:
     virtual ~Texture() = default;
@@ -96,6 +98,8 @@ public:
     virtual std::shared_ptr<Texture> createTexture(int width, int height,
                                                    std::span<const std::uint8_t> rgba) = 0;
     virtual std::shared_ptr<Texture> loadTexture(const std::string& path) = 0;
+    /// A texture that takes over a decoded image's pixels (premultiplied here unless they already are).
+    virtual std::shared_ptr<Texture> adoptTexture(Image&& image) = 0;
     /// Compiles a fragment program; throws std::runtime_error naming `name` on a compile error. The source is
     /// GLSL ES 1.00 and may use `varying vec2 v_texCoord`, `varying vec4 v_color` (premultiplied), `uniform
     /// sampler2D u_texture` and `uniform float time`; a default float precision is added when it declares

@@ -36,6 +36,9 @@ public:
     using Attributes = std::map<std::string, std::string, std::less<>>;
     static constexpr std::string_view kProgressBar = "ProgressBar";
 
+    /// Where window layouts lie below the assets folder.
+    static constexpr std::string_view kLayoutFolder = "CUI/";
+
     Dlgbase(WindowServices& services, int id);
     virtual ~Dlgbase();
     Dlgbase(const Dlgbase&) = delete;
@@ -121,7 +124,7 @@ private:
     int id_;
     std::string name_ = "base";
     std::string jsonfile_;
-    std::string srcPath_ = "CUI/";
+    std::string srcPath_{kLayoutFolder};
     bool enableBack_ = false;
     Rgba color_;
     int z_ = 50;

@@ -93,6 +93,24 @@ TEST_F(AssetCacheTest, TexturesAreSharedRecordTheirFormatAndUnusedOnesGo) {
     EXPECT_THROW(assets.texture("CUI/none.png"), AssetError);
 }
 
+TEST_F(AssetCacheTest, PreloadedTexturesComeFromTheDecodedFilesAndBadOnesStillFailOnUse) {
+    AssetCache assets(root, &renderer);
+    write("CUI/bad.png", "not a picture", 13);
+    assets.preloadTextures(
+        {"atlas/page-0.png", "CUI/loose.png", "CUI/loose.png", "CUI/bad.png", "CUI/none.png"});
+    // The stand-in renderer would size a file it loads itself 64 x 32; preloaded pixels keep their own size.
+    auto page = assets.texture("atlas/page-0.png");
+    EXPECT_EQ(page->width(), 5);
+    EXPECT_EQ(page->height(), 3);
+    EXPECT_EQ(assets.texture("CUI/loose.png")->width(), 5);
+    EXPECT_EQ(assets.texture("atlas/page-0.png"), page);
+    EXPECT_THROW(assets.texture("CUI/bad.png"), std::runtime_error);
+    EXPECT_THROW(assets.texture("CUI/none.png"), AssetError);
+    // Already loaded: nothing decodes again.
+    assets.preloadTextures({"atlas/page-0.png"});
+    EXPECT_EQ(assets.texture("atlas/page-0.png"), page);
+}
+
 TEST_F(AssetCacheTest, ATrimmedPictureDrawsAtItsOffsetAndNineSliceCornersKeepTheirSize) {
     AssetCache assets(root, &renderer); // the recording renderer's textures are 64 x 32
     auto sprite = Sprite::create(assets, "CUI/btn.png");

@@ -1,5 +1,6 @@
 #pragma once
 // A renderer that draws nothing and keeps what it was asked to draw, for tests of the draw walk.
+#include "platform/Image.h"
 #include "platform/Renderer.h"
 
 #include <vector>
@@ -54,6 +55,9 @@ public:
     }
     std::shared_ptr<Texture> loadTexture(const std::string&) override {
         return std::make_shared<FakeTexture>(64, 32);
+    }
+    std::shared_ptr<Texture> adoptTexture(Image&& image) override {
+        return std::make_shared<FakeTexture>(image.width, image.height);
     }
     std::shared_ptr<ShaderProgram> compileShader(const std::string&, const std::string&) override {
         return nullptr;

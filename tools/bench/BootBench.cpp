@@ -1,5 +1,6 @@
 // Boot: from nothing to the first drawn frame — the window, the save store, the whole boot chain, one step
-// and one draw. Compare with EmptyWindow, which opens a window and shows one cleared frame.
+// and one draw. Compare with EmptyWindow, which opens a window and shows one cleared frame. Neither counts
+// closing down again, which a player never waits for before the first frame.
 #include "app/Game.h"
 #include "platform/Clock.h"
 #include "platform/SqliteStore.h"
@@ -9,6 +10,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 namespace dl {
 namespace {
@@ -17,21 +19,26 @@ void Boot(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     auto folder = std::filesystem::temp_directory_path() / "bench-boot";
+    std::filesystem::remove_all(folder);
     for (auto _ : state) {
+        auto window = std::make_unique<Window>(
+            WindowOptions{.title = "bench", .width = 1136, .height = 640, .hidden = true});
+        auto store = std::make_unique<SqliteStore>(folder / "save.db");
+        FixedClock clock(1767225600);
+        auto game = std::make_unique<Game>(GameSetup{
+            .assets = DL_ASSETS_DIR, .store = *store, .clock = clock, .renderer = &window->renderer()});
+        game->boot();
+        game->step();
+        game->draw();
+        window->renderer().finish();
+        window->present();
         state.PauseTiming();
+        game.reset();
+        store.reset();
+        window.reset();
         std::filesystem::remove_all(folder);
         state.ResumeTiming();
-        Window window({.title = "bench", .width = 1136, .height = 640, .hidden = true});
-        SqliteStore store(folder / "save.db");
-        FixedClock clock(1767225600);
-        Game game({.assets = DL_ASSETS_DIR, .store = store, .clock = clock, .renderer = &window.renderer()});
-        game.boot();
-        game.step();
-        game.draw();
-        window.renderer().finish();
-        window.present();
     }
-    std::filesystem::remove_all(folder);
 }
 BENCHMARK(Boot)->Unit(benchmark::kMillisecond)->Iterations(5);
 

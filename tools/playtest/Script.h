@@ -1,6 +1,7 @@
 #pragma once
 // A playtest script: one command a line, words split at spaces, texts with spaces in double quotes, `#` to
-// the end of the line a comment. Parsing keeps each line's number for the report.
+// the end of the line a comment, `repeat N` ... `end` around lines to run N times. Parsing keeps each line's
+// number for the report.
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -19,7 +20,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// Throws ScriptError naming the line for an unclosed quote.
+/// Throws ScriptError naming the line for an unclosed quote or an unmatched repeat or end.
 std::vector<Line> parseScript(const std::string& text);
 std::vector<std::string> splitWords(const std::string& line, int number);
 

@@ -2,9 +2,12 @@
 
 #include "platform/Renderer.h"
 
+#include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
@@ -75,7 +78,13 @@ std::shared_ptr<Texture> AssetCache::texture(std::string_view relative) {
         if (!exists(relative)) {
             throw AssetError("missing texture \"" + std::string(relative) + "\"");
         }
-        texture = renderer_->loadTexture(pathOf(relative).string());
+        if (auto pending = decoding_.find(relative); pending != decoding_.end()) {
+            auto decoded = std::move(pending->second);
+            decoding_.erase(pending);
+            texture = renderer_->adoptTexture(decoded.get());
+        } else {
+            texture = renderer_->loadTexture(pathOf(relative).string());
+        }
     } else {
         const auto bytes = readBytes(relative);
         int width = 0, height = 0, channels = 0;
@@ -91,6 +100,48 @@ std::shared_ptr<Texture> AssetCache::texture(std::string_view relative) {
     texture->pixelFormat = pixelFormat_;
     textures_.emplace(std::string(relative), texture);
     return texture;
+}
+
+void AssetCache::preloadTextures(const std::vector<std::string>& relatives) {
+    if (renderer_ == nullptr) {
+        return;
+    }
+    struct Job {
+        std::string path;
+        std::promise<Image> pixels;
+    };
+    auto jobs = std::make_shared<std::vector<Job>>();
+    for (const auto& relative : relatives) {
+        if (!textures_.contains(relative) && !decoding_.contains(relative) &&
+            std::none_of(jobs->begin(), jobs->end(), [&](const Job& job) { return job.path == relative; }) &&
+            exists(relative)) {
+            jobs->push_back({pathOf(relative).string(), {}});
+            decoding_.emplace(relative, jobs->back().pixels.get_future());
+        }
+    }
+    if (jobs->empty()) {
+        return;
+    }
+    std::erase_if(decoders_, [](const std::future<void>& decoder) {
+        return decoder.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    // A few workers take the files in turn; the largest file bounds the wait, not the sum.
+    const std::size_t workers =
+        std::min(jobs->size(), std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4));
+    auto next = std::make_shared<std::atomic<std::size_t>>(0);
+    for (std::size_t w = 0; w < workers; ++w) {
+        decoders_.push_back(std::async(std::launch::async, [jobs, next] {
+            for (std::size_t i = (*next)++; i < jobs->size(); i = (*next)++) {
+                try {
+                    Image image = loadImage((*jobs)[i].path);
+                    premultiplyAlpha(image);
+                    (*jobs)[i].pixels.set_value(std::move(image));
+                } catch (...) {
+                    (*jobs)[i].pixels.set_exception(std::current_exception());
+                }
+            }
+        }));
+    }
 }
 
 void AssetCache::removeUnusedTextures() {
@@ -151,6 +202,16 @@ const Picture* AssetCache::findPicture(std::string_view name) {
     loose.size = {static_cast<float>(tex->width()), static_cast<float>(tex->height())};
     loose.rect = {0, 0, loose.size.width, loose.size.height};
     return &pictures_.emplace(std::string(name), std::move(loose)).first->second;
+}
+
+std::string AssetCache::textureOf(std::string_view name) {
+    if (!catalogueLoaded_) {
+        loadCatalogue();
+    }
+    if (auto found = pictures_.find(name); found != pictures_.end()) {
+        return found->second.texture;
+    }
+    return exists(name) ? std::string(name) : std::string();
 }
 
 const Picture& AssetCache::picture(std::string_view name) {

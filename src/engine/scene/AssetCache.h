@@ -3,8 +3,10 @@
 // catalogue (pictures.json: atlas pages and loose files). Errors name the file. Without a renderer, textures
 // are stand-ins that know their size, so that layout and hit tests never need a GL context.
 #include "platform/Geometry.h"
+#include "platform/Image.h"
 
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -46,6 +48,11 @@ public:
 
     /// A texture by path, loaded once and shared. Records the current pixel format on first load.
     std::shared_ptr<Texture> texture(std::string_view relative);
+    /// Starts decoding these texture files on worker threads, so that the first texture() of each finds its
+    /// pixels ready (a screen's pictures decode side by side instead of one after another). Files already
+    /// loaded or missing are skipped, and so is everything without a renderer; a file that cannot be decoded
+    /// throws from texture() as it would have.
+    void preloadTextures(const std::vector<std::string>& relatives);
     /// The format newly loaded textures are recorded with ("RGBA8888", "RGBA4444", ...); storage stays
     /// 32-bit.
     void setPixelFormat(std::string format) { pixelFormat_ = std::move(format); }
@@ -57,6 +64,8 @@ public:
 
     /// A picture by name: from the catalogue, else a loose image file of that name. Null when neither exists.
     const Picture* findPicture(std::string_view name);
+    /// The texture file a picture lies on, without loading anything; empty when the picture does not exist.
+    std::string textureOf(std::string_view name);
     /// As findPicture, but throws AssetError naming the picture.
     const Picture& picture(std::string_view name);
 
@@ -69,6 +78,8 @@ private:
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;
     std::map<std::string, Picture, std::less<>> pictures_;
     bool catalogueLoaded_ = false;
+    std::map<std::string, std::future<Image>, std::less<>> decoding_;
+    std::vector<std::future<void>> decoders_; // joined on destruction
 };
 
 } // namespace dl

@@ -159,6 +159,35 @@ private:
     std::string where_;
 };
 
+/// Starts decoding the textures a layout's pictures lie on, side by side, before its tree is built.
+void preloadPictures(AssetCache& assets, const json& root) {
+    static const std::set<std::string, std::less<>> kPictureFields = {
+        "picture", "background",  "normal", "pressed",  "disabled", "box",
+        "check",   "boxSelected", "bar",    "progress", "knob"};
+    std::vector<std::string> textures;
+    std::vector<const json*> open{&root};
+    while (!open.empty()) {
+        const json& widget = *open.back();
+        open.pop_back();
+        if (!widget.is_object()) {
+            continue;
+        }
+        for (const auto& [key, value] : widget.items()) {
+            if (value.is_string() && kPictureFields.contains(key)) {
+                if (auto texture = assets.textureOf(value.get<std::string>()); !texture.empty()) {
+                    textures.push_back(std::move(texture));
+                }
+            }
+        }
+        if (widget.contains("children") && widget["children"].is_array()) {
+            for (const auto& child : widget["children"]) {
+                open.push_back(&child);
+            }
+        }
+    }
+    assets.preloadTextures(textures);
+}
+
 class Builder {
 public:
     Builder(AssetCache& assets, FontLibrary& fonts, std::string file)
@@ -380,6 +409,20 @@ std::shared_ptr<Node> LayoutLoader::load(std::string_view file) {
     return parse(text, std::string(file));
 }
 
+void LayoutLoader::preload(std::string_view file) {
+    if (!assets_.exists(file)) {
+        return;
+    }
+    json root = json::parse(assets_.readText(file), nullptr, false);
+    if (root.is_object() && root.contains("root")) {
+        try {
+            preloadPictures(assets_, root["root"]);
+        } catch (const AssetError&) {
+            // Told when the layout is built.
+        }
+    }
+}
+
 std::shared_ptr<Node> LayoutLoader::parse(std::string_view text, const std::string& file) {
     json root = json::parse(text, nullptr, false);
     if (root.is_discarded()) {
@@ -388,6 +431,7 @@ std::shared_ptr<Node> LayoutLoader::parse(std::string_view text, const std::stri
     if (!root.is_object() || !root.contains("root")) {
         throw LayoutError(file + ": expected {\"root\": widget}");
     }
+    preloadPictures(assets_, root["root"]);
     Builder builder(assets_, fonts_, file);
     return builder.build(root["root"], "", 0);
 }

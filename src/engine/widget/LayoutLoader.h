@@ -33,6 +33,9 @@ public:
 
     /// The tree of a layout file (a path below the assets folder, e.g. "CUI/NewUI/Weapon.json").
     std::shared_ptr<Node> load(std::string_view file);
+    /// Starts decoding the pictures of a layout file on worker threads, ahead of load(). Quiet: a missing or
+    /// broken file is reported when it is loaded.
+    void preload(std::string_view file);
     /// The tree of a layout's JSON text; `file` names it in errors.
     std::shared_ptr<Node> parse(std::string_view json, const std::string& file);
 

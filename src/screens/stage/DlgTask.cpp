@@ -71,7 +71,8 @@ void DlgTask::create() {
     wire("btn_03", menu("btn_03", "sounds/PartnerSlide.mp3"));
     wire("btn_04", menu("btn_04", kButtonSound));
     wire("btn_02", [this] { accept(); });
-    auto popup = seekNode("Panel_01");
+    // The panel owns these buttons: held plainly, so their callbacks keep no hold on it.
+    Node* popup = seekNode("Panel_01").get();
     wire("Button_OK", [this] {
         playSound(kButtonSound);
         if (config_ == kEndlessStage)

@@ -1,4 +1,4 @@
-"""The gold mine: a scene in a rounded well, drawn at twice its size. A rocky hill at dusk with a timbered shaft
+"""The gold mine: a scene in a rounded well. A rocky hill at dusk with a timbered shaft
 mouth, a lantern over it, rails running out to a cart heaped with gold, and loose coins and rocks in the dust."""
 
 import random
@@ -101,15 +101,21 @@ def sparkle(x, y, r):
 
 
 def mine():
+    """Two pictures: the sky behind, and everything in front of it, so that what the window turns between the
+    two (its sparkle) shows against the sky. Drawn at twice size, shown at their own."""
     frame = rrect(0, 0, W, H, 40)
-    scene = sky() + ground() + hill() + shaft() + rails() + cart()
+    view = (0, 0, W, H)
+    back = document(W // 2, H // 2, clip(frame, sky()), view=view)
+    scene = ground() + hill() + shaft() + rails() + cart()
     scene += g(sparkle(900, 250, 26) + sparkle(1110, 300, 18) + sparkle(1010, 200, 14) + sparkle(560, 190, 16),
                filter=glow('#ffe27a', 6, 1))
     vignette = rect(0, 0, W, H, radial((0, '#000', 0), (.7, '#000', 0), (1, INK, .7), r=.75))
     edge = path(frame, 'none', stroke=INK, stroke_width=10) + path(rrect(8, 8, W - 16, H - 16, 34), 'none',
                                                                      stroke=mix(WARM, '#6a4660', .5), stroke_width=4,
                                                                      stroke_opacity=.6)
-    return document(W, H, clip(frame, scene, vignette), edge)
+    return back, document(W // 2, H // 2, clip(frame, scene, vignette), edge, view=view)
 
 
-write(OUT, 'CUI/NewUI/GoldStone/mine', mine())
+sky_picture, mine_picture = mine()
+write(OUT, 'CUI/NewUI/GoldStone/sky', sky_picture)
+write(OUT, 'CUI/NewUI/GoldStone/mine', mine_picture)

@@ -1,0 +1,78 @@
+// OpenWindow: every window of a game booted on a fresh save, after a second on the title, opened in turn and
+// timed from the request to its first finished frame (one step and one draw). Its time is the slowest
+// opening; the counters name that window and count the openings over five frames' time.
+#include "app/Game.h"
+#include "engine/Engine.h"
+#include "platform/Clock.h"
+#include "platform/SqliteStore.h"
+#include "platform/Window.h"
+#include "ui/GameUIManager.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <vector>
+
+namespace dl {
+namespace {
+
+void OpenWindow(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    auto folder = std::filesystem::temp_directory_path() / "bench-open-window";
+    std::filesystem::remove_all(folder);
+    Window window({.title = "bench", .width = 1136, .height = 640, .hidden = true});
+    SqliteStore store(folder / "save.db");
+    FixedClock clock(1767225600);
+    Game game({.assets = DL_ASSETS_DIR, .store = store, .clock = clock, .renderer = &window.renderer()});
+    game.boot();
+    // A second on the title screen first, as a player would spend.
+    for (int frame = 0; frame < 48; ++frame) {
+        game.step();
+        game.draw();
+        window.renderer().finish();
+    }
+    std::vector<int> ids;
+    for (const auto& [id, dialog] : game.ui().get_All_windwos())
+        ids.push_back(id);
+    const double limit = 5 * Engine::kFrameTime;
+    for (auto _ : state) {
+        double slowest = 0;
+        int slowestId = 0, overLimit = 0, refused = 0;
+        for (int id : ids) {
+            const auto start = std::chrono::steady_clock::now();
+            try {
+                game.ui().show_window(id);
+            } catch (const std::exception&) {
+                ++refused; // needs what only its caller gives (a prompt's text, a stage's result)
+                continue;
+            }
+            game.step();
+            game.draw();
+            window.renderer().finish();
+            const double seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            overLimit += seconds > limit;
+            if (seconds > slowest) {
+                slowest = seconds;
+                slowestId = id;
+            }
+            game.ui().hide_window(id);
+            for (int frame = 0; frame < 24; ++frame)
+                game.step();
+        }
+        state.SetIterationTime(slowest);
+        state.counters["slowestWindow"] = slowestId;
+        state.counters["overFiveFrames"] = overLimit;
+        state.counters["windows"] = static_cast<double>(ids.size());
+        state.counters["refused"] = refused;
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(OpenWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+} // namespace
+} // namespace dl
