@@ -1,5 +1,6 @@
 #include "battle/FieldEntity.h"
 #include "battle/BattleArt.h"
+#include "battle/BattleTables.h"
 
 #include "battle/weapon/Hero.h"
 #include "core/Audio.h"
@@ -166,6 +167,17 @@ std::shared_ptr<Sprite> makeSprite(Engine& engine, const std::string& picture) {
     if (engine.assets().findPicture(picture))
         return Sprite::create(engine.assets(), picture);
     return std::make_shared<Sprite>();
+}
+
+const MonsterRecord* FieldEntity::adoptMonster(int id, MonsterShapes& shapes) {
+    BattleEntity::setTypeID(id);
+    const BattleTables* tables = context().tables;
+    const MonsterRecord* record = tables ? tables->monster(id) : nullptr;
+    if (record) {
+        setBlood(record->blood);
+        shapes = shapesOf(tables->monsters, *record);
+    }
+    return record;
 }
 
 } // namespace dl

@@ -5,6 +5,7 @@
 #include "battle/EntityHost.h"
 #include "battle/MobileArmature.h"
 #include "core/Timer.h"
+#include "data/MonsterTables.h"
 #include "engine/armature/Armature.h"
 #include "platform/AudioDevice.h"
 #include "platform/Geometry.h"
@@ -73,6 +74,9 @@ public:
     static HurtWeapon weaponOf(const Hero& hero);
 
 protected:
+    /// Takes on monster `id`: its type, its record's blood and its hit shapes into `shapes`. Null when the
+    /// tables hold no such monster (then only the type is set).
+    const MonsterRecord* adoptMonster(int id, MonsterShapes& shapes);
     virtual void enter() {}
     virtual void leave() {}
     void onDestroy() override;

@@ -50,13 +50,9 @@ void Bird::setInfo(const SpawnSet& birth, const AttackLine& attack) {
 }
 
 void Bird::setTypeID(int id) {
-    BattleEntity::setTypeID(id);
-    const BattleTables* tables = context().tables;
-    record_ = tables ? tables->monster(id) : nullptr;
+    record_ = adoptMonster(id, shapes_);
     if (!record_)
         return;
-    setBlood(record_->blood);
-    shapes_ = shapesOf(tables->monsters, *record_);
     movePath_.push_back(attackPosition_);
     std::weak_ptr<BattleEntity> weak = handle();
     timer_->start(0, [weak](double) {

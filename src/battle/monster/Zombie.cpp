@@ -185,13 +185,9 @@ void Zombie::borthAction() {
 }
 
 void Zombie::setTypeID(int id) {
-    BattleEntity::setTypeID(id);
-    const BattleTables* tables = context().tables;
-    record_ = tables ? tables->monster(id) : nullptr;
+    record_ = adoptMonster(id, shapes_);
     if (!record_)
         return;
-    setBlood(record_->blood);
-    shapes_ = shapesOf(tables->monsters, *record_);
     updateTint();
     if (record_->monsterType != MonsterKind::Patroller) {
         const Point start = spawn_.BorthPoint.size() > 1 ? spawn_.BorthPoint[1] : position();
