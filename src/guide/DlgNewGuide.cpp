@@ -292,6 +292,7 @@ void DlgNewGuide::loadData(int step) {
     logDebug("[新手] 加载模块 {} 第 {} 步数据", module, step);
     manager_.setModuleStep(module, step);
     curStep_ = step;
+    ++stepLoads_;
     for (const GuideElement& e : s->steps)
         if (e.step == step)
             apply(e);

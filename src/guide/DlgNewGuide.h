@@ -7,6 +7,7 @@
 #include "guide/GuideTables.h"
 #include "ui/Dlgbase.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -47,6 +48,8 @@ public:
     void setAnimation2Data(std::function<void()> work);
 
     int curStep() const { return curStep_; }
+    /// Counts the steps loaded since the overlay was made: tells one showing of a step from the next.
+    std::uint64_t stepLoads() const { return stepLoads_; }
     bool hasSpotlight() const { return mask_ != nullptr; }
     const Mask* spotlight() const { return mask_.get(); }
     /// Where the hint box stands, when one is shown.
@@ -108,6 +111,7 @@ private:
     std::optional<GuideTarget> target_;
     std::optional<Vec2> holeCentre_;
     int curStep_ = 0;
+    std::uint64_t stepLoads_ = 0;
     bool clickJump_ = false;
     bool preview_ = false;
     std::uint64_t stepTimer_ = 0;

@@ -56,7 +56,7 @@ void DlgPlayUI::reset() {
     stopLowLifeSound();
     FuID.reset();
     time_ = killEnemyTotalNum_ = stageNumber_ = 0;
-    timeWarning_ = runActionSign_ = bguide_ = false;
+    timeWarning_ = runActionSign_ = false;
     goldShown_ = goldTarget_ = 0;
     enemyNum_.reset();
     buttleNum_.reset();
@@ -319,6 +319,14 @@ void DlgPlayUI::showEndlessTip() {
 void DlgPlayUI::UpdateInfo(const Info& info) {
     if (!view())
         return;
+    // The ammunition lesson starts the first time the clip runs low; the grenade lesson goes on when the
+    // clock reads half a minute.
+    if (info.magazine < kLowClip && !bguide_) {
+        bguide_ = true;
+        guideEvent(1, 2);
+    }
+    if (info.seconds == kGrenadeLessonSecond)
+        guideEvent(1, 3, 8);
     // Gold counts up only when a coin reaches the counter; here the coins are the kills' own.
     if (info.gold > 0 && info.gold > goldShown_) {
         goldTarget_ = info.gold;

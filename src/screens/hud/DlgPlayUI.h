@@ -122,7 +122,9 @@ private:
     std::function<void(bool)> changeBullet_;
 
     int time_ = 0, killEnemyTotalNum_ = 0, stageNumber_ = 0;
-    bool timeWarning_ = false, runActionSign_ = false, bguide_ = false;
+    bool timeWarning_ = false, runActionSign_ = false;
+    /// The low-clip lesson has been asked for; once for as long as the display lives, not once a stage.
+    bool bguide_ = false;
     double goldShown_ = 0, goldTarget_ = 0;
     std::optional<int> enemyNum_, buttleNum_, buttleTotalNum_, boom_, medical_;
     int buttlelessSign_ = 1;

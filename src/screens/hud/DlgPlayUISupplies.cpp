@@ -71,6 +71,7 @@ void DlgPlayUI::reload() {
         controller.weapons().Add_Bullet(kMagazinesOnEmpty);
         services_.props->SaveProp_str("Label_Money", rest);
     }
+    guideEvent(1, 2, 3);
     startReload([&controller](bool finish) { controller.weapons().Change_Bullet(finish); });
 }
 
@@ -102,6 +103,7 @@ void DlgPlayUI::buyAmmunition() {
         return;
     }
     complete();
+    guideEvent(1, 2, 2);
     playSound("sounds/FightButtle.mp3");
     services_.props->SaveProp_str("Label_Money", rest);
 }
@@ -121,6 +123,9 @@ void DlgPlayUI::throwGrenade() {
         return;
     }
     controller.combat().boom();
+    // Both go out: only the one that follows the grenade lesson's last step is taken.
+    guideEvent(1, 3, 7);
+    guideEvent(1, 3, 9);
 }
 
 void DlgPlayUI::takeMedkit() {

@@ -11,6 +11,9 @@ namespace dl::hud {
 
 inline constexpr double kHintInterval = 0.5;
 inline constexpr int kMagazinesBought = 10, kMagazinesOnEmpty = 3;
+/// The clip below which the ammunition lesson starts, and the clock second at which the grenade lesson goes
+/// on.
+inline constexpr int kLowClip = 10, kGrenadeLessonSecond = 30;
 inline constexpr Color3 kRed{255, 0, 0}, kWhite{255, 255, 255};
 inline constexpr std::string_view kButtonSound = "sounds/Button.mp3";
 
