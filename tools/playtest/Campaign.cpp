@@ -294,9 +294,11 @@ private:
             tap(centreOf(*finger));
             return true;
         }
-        // Nothing lit but a pointing hand: the player taps where it points, once for each showing of the
-        // step, and once more if the step still stands a while later (a reload still turning took no tap).
-        if (const auto asking = guideAsking(game()))
+        // Nothing lit but a pointing hand in a battle (the lessons there hold the fight until followed): the
+        // player taps where it points, once for each showing of the step, and once more if the step still
+        // stands a while later (a reload still turning took no tap). Elsewhere such a hand is a hint that the
+        // player may pass by.
+        if (const auto asking = top() == Win::Hud ? guideAsking(game()) : std::nullopt)
             if (const auto at = overlay->pointsAt();
                 at && (asking != pointerTapped_ || frame_ - pointerTappedAt_ > kPointerRetryFrames)) {
                 pointerTapped_ = asking;

@@ -319,9 +319,10 @@ void DlgPlayUI::showEndlessTip() {
 void DlgPlayUI::UpdateInfo(const Info& info) {
     if (!view())
         return;
-    // The ammunition lesson starts the first time the clip runs low; the grenade lesson goes on when the
-    // clock reads half a minute.
-    if (info.magazine < kLowClip && !bguide_) {
+    // The ammunition lesson starts the first time the clip runs low, with a gun that can be sold magazines
+    // (the lesson holds the battle until the player buys); the grenade lesson goes on when the clock reads
+    // half a minute.
+    if (info.magazine < kLowClip && !bguide_ && sellsMagazines()) {
         bguide_ = true;
         guideEvent(1, 2);
     }

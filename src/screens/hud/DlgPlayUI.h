@@ -80,6 +80,9 @@ public:
     void reload();
     /// The price of ten magazines of the weapon in hand.
     double ammunitionPrice() const;
+    /// Whether the weapon in hand takes magazines bought in the battle (a vehicle or a picked-up gun does
+    /// not).
+    bool sellsMagazines() const;
     /// Kind of the stage being played (1 normal, 2 bonus, 3 endless); absent before the first stage.
     std::optional<int> FuID;
 

@@ -31,6 +31,12 @@ double DlgPlayUI::ammunitionPrice() const {
     return weapon ? services_.data.getGunData(weapon->ID).bulletPackDollar * 10 : 0;
 }
 
+bool DlgPlayUI::sellsMagazines() const {
+    // A tank, a vehicle or a picked-up gun takes no magazines, so nothing is sold for it.
+    const Hero* weapon = const_cast<Battle&>(battle_).controller().get_hero();
+    return weapon && !weapon->isTank() && weapon->saveID == 0;
+}
+
 void DlgPlayUI::startReload(std::function<void(bool)> changeBullet) {
     if (reloading_)
         return;
@@ -77,9 +83,7 @@ void DlgPlayUI::reload() {
 
 void DlgPlayUI::buyAmmunition() {
     auto& controller = battle_.controller();
-    Hero* weapon = controller.get_hero();
-    // A tank, a vehicle or a picked-up gun takes no magazines, so nothing is sold for it.
-    if (!weapon || weapon->isTank() || weapon->saveID != 0)
+    if (!sellsMagazines())
         return;
     const double price = ammunitionPrice();
     const double rest = services_.props->number("Label_Money") - price;
