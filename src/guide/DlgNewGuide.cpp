@@ -35,6 +35,8 @@ constexpr const char* kFingerImage = "CUI/NewUI/Guide/guide_shou.png";
 constexpr int kArmatureZ = 3;
 /// The hint and its box lie above the pointing hand and the pictures, so that nothing covers the words.
 constexpr int kHintBoxZ = 6;
+/// A hint box is half as wide again as its words, and 30 taller, but never narrower than 300.
+constexpr float kLeastBoxWidth = 300, kBoxPerText = 1.5f, kBoxMargin = 30;
 /// The least room between a hint box and the screen's edge.
 constexpr float kEdge = 8;
 constexpr const char* kGuideFont = "CUI/fonts/FZZDH_25.fnt";
@@ -377,15 +379,18 @@ void DlgNewGuide::applyText(const GuideElement& e) {
         topLayer_->addChild(textBox_, kHintBoxZ);
     }
     text_->setString(e.text);
-    const Size label = text_->contentSize();
-    const Size box{std::max(300.0f, label.width * 1.5f), label.height + 30};
+    // The box is sized to the words, not to the width they may wrap at.
+    const Size box{std::max(kLeastBoxWidth, text_->textWidth() * kBoxPerText),
+                   text_->contentSize().height + kBoxMargin};
     // Keep the whole hint on screen, clear of its edges, whatever the script says.
     Vec2 at = e.points.empty() ? Vec2{0, 0} : e.points.front();
     at.x = std::clamp(at.x, kEdge, Engine::kDesignSize.width - kEdge - box.width);
     at.y = std::clamp(at.y, kEdge, Engine::kDesignSize.height - kEdge - box.height);
+    // The label spans its wrap width with the words at its left: centre the words, not the span.
+    const float middle = box.width / 2 + (text_->contentSize().width - text_->textWidth()) / 2;
     textBox_->setContentSize(box);
     textBox_->setPosition(at);
-    text_->setPosition(at.x + box.width / 2, at.y + box.height / 2);
+    text_->setPosition(at.x + middle, at.y + box.height / 2);
     textBox_->setVisible(true);
     text_->setVisible(true);
     if (e.points.size() > 1) {
@@ -395,7 +400,7 @@ void DlgNewGuide::applyText(const GuideElement& e) {
         for (Vec2& p : boxPath.points)
             p = {p.x + shift.x, p.y + shift.y};
         for (Vec2& p : labelPath.points)
-            p = {p.x + shift.x + box.width / 2, p.y + shift.y + box.height / 2};
+            p = {p.x + shift.x + middle, p.y + shift.y + box.height / 2};
         walkGuidePath(*textBox_, boxPath);
         walkGuidePath(*text_, labelPath);
     }
