@@ -4,6 +4,7 @@
 #include "data/WindowTable.h"
 #include "engine/Engine.h"
 #include "engine/Scheduler.h"
+#include "engine/action/Actions.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureCache.h"
 #include "engine/input/TouchDispatcher.h"
@@ -40,6 +41,9 @@ constexpr float kLeastBoxWidth = 300, kBoxPerText = 1.5f, kBoxMargin = 30;
 /// The least room between a hint box and the screen's edge.
 constexpr float kEdge = 8;
 constexpr const char* kGuideFont = "CUI/fonts/FZZDH_25.fnt";
+/// A tap on the role picture swells it by a tenth and back, a tenth of a second each way.
+constexpr double kBounce = 0.1;
+constexpr float kBounceScale = 1.1f;
 /// The default box is 420 wide; the hint wraps short of its rounded ends.
 constexpr float kWrapWidth = 420 - 110;
 
@@ -156,8 +160,15 @@ void DlgNewGuide::create() {
     // The role picture advances the step; the touch goes on to the spotlight and the windows below.
     roleListener_ = std::make_shared<TouchListener>();
     roleListener_->onBegan = [this](const Touch& t) {
-        if (role_ && role_->visibleInTree() && role_->boundingBox().contains(t.location))
-            services_.engine.scheduler().once(0.2, [this] { nextStep(); });
+        if (!role_ || !role_->visibleInTree() || !role_->boundingBox().contains(t.location))
+            return false;
+        // The picture bounces under the finger, then the step moves on, unless another has loaded meanwhile.
+        const int step = curStep_;
+        role_->runAction(act::sequence(act::scaleTo(kBounce, kBounceScale), act::scaleTo(kBounce, 1.f),
+                                       act::call([this, step] {
+                                           if (curStep_ == step)
+                                               nextStep();
+                                       })));
         return false;
     };
     engine.touches().add(roleListener_, topLayer_);

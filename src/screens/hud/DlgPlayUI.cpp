@@ -36,9 +36,11 @@ std::string elapsedText(int seconds) {
     return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
-DlgPlayUI::DlgPlayUI(WindowServices& services, Battle& battle, TimerRegistry& timers)
-    : Dlgbase(services, WindowId::Hud), battle_(battle), goldTimer_(services.engine.scheduler(), timers),
-      hintTimer_(services.engine.scheduler(), timers), vehicleTimer_(services.engine.scheduler(), timers) {
+DlgPlayUI::DlgPlayUI(WindowServices& services, Battle& battle, TimerRegistry& timers,
+                     LogServerManager* eventLog)
+    : Dlgbase(services, WindowId::Hud), battle_(battle), eventLog_(eventLog),
+      goldTimer_(services.engine.scheduler(), timers), hintTimer_(services.engine.scheduler(), timers),
+      vehicleTimer_(services.engine.scheduler(), timers) {
     reset();
     battle_.controller().setDisplay(this);
 }
@@ -141,13 +143,13 @@ void DlgPlayUI::makeButtons() {
         [this, &controller](TouchPhase phase) {
             Node& button = fire_->btn();
             if (phase == TouchPhase::Began) {
-                button.setScale(1.5f * 1.2f);
+                button.setScale(kFireScale * kPressedScale);
                 controller.weapons().HeroFire(true);
                 guideEvent(1, 1, 4);
                 if (buttlelessSign_ == 0)
                     flash(buttleLess_, 2);
             } else if (phase != TouchPhase::Moved) {
-                button.setScale(1.5f);
+                button.setScale(kFireScale);
                 controller.weapons().HeroFire(false);
             }
         });
@@ -180,16 +182,26 @@ void DlgPlayUI::makeButtons() {
         controller.gameContinue();
     });
 
-    // On a desktop any key the battle does not take for itself fires while held.
+    // On a desktop a key fires while held, as the fire button does: the keys the battle takes for firing
+    // (space, the right mouse button) and every key it takes for nothing else. The fire button shows it.
     if (keys_)
         services_.engine.keys().remove(*keys_);
     keys_ = std::make_shared<KeyListener>();
-    keys_->onPressed = [this, &controller](Key key) {
-        if (key == Key::Other || key == Key::Left || key == Key::Right)
+    auto ownFire = [](Key key) { return key == Key::Other || key == Key::Left || key == Key::Right; };
+    auto fires = [ownFire](Key key) { return ownFire(key) || key == Key::Space || key == Key::MouseRight; };
+    keys_->onPressed = [this, &controller, ownFire, fires](Key key) {
+        if (!fires(key))
+            return;
+        fire_->btn().setScale(kFireScale * kPressedScale);
+        if (ownFire(key))
             controller.weapons().HeroFire(true);
+        guideEvent(1, 1, 4);
     };
-    keys_->onReleased = [this, &controller](Key key) {
-        if (key == Key::Other || key == Key::Left || key == Key::Right)
+    keys_->onReleased = [this, &controller, ownFire, fires](Key key) {
+        if (!fires(key))
+            return;
+        fire_->btn().setScale(kFireScale);
+        if (ownFire(key))
             controller.weapons().HeroFire(false);
     };
     services_.engine.keys().add(keys_, view()->shared_from_this());

@@ -17,6 +17,7 @@ namespace dl {
 
 class Battle;
 class Label;
+class LogServerManager;
 class UIButton;
 class Widget;
 enum class StageKind;
@@ -34,7 +35,9 @@ struct StageEntry {
 
 class DlgPlayUI final : public Dlgbase, public BattleDisplay {
 public:
-    DlgPlayUI(WindowServices& services, Battle& battle, TimerRegistry& timers);
+    /// `eventLog` receives the grenade and medkit use events; null where no event log is kept.
+    DlgPlayUI(WindowServices& services, Battle& battle, TimerRegistry& timers,
+              LogServerManager* eventLog = nullptr);
     ~DlgPlayUI() override;
 
     void create() override;
@@ -103,6 +106,8 @@ private:
     void throwGrenade();
     void takeMedkit();
     void showSpentGold(double amount);
+    /// Green crosses rise at three places across the field as a medkit heals.
+    void showHealing();
     void flash(const std::shared_ptr<Node>& node, int times);
     /// A button's hints: one while life calls for it, one while its count is 0; each plays for ten ticks.
     struct Hint {
@@ -121,6 +126,7 @@ private:
     std::shared_ptr<Node> need(std::string_view name) const;
 
     Battle& battle_;
+    LogServerManager* eventLog_;
     Timer goldTimer_, hintTimer_, vehicleTimer_;
     std::function<void(bool)> changeBullet_;
 

@@ -9,12 +9,15 @@
 #include "engine/Engine.h"
 #include "engine/action/Actions.h"
 #include "engine/input/KeyDispatcher.h"
+#include "engine/particle/ParticleSystem.h"
 #include "engine/widget/Lookup.h"
 #include "engine/widget/Widget.h"
 #include "engine/widget/WidgetValues.h"
 #include "player/General.h"
+#include "player/LogServerManager.h"
 #include "player/PlayManager.h"
 #include "player/PropManager.h"
+#include "player/Server.h"
 #include "ui/GameUIManager.h"
 #include "ui/UIButton.h"
 
@@ -67,6 +70,7 @@ void DlgPlayUI::reload() {
             controller.gamePuse();
             services_.general->SetPrompt(1, [this, &controller](Result, std::optional<double>) {
                 services_.play->init();
+                services_.bus.send("PLAYupdate", WindowId::Hud, std::string());
                 controller.gameContinue();
             });
             return;
@@ -126,16 +130,20 @@ void DlgPlayUI::throwGrenade() {
         });
         return;
     }
+    const int before = boom_.value_or(0);
     controller.combat().boom();
     // Both go out: only the one that follows the grenade lesson's last step is taken.
     guideEvent(1, 3, 7);
     guideEvent(1, 3, 9);
+    if (eventLog_)
+        eventLog_->addSlotLog(kGrenadeLogSlot, before);
 }
 
 void DlgPlayUI::takeMedkit() {
     auto& controller = battle_.controller();
     auto heal = [this, &controller] {
         controller.combat().addFubenHP();
+        showHealing();
         playSound("sounds/FightHP.mp3");
     };
     if (medical_ == 0) {
@@ -150,10 +158,29 @@ void DlgPlayUI::takeMedkit() {
         });
         return;
     }
+    const int before = medical_.value_or(0);
     heal();
     // A medkit re-arms the empty-count hints and keeps the life hints from timing out.
     grenadeHint_.lowSign2 = medkitHint_.lowSign2 = true;
     grenadeHint_.emptySign2 = medkitHint_.emptySign2 = false;
+    if (eventLog_)
+        eventLog_->addSlotLog(kMedkitLogSlot, before);
+}
+
+void DlgPlayUI::showHealing() {
+    auto panel = need("Panel");
+    if (!panel)
+        return;
+    auto& particles = services_.engine.service<ParticleFactory>();
+    for (const float dx : {0.f, -kHealingSpread, kHealingSpread})
+        for (const char* file : {"CUI/Armature/zhiliao_lizi_1.plist", "CUI/Armature/zhiliao_lizi_2.plist"}) {
+            auto crosses = particles.create(file);
+            crosses->setScale(kHealingScale);
+            crosses->setPosition(Engine::kDesignSize.width / 2 + dx,
+                                 Engine::kDesignSize.height / 2 - kHealingDrop);
+            crosses->setRemoveWhenDone(true);
+            panel->addChild(crosses);
+        }
 }
 
 void DlgPlayUI::showSpentGold(double amount) {

@@ -10,7 +10,13 @@
 namespace dl::hud {
 
 inline constexpr double kHintInterval = 0.5;
+/// The fire button is drawn half as large again as its layout, and grows by a fifth while pressed.
+inline constexpr float kFireScale = 1.5f, kPressedScale = 1.2f;
 inline constexpr int kMagazinesBought = 10, kMagazinesOnEmpty = 3;
+/// Rows of the player-log table for a grenade thrown and a medkit used from the display.
+inline constexpr int kGrenadeLogSlot = 6, kMedkitLogSlot = 7;
+/// The healing crosses: twice their size, 50 below the middle, at the middle and 280 to either side.
+inline constexpr float kHealingScale = 2, kHealingDrop = 50, kHealingSpread = 280;
 /// The clip below which the ammunition lesson starts, and the clock second at which the grenade lesson goes
 /// on.
 inline constexpr int kLowClip = 10, kGrenadeLessonSecond = 30;
