@@ -52,8 +52,9 @@ public:
     std::uint64_t stepLoads() const { return stepLoads_; }
     bool hasSpotlight() const { return mask_ != nullptr; }
     const Mask* spotlight() const { return mask_.get(); }
-    /// Where the hint box stands, when one is shown.
+    /// Where the hint box stands, when one is shown, and the label with its words.
     std::optional<Rect> hintBounds() const;
+    const BitmapLabel* hintLabel() const { return text_.get(); }
     /// The pointing finger, the role picture and the two armatures, for tests and the playtest.
     const Sprite* finger() const { return finger_.get(); }
     const Sprite* role() const { return role_.get(); }

@@ -3,6 +3,7 @@
 #include "core/Mask.h"
 #include "data/WindowTable.h"
 #include "engine/scene/Sprite.h"
+#include "engine/text/BitmapLabel.h"
 #include "engine/widget/Widget.h"
 
 namespace dl::test {
@@ -125,6 +126,36 @@ TEST_F(Overlay, EveryHintStaysWholeOnScreen) {
     }
 }
 
+// A hint never hides the control that its spotlight lights, wherever that window's layout places it.
+TEST_F(Overlay, NoHintCoversTheControlItLights) {
+    for (const auto& [id, script] : guide.scripts())
+        for (const GuideElement& e : script.steps) {
+            if (e.gtype != "maskRect" || !e.target)
+                continue;
+            SCOPED_TRACE(testing::Message() << "script " << id << " step " << e.step);
+            ui.show_window(GuideManager::kOverlay, &static_cast<const StepScript&>(script));
+            overlay()->resetStep();
+            overlay()->loadData(e.step);
+            const auto hint = overlay()->hintBounds();
+            if (!hint)
+                continue;
+            ui.show_window(e.target->window);
+            Dlgbase* window = ui.find_window(e.target->window);
+            auto widget = window->seekNode(e.target->widget, window->view());
+            ASSERT_TRUE(widget);
+            const Rect box = widget->boundingBox();
+            const Vec2 a = widget->parent()->toWorld({box.x, box.y});
+            const Vec2 b = widget->parent()->toWorld({box.x + box.width, box.y + box.height});
+            // A control larger than the screen's middle (the stage map) is lit by its hole, not covered.
+            if (std::abs(b.x - a.x) > 568)
+                continue;
+            const bool apart = hint->x >= std::max(a.x, b.x) || hint->x + hint->width <= std::min(a.x, b.x) ||
+                               hint->y >= std::max(a.y, b.y) || hint->y + hint->height <= std::min(a.y, b.y);
+            EXPECT_TRUE(apart) << e.target->window << "/" << e.target->widget;
+            ui.hide_window(e.target->window);
+        }
+}
+
 // Each spotlight of the shipped scripts names the control it waits for, and the hole lies over it wherever
 // the target window's layout places that control.
 TEST_F(Overlay, EverySpotlightHoldsItsTargetWidget) {
@@ -166,6 +197,24 @@ struct OwnScript : Overlay {
         overlay()->loadData(1);
     }
 };
+
+// A hint box is half as wide again as its words (300 at least), however wide the label may wrap, and the
+// words stand in its middle.
+TEST_F(OwnScript, AHintBoxFitsItsWords) {
+    for (const char* words : {"点击这里", "挖金矿能获得大量金币"}) {
+        SCOPED_TRACE(words);
+        overlay() ? overlay()->resetStep() : void();
+        play(std::string(R"({"id":92,"totalSteps":1,"steps":[{"step":1,"gtype":"text",
+            "filePath":"CUI/NewUI/Guide/kuang_2.png","points":[{"x":100,"y":100}],"text":")") +
+             words + R"("}]})");
+        const auto box = overlay()->hintBounds();
+        const BitmapLabel* label = overlay()->hintLabel();
+        ASSERT_TRUE(box && label);
+        EXPECT_FLOAT_EQ(box->width, std::max(300.f, 1.5f * label->textWidth()));
+        const float wordsLeft = label->position().x - label->contentSize().width / 2;
+        EXPECT_NEAR(wordsLeft + label->textWidth() / 2, box->x + box->width / 2, 1);
+    }
+}
 
 TEST_F(OwnScript, PicturesAndArmaturesWalkTheirPaths) {
     play(R"({"id":90,"totalSteps":1,"steps":[
