@@ -412,12 +412,11 @@ void DlgMenu::BShowsclb() {
 }
 
 void DlgMenu::onOffer(const std::string& result) {
-    if (result != "1")
-        return;
-    screens_.play.init();
-    services_.bus.send("PLAYupdate", WindowId::Menu, std::string());
-    setsclb();
-    setczlb();
+    if (result == "1") {
+        screens_.play.init();
+        services_.bus.send("PLAYupdate", WindowId::Menu, std::string());
+    }
+    playSound(kButtonSound);
 }
 
 void DlgMenu::setsclb() {
