@@ -380,8 +380,7 @@ void DlgWeapon::setGunView() {
     setWidgetText(*seekNode("Label_describe"), r.Description);
     setWidgetText(*seekNode("BitmapLabel_bulletNum"),
                   fmt::format("{}", slotInt(*services_.props->list("Table_GunbulletNum"), g)));
-    setWidgetText(*seekNode("Label_bulletNum_0"),
-                  fmt::format("{}", static_cast<int>(r.bulletPackDollar > 0 ? 50 : 0)));
+    setWidgetText(*seekNode("Label_bulletNum_0"), fmt::format("{}", r.base.bulletPack));
 }
 
 void DlgWeapon::setGunlevel(bool animate) {
@@ -412,7 +411,6 @@ void DlgWeapon::setButton() {
                              "Button_UnUse", "Image_GunMax", "Image_Unlock", "Button_Evolution"})
         seekNode(name)->setVisible(false);
     const int g = gun();
-    const int l = level(g);
     const WeaponRecord& r = record(g);
     if (bUnlock_) {
         if (blevelMax_) {
@@ -424,11 +422,8 @@ void DlgWeapon::setButton() {
             }
         } else {
             seekNode("Button_Upgrade")->setVisible(true);
-            const std::size_t at = static_cast<std::size_t>(std::clamp(l, 1, 3)) - 1;
             setWidgetText(*seekNode("Label_UpNum"),
-                          fmt::format("{}", static_cast<long long>(at < r.updateDollarArray.size()
-                                                                       ? r.updateDollarArray[at]
-                                                                       : 0)));
+                          fmt::format("{}", static_cast<long long>(upgradePrice())));
         }
         seekNode("Button_UnUse")->setVisible(equipped(g));
         seekNode("Button_Use")->setVisible(true);

@@ -68,7 +68,9 @@ private:
     void unlock();
     void completeUnlock();
     void upgrade();
-    void raiseLevel(bool throughOffer, bool paid);
+    /// The upgrade step: true when the gun gained a level (and its price is due).
+    bool raiseLevel(bool throughOffer);
+    double upgradePrice() const;
     void evolve();
     void completeEvolve(bool payDirect);
     void buyBullets();
