@@ -135,7 +135,7 @@ void DlgWeapon::create() {
         if (services_.engine.assets().exists(file))
             cache.load(file);
     Dlgbase::create();
-    RegBtn();
+    // The row's three message buttons, each with its own sound before its message.
     for (auto [name, sound] :
          {std::pair{"btn_01", "sounds/PartnerSlide.mp3"}, std::pair{"btn_02", "sounds/Button.mp3"},
           std::pair{"btn_03", "sounds/Button.mp3"}})
