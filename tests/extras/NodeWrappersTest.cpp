@@ -2,6 +2,8 @@
 #include "engine/Engine.h"
 #include "platform/Log.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace dl {
@@ -21,6 +23,71 @@ TEST(NodeWrappers, AnEmptyWrapperRefusesNothingAndLogsItsQueries) {
     EXPECT_FALSE(empty.convertToNodeSpace({1, 2}));
     EXPECT_EQ(log.lines().size(), before); // these two log nothing
     EXPECT_FALSE(SpriteEX::empty().getTexture());
+    EXPECT_EQ(log.lines().size(), before); // nor the texture
+}
+
+TEST(NodeWrappers, AnEmptyWrapperLogsTheLineOfTheClassThatAsks) {
+    // An inherited query speaks as the class that defines it, not as the wrapper's own class.
+    const LayerGradientEX gradient = LayerGradientEX::empty();
+    const SpriteEX sprite = SpriteEX::empty();
+    struct Case {
+        const char* what;
+        std::function<void()> ask;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"a node query on a gradient", [&] { EXPECT_FALSE(gradient.isVisible()); }, "self.view = nil"},
+        {"a layer query on a gradient", [&] { EXPECT_FALSE(gradient.isTouchEnabled()); },
+         "self.view-layer is nil"},
+        {"the gradient's own query", [&] { EXPECT_FALSE(gradient.getStartColor()); },
+         "self.view-LayerGradient is nil"},
+        {"a node query on a sprite", [&] { EXPECT_FALSE(sprite.isFlippedX()); }, "self.view = nil"},
+        {"the sprite's blend", [&] { EXPECT_FALSE(sprite.getBlendFunc()); }, "self.view-Sprite is nil"},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        c.ask();
+        ASSERT_EQ(log.lines().size(), 1u) << c.what;
+        EXPECT_TRUE(log.contains(c.line)) << c.what;
+    }
+}
+
+TEST(NodeWrappers, ALayerHearsTouchesOnlyWhileTouchIsOn) {
+    Engine engine{DL_ASSETS_DIR, nullptr};
+    auto scene = Node::create();
+    engine.runScene(scene);
+    LayerColorEX layer = LayerColorEX::create({0, 0, 0, 255});
+    scene->addChild(layer.view());
+    auto below = std::make_shared<TouchListener>();
+    int heard = 0, reachedBelow = 0;
+    below->onBegan = [&](const Touch&) { return ++reachedBelow, true; };
+    auto ground = Node::create();
+    scene->addChild(ground, -1);
+    engine.touches().add(below, ground);
+    TouchListener handler;
+    handler.onBegan = [&](const Touch&) { return ++heard, true; };
+    auto tap = [&] {
+        engine.touches().began(1, {10, 10});
+        engine.touches().ended(1, {10, 10});
+    };
+    layer.registerScriptTouchHandler(engine.touches(), handler);
+    tap();
+    EXPECT_EQ(heard, 0) << "touch input starts off";
+    layer.setTouchEnabled(true);
+    tap();
+    EXPECT_EQ(heard, 1) << "all at once: heard, and nothing swallowed";
+    EXPECT_EQ(reachedBelow, 2);
+    layer.setTouchMode(LayerEX::TouchMode::OneByOne);
+    EXPECT_EQ(layer.getTouchMode(), LayerEX::TouchMode::OneByOne);
+    tap();
+    EXPECT_EQ(heard, 2);
+    EXPECT_EQ(reachedBelow, 2) << "one by one, a claimed touch is swallowed";
+    layer.setSwallowsTouches(false);
+    tap();
+    EXPECT_EQ(reachedBelow, 3);
+    layer.unregisterScriptTouchHandler();
+    tap();
+    EXPECT_EQ(heard, 3);
 }
 
 TEST(NodeWrappers, TypesChildrenScaleAndConversions) {
@@ -36,6 +103,12 @@ TEST(NodeWrappers, TypesChildrenScaleAndConversions) {
     EXPECT_EQ(sprite.getScale(), 1.0f);
     layer.setPosition(100, 50);
     EXPECT_EQ(layer.convertToNodeSpace({110, 60}), Vec2(10, 10));
+    // Two transforms, each its own: the sprite's place in the layer, and in the world through the layer.
+    sprite.setPosition(5, 5);
+    const Vec2 origin{0, 0};
+    EXPECT_EQ(*sprite.convertToWorldSpaceAR(origin) - *sprite.convertToWorldSpace(origin),
+              Vec2(sprite.getContentSize()->width / 2, sprite.getContentSize()->height / 2));
+    EXPECT_NE(*sprite.getNodeToParentTransform(), *sprite.getNodeToWorldTransform());
     layer.changeWidth(300);
     EXPECT_EQ(layer.getContentSize()->width, 300);
 
