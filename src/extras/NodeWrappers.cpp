@@ -664,7 +664,40 @@ std::optional<Size> tmxTiledMapEx::getTileSize() const {
 }
 
 std::optional<int> tmxTiledMapEx::getMapOrientation() const {
-    return _tmxTiledMapEx ? std::optional(0) : std::nullopt;
+    return _tmxTiledMapEx ? std::optional(orientation_) : std::nullopt;
+}
+
+void tmxTiledMapEx::setMapOrientation(int orientation) {
+    if (_tmxTiledMapEx)
+        orientation_ = orientation;
+}
+
+template <typename F> void tmxTiledMapEx::edit(F&& change) {
+    if (!_tmxTiledMapEx)
+        return;
+    auto data = std::make_shared<TileMapData>(_tmxTiledMapEx->data());
+    change(*data);
+    _tmxTiledMapEx->setData(std::move(data));
+}
+
+void tmxTiledMapEx::setProperties(TileProperties properties) {
+    edit([&](TileMapData& d) { d.properties = std::move(properties); });
+}
+
+void tmxTiledMapEx::setMapSize(Size tiles) {
+    edit([tiles](TileMapData& d) { d.width = int(tiles.width), d.height = int(tiles.height); });
+}
+
+void tmxTiledMapEx::setTileSize(Size size) {
+    edit([size](TileMapData& d) { d.tileWidth = int(size.width), d.tileHeight = int(size.height); });
+}
+
+const std::vector<TileObjectGroup>* tmxTiledMapEx::getObjectGroups() const {
+    return _tmxTiledMapEx ? &_tmxTiledMapEx->data().objectGroups : nullptr;
+}
+
+void tmxTiledMapEx::setObjectGroups(std::vector<TileObjectGroup> groups) {
+    edit([&](TileMapData& d) { d.objectGroups = std::move(groups); });
 }
 
 } // namespace dl

@@ -329,14 +329,25 @@ public:
     const TileProperties* getPropertiesForGID(std::uint32_t gid) const;
     std::optional<std::string> getProperty(std::string_view name) const;
     const TileProperties* getProperties() const;
+    void setProperties(TileProperties properties);
+    /// In tiles.
     std::optional<Size> getMapSize() const;
+    void setMapSize(Size tiles);
     std::optional<Size> getTileSize() const;
-    /// Maps here are orthogonal, 0.
+    void setTileSize(Size size);
+    /// Maps are read orthogonal (0); another value is kept and answered, and the map is still drawn
+    /// orthogonal.
     std::optional<int> getMapOrientation() const;
+    void setMapOrientation(int orientation);
+    const std::vector<TileObjectGroup>* getObjectGroups() const;
+    void setObjectGroups(std::vector<TileObjectGroup> groups);
 
 private:
     static std::shared_ptr<tmxTiledMapEx> holding(std::shared_ptr<TileMap> map);
+    /// Changes a copy of the held map's data and shows it; nothing while no map is held.
+    template <typename F> void edit(F&& change);
     std::shared_ptr<TileMap> _tmxTiledMapEx;
+    int orientation_ = 0;
 };
 
 } // namespace dl

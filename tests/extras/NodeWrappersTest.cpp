@@ -204,12 +204,32 @@ TEST(NodeWrappers, ATileMapNodeHoldsItsMapOrNothing) {
 
     constexpr const char* kTmx = R"(<map version="1.0" orientation="orthogonal" width="2" height="1"
         tilewidth="8" tileheight="4"><properties><property name="zone" value="north"/></properties>
-        <layer name="ground" width="2" height="1"><data encoding="csv">0,0</data></layer></map>)";
+        <layer name="ground" width="2" height="1"><data encoding="csv">0,0</data></layer>
+        <objectgroup name="spawns"><object id="3" name="gate" x="4" y="2" width="6" height="1">
+        <properties><property name="wave" value="2"/></properties></object></objectgroup></map>)";
     auto inline_ = tmxTiledMapEx::createWithXML(engine.assets(), kTmx, "CUI/sence");
     ASSERT_NE(inline_, nullptr);
     EXPECT_EQ(inline_->getTileSize(), (Size{8, 4}));
     EXPECT_EQ(inline_->getProperty("zone"), "north");
     EXPECT_NE(inline_->getLayer("ground"), nullptr);
+    ASSERT_EQ(inline_->getObjectGroups()->size(), 1u);
+    const TileObject& gate = inline_->getObjectGroups()->at(0).objects.at(0);
+    EXPECT_EQ(gate.name, "gate");
+    EXPECT_EQ(gate.x, 4);
+    EXPECT_EQ(gate.properties.at("wave"), "2");
+
+    // What is set is answered, and the node's size follows the map's.
+    inline_->setTileSize({16, 4});
+    inline_->setMapSize({3, 2});
+    inline_->setProperties({{"zone", "south"}});
+    inline_->setObjectGroups({});
+    inline_->setMapOrientation(2);
+    EXPECT_EQ(inline_->getTileSize(), (Size{16, 4}));
+    EXPECT_EQ(inline_->getMapSize(), (Size{3, 2}));
+    EXPECT_EQ(inline_->map()->contentSize(), (Size{48, 8}));
+    EXPECT_EQ(inline_->getProperty("zone"), "south");
+    EXPECT_TRUE(inline_->getObjectGroups()->empty());
+    EXPECT_EQ(inline_->getMapOrientation(), 2);
     EXPECT_EQ(tmxTiledMapEx::createWithXML(engine.assets(), "<map", "CUI/sence"), nullptr);
 
     // Made by its class alone it holds nothing, and its queries answer nothing.
@@ -217,6 +237,8 @@ TEST(NodeWrappers, ATileMapNodeHoldsItsMapOrNothing) {
     EXPECT_EQ(bare->getLayer("ground"), nullptr);
     EXPECT_EQ(bare->getMapSize(), std::nullopt);
     EXPECT_EQ(bare->getDescription(), std::nullopt);
+    bare->setMapSize({1, 1}); // nothing to change
+    EXPECT_EQ(bare->getObjectGroups(), nullptr);
 }
 
 } // namespace
