@@ -346,6 +346,35 @@ bool LayerEX::isSwallowsTouches() const {
     return present(kLayerLine) && swallows_;
 }
 
+void LayerEX::registerScriptKeypadHandler(KeyDispatcher& keys, KeyListener handler) {
+    if (!view_)
+        return;
+    unregisterScriptKeypadHandler();
+    keys_ = &keys;
+    keypad_ = std::make_shared<KeyListener>(std::move(handler));
+    keypad_->enabled = keyboardEnabled_;
+    keys.add(keypad_, view_);
+}
+
+void LayerEX::unregisterScriptKeypadHandler() {
+    if (keys_ && keypad_)
+        keys_->remove(*keypad_);
+    keypad_.reset();
+    keys_ = nullptr;
+}
+
+void LayerEX::setKeyboardEnabled(bool on) {
+    if (!view_)
+        return;
+    keyboardEnabled_ = on;
+    if (keypad_)
+        keypad_->enabled = on;
+}
+
+bool LayerEX::isKeyboardEnabled() const {
+    return present(kLayerLine) && keyboardEnabled_;
+}
+
 LayerColorEX LayerColorEX::create(Color4 color, Size size) {
     return LayerColorEX(ColorLayer::create(color, size), "LayerColorEX");
 }
@@ -532,6 +561,22 @@ SpriteHolder SpriteHolder::create() {
 void SpriteHolder::setSprite(std::shared_ptr<Sprite> sprite) {
     if (sprite)
         view_ = std::move(sprite);
+}
+
+const std::shared_ptr<Sprite>& SpriteHolder::createWithTexture(std::shared_ptr<Texture> texture) {
+    return view_ = Sprite::create(std::move(texture));
+}
+
+const std::shared_ptr<Sprite>& SpriteHolder::createWithSpriteFrameName(AssetCache& assets,
+                                                                       std::string_view picture) {
+    return view_ = Sprite::create(assets, picture);
+}
+
+const std::shared_ptr<Sprite>& SpriteHolder::createWithSpriteFrame(std::shared_ptr<Texture> texture,
+                                                                   Picture frame) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->setFrame(std::move(texture), frame);
+    return view_ = std::move(sprite);
 }
 
 LableTTF_EX LableTTF_EX::create(Engine& engine, const std::string& text, const std::string& fontName,

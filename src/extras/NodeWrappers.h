@@ -1,9 +1,11 @@
 #pragma once
 // Wrappers that hold one scene-graph object and offer its operations under the same names, guarded for a
 // wrapper that holds nothing: a command then does nothing, a query answers nothing (false for yes/no) and
-// logs one line. `type()` names the most derived wrapper. A wrapper may stand in for a node as a child.
-// The family: plain, node, layer, colour, gradient and multiplex layer and sprite wrappers (each with a
-// representative set of operations), a sprite holder, a TrueType label wrapper and a node holding a tile map.
+// logs one line, the line of the class that asks. `type()` names the most derived wrapper. A wrapper may
+// stand in for a node as a child. The family: plain, node, layer (touch and keys), colour, gradient and
+// multiplex layer and sprite wrappers, a sprite holder, a TrueType label wrapper and a node holding a tile
+// map. Layers here take no accelerometer: the game runs where there is none.
+#include "engine/input/KeyDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/GradientLayer.h"
@@ -165,6 +167,12 @@ public:
     TouchMode getTouchMode() const;
     void setSwallowsTouches(bool on);
     bool isSwallowsTouches() const;
+    /// Listens on `keys` with `handler` while the layer runs and keyboard input is on; replaces the handler
+    /// registered before.
+    void registerScriptKeypadHandler(KeyDispatcher& keys, KeyListener handler);
+    void unregisterScriptKeypadHandler();
+    void setKeyboardEnabled(bool on);
+    bool isKeyboardEnabled() const;
 
 protected:
     static constexpr const char* kLayerLine = "self.view-layer is nil";
@@ -178,6 +186,9 @@ private:
     std::shared_ptr<MultiTouchListener> allAtOnce_;
     bool touchEnabled_ = false;
     bool swallows_ = true;
+    KeyDispatcher* keys_ = nullptr;
+    std::shared_ptr<KeyListener> keypad_;
+    bool keyboardEnabled_ = false;
     TouchMode mode_ = TouchMode::AllAtOnce;
 };
 
@@ -269,6 +280,11 @@ public:
     void setSprite(std::shared_ptr<Sprite> sprite);
     /// Adds the held sprite to `parent`.
     void addChild(Node& parent) const { parent.addChild(view_); }
+    /// Each makes a new sprite, holds it and answers it: of a whole texture, of a picture by name, or of a
+    /// frame of a texture.
+    const std::shared_ptr<Sprite>& createWithTexture(std::shared_ptr<Texture> texture);
+    const std::shared_ptr<Sprite>& createWithSpriteFrameName(AssetCache& assets, std::string_view picture);
+    const std::shared_ptr<Sprite>& createWithSpriteFrame(std::shared_ptr<Texture> texture, Picture frame);
 
 private:
     explicit SpriteHolder(std::shared_ptr<Sprite> sprite) : view_(std::move(sprite)) {}

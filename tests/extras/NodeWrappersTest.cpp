@@ -52,7 +52,7 @@ TEST(NodeWrappers, AnEmptyWrapperLogsTheLineOfTheClassThatAsks) {
     }
 }
 
-TEST(NodeWrappers, ALayerHearsTouchesOnlyWhileTouchIsOn) {
+TEST(NodeWrappers, ALayerHearsTouchesAndKeysOnlyWhileTheyAreOn) {
     Engine engine{DL_ASSETS_DIR, nullptr};
     auto scene = Node::create();
     engine.runScene(scene);
@@ -88,6 +88,23 @@ TEST(NodeWrappers, ALayerHearsTouchesOnlyWhileTouchIsOn) {
     layer.unregisterScriptTouchHandler();
     tap();
     EXPECT_EQ(heard, 3);
+
+    int keys = 0;
+    KeyListener keypad;
+    keypad.onPressed = [&](Key) { ++keys; };
+    layer.registerScriptKeypadHandler(engine.keys(), keypad);
+    auto press = [&] {
+        engine.keys().pressed(Key::Back);
+        engine.keys().released(Key::Back);
+    };
+    press();
+    EXPECT_EQ(keys, 0) << "keyboard input starts off";
+    layer.setKeyboardEnabled(true);
+    press();
+    EXPECT_EQ(keys, 1);
+    layer.unregisterScriptKeypadHandler();
+    press();
+    EXPECT_EQ(keys, 1);
 }
 
 TEST(NodeWrappers, TypesChildrenScaleAndConversions) {
@@ -117,6 +134,10 @@ TEST(NodeWrappers, TypesChildrenScaleAndConversions) {
     auto held = holder.getSprite();
     holder.setSprite(nullptr);
     EXPECT_EQ(holder.getSprite(), held);
+    EXPECT_EQ(holder.createWithSpriteFrameName(engine.assets(), "CUI/NewUI/Fight/Tank.png"),
+              holder.getSprite());
+    EXPECT_NE(holder.getSprite(), held);
+    EXPECT_TRUE(holder.getSprite()->texture());
     SpriteHolder cut = SpriteHolder::create(engine.assets(), "CUI/NewUI/Fight/Tank.png", {0, 0, 10, 8});
     EXPECT_EQ(cut.getSprite()->contentSize(), (Size{10, 8}));
 }

@@ -32,7 +32,7 @@ TEST(KeyValueSql, QuotesAreStoredAsGivenAndCannotWidenAStatement) {
     sql.deleteData("k", "a");
     EXPECT_EQ(sql.getDataInfo("k", "a"), std::nullopt);
     EXPECT_THROW(sql.insertData(tricky, "again", "a"), std::runtime_error); // the key is the primary key
-    sql.deleteTable("b");
+    sql.deleTable("b");
     EXPECT_THROW(sql.getDataInfo("k", "b"), std::runtime_error);
     sql.close();
     EXPECT_THROW(sql.createTable("c"), std::runtime_error);
