@@ -163,7 +163,10 @@ std::shared_ptr<ColorLayer> frame(Engine& engine, Color4 ground) {
     auto layer = ColorLayer::create(ground);
     auto menu = TextMenu::create();
     ColorLayer* raw = layer.get();
-    menu->addItem(engine, menuStyle(), "MainMenu", {W - 100, 50}, 1, [&engine, raw](Node&) {
+    // Outlined, so that it reads on the white grounds as on the dark ones.
+    TextStyle back = menuStyle();
+    back.outline = TextOutline{};
+    menu->addItem(engine, back, "MainMenu", {W - 100, 50}, 1, [&engine, raw](Node&) {
         auto keep = raw->shared_from_this();
         raw->removeFromParent();
         if (Node* root = kept(engine).root)
@@ -308,6 +311,8 @@ std::shared_ptr<Node> build(Engine& engine, int row) {
             layer->addChild(copy, 10);
             auto armature = runner(engine, {x, H / 2 + 120}, state);
             armature->setScale(0.6f);
+            for (const auto& bone : armature->bones())
+                logInfo("{}\t{}", bone->name(), bone->displayNode() ? bone->displayNode()->name() : "");
             layer->addChild(armature, 10);
         }
         return layer;
@@ -337,6 +342,7 @@ std::shared_ptr<Node> build(Engine& engine, int row) {
         plain->setScale(0.4f);
         plain->setPosition(W / 4, H / 2);
         layer->addChild(plain, 10);
+        std::shared_ptr<Node> host = layer;
         if (Renderer* renderer = engine.renderer()) {
             // The colour of the photograph, the alpha of a separate mask picture.
             auto masked = Sprite::create(
@@ -344,7 +350,21 @@ std::shared_ptr<Node> build(Engine& engine, int row) {
             masked->setScale(0.4f);
             masked->setPosition(3 * W / 4, H / 2);
             layer->addChild(masked, 10);
+            host = masked;
         }
+        // A monster walks in somewhere about the middle, made by an action on the masked picture as it
+        // starts.
+        ColorLayer* ground = layer.get();
+        host->runAction(act::call([&engine, ground] {
+            Random random(13);
+            auto walker = engine.service<ArmatureCache>().create("dorvanex_monster8");
+            walker->setAnchor({0.5f, 0.5f});
+            walker->setScale(0.6f);
+            walker->setPosition(W / 2 + float(random.range(-500, 500)),
+                                H / 2 + float(random.range(-300, 300)));
+            walker->animation().play("Walk_action");
+            ground->addChild(walker, 10);
+        }));
         return layer;
     }
     if (name == "outline_test") {

@@ -116,6 +116,26 @@ TEST(ShaderDemos, PerFrameValuesFollowTheirScheduleShownOrNot) {
     EXPECT_FLOAT_EQ(x[43 + 59], -0.015f);
 }
 
+TEST(ShaderDemos, TheMaskedPictureBringsAWalkerOnceShown) {
+    Engine engine{DL_ASSETS_DIR, nullptr};
+    auto scene = Node::create();
+    engine.runScene(scene);
+    auto layer = demonstration(engine, 11);
+    auto walkers = [&] {
+        int n = 0;
+        for (const auto& child : layer->children())
+            if (auto* a = dynamic_cast<Armature*>(child.get()); a && a->animation().isPlaying())
+                ++n;
+        return n;
+    };
+    engine.step();
+    EXPECT_EQ(walkers(), 0) << "not before the demonstration is on screen";
+    scene->addChild(layer);
+    engine.step();
+    engine.step();
+    EXPECT_EQ(walkers(), 1);
+}
+
 TEST(ShaderDemos, TheCompositeScenesRobotWalksOnOnceItsDataIsIn) {
     Engine engine{DL_ASSETS_DIR, nullptr};
     auto scene = Node::create();
