@@ -608,6 +608,18 @@ void LableTTF_EX::setFontSize(float size) {
     restyle(style);
 }
 
+void LableTTF_EX::initWithString(std::string text, const std::string& fontName, float fontSize) {
+    TextStyle style;
+    style.face = fontName;
+    style.size = fontSize;
+    initWithStringAndTextDefinition(std::move(text), style);
+}
+
+void LableTTF_EX::initWithStringAndTextDefinition(std::string text, const TextStyle& style) {
+    restyle(style);
+    label_->setString(std::move(text));
+}
+
 void LableTTF_EX::enableStroke(TextOutline outline) {
     TextStyle style = label_->font()->style();
     style.outline = outline;

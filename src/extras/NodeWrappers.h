@@ -291,7 +291,8 @@ private:
     std::shared_ptr<Sprite> view_;
 };
 
-/// Holds a TrueType label and offers its operations. Unguarded: `create` always supplies the label.
+/// Holds a TrueType label and offers its operations. Unguarded: `create` always supplies the label. The
+/// label lays out its lines by width alone, so there is no vertical alignment in a box; nor a blend choice.
 class LableTTF_EX {
 public:
     /// A label of `text` in the face `fontName` (a path below the assets folder) at `fontSize`.
@@ -317,6 +318,13 @@ public:
     void enableStroke(TextOutline outline = {});
     void disableStroke();
     void setFlippedX(bool flip) { label_->setScale(flip ? -1 : 1, label_->scaleY()); }
+    void setFlippedY(bool flip) { label_->setScale(label_->scaleX(), flip ? -1 : 1); }
+    /// The whole look: face, size, fill, stroke and shadow.
+    const TextStyle& getTextDefinition() const { return label_->font()->style(); }
+    void setTextDefinition(const TextStyle& style) { restyle(style); }
+    /// Starts again with `text` in `fontName` at `fontSize`, or in a whole definition.
+    void initWithString(std::string text, const std::string& fontName, float fontSize);
+    void initWithStringAndTextDefinition(std::string text, const TextStyle& style);
     /// A new label of `text` in `style`; the held label is not changed.
     std::shared_ptr<Label> createWithTextAndDefinition(const std::string& text, const TextStyle& style) const;
 

@@ -206,6 +206,10 @@ TEST(NodeWrappers, ATrueTypeLabelWrapperForwardsToItsLabel) {
     auto other = label.createWithTextAndDefinition("新", style);
     EXPECT_EQ(other->string(), "新");
     EXPECT_EQ(label.getString(), "防线") << "the held label is not changed";
+    style.size = 18;
+    label.initWithStringAndTextDefinition("重来", style);
+    EXPECT_EQ(label.getString(), "重来");
+    EXPECT_EQ(label.getTextDefinition().size, 18);
 }
 
 TEST(NodeWrappers, ATileMapNodeHoldsItsMapOrNothing) {
