@@ -384,6 +384,10 @@ void LayerColorEX::changeWidth(float w) {
         view_->setContentSize({w, view_->contentSize().height});
 }
 
+void LayerColorEX::changeWidthAndHeight(float w, float h) {
+    command([w, h](Node& n) { n.setContentSize({w, h}); });
+}
+
 void LayerColorEX::changeHeight(float h) {
     if (view_)
         view_->setContentSize({view_->contentSize().width, h});

@@ -197,6 +197,7 @@ public:
     static LayerColorEX create(Color4 color, Size size = {1136, 640});
     void changeWidth(float w);
     void changeHeight(float h);
+    void changeWidthAndHeight(float w, float h);
 
 protected:
     using LayerEX::LayerEX;

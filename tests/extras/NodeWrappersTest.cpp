@@ -128,6 +128,8 @@ TEST(NodeWrappers, TypesChildrenScaleAndConversions) {
     EXPECT_NE(*sprite.getNodeToParentTransform(), *sprite.getNodeToWorldTransform());
     layer.changeWidth(300);
     EXPECT_EQ(layer.getContentSize()->width, 300);
+    layer.changeWidthAndHeight(40, 30);
+    EXPECT_EQ(layer.getContentSize(), (Size{40, 30}));
 
     SpriteHolder holder = SpriteHolder::create();
     EXPECT_FALSE(holder.getSprite()->texture());
