@@ -59,6 +59,7 @@ public:
     const LoginDayRecord& getEveryDayConfig(int day) const;
     const Table<LoginDayRecord>& getAllEveryDayConfig() const { return loginDays_; }
     const WheelRecord& getLuckWinData(int id) const;
+    const Table<WheelRecord>& getAllLuckWinData() const { return wheels_; }
     const GoldMineRecord& getgoldConfig(int id) const;
 
     const WeaponRecord& getGunData(int id) const;
