@@ -7,6 +7,8 @@
 #include "data/WindowTable.h"
 #include "engine/Engine.h"
 #include "engine/action/Actions.h"
+#include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureCache.h"
 #include "engine/input/KeyDispatcher.h"
 #include "engine/widget/Lookup.h"
 #include "engine/widget/Widget.h"
@@ -120,6 +122,15 @@ void DlgPlayUI::create() {
         button->setCascadesOpacity(true);
     makeButtons();
     makeVehicleButton();
+    if (buttle_ && services_.engine.assets().exists(std::string(kHandRig))) {
+        auto& rigs = services_.engine.service<ArmatureCache>();
+        rigs.load(std::string(kHandRig));
+        hand_ = rigs.create("js_cjtx");
+        hand_->setName("Armature_Hand");
+        hand_->setPosition(50, 50);
+        hand_->setVisible(false);
+        buttle_->addChild(hand_);
+    }
     if (services_.guideMethod)
         services_.guideMethod(UI_ID(), "setControl", [this](const std::vector<std::string>& para) {
             if (para.empty())
@@ -146,8 +157,11 @@ void DlgPlayUI::makeButtons() {
                 button.setScale(kFireScale * kPressedScale);
                 controller.weapons().HeroFire(true);
                 guideEvent(1, 1, 4);
-                if (buttlelessSign_ == 0)
+                if (buttlelessSign_ == 0) {
                     flash(buttleLess_, 2);
+                    if (stageNumber_ <= kLastHandStage)
+                        playHand();
+                }
             } else if (phase != TouchPhase::Moved) {
                 button.setScale(kFireScale);
                 controller.weapons().HeroFire(false);
@@ -242,6 +256,7 @@ void DlgPlayUI::show() {
     }
     runActionSign_ = false;
     setBlink(false);
+    stopHand();
     lowLife_.reset();
     setShown(stop_, stageNumber_ != 0);
     // A cooldown left running by the last stage would write over this stage's button.

@@ -106,6 +106,9 @@ private:
     void throwGrenade();
     void takeMedkit();
     void showSpentGold(double amount);
+    /// The pointing hand on the ammunition button, for a player who fires dry in the early stages.
+    void playHand();
+    void stopHand();
     /// Green crosses rise at three places across the field as a medkit heals.
     void showHealing();
     void flash(const std::shared_ptr<Node>& node, int times);
@@ -148,6 +151,7 @@ private:
         frameMoney_, labelSubGold_, buttleLess_, warning_, panelBanner_, panelTip_, panelEndless_, headInfo_,
         comboPanel_, comboNum_, comboPower_, comboBar_, changeGun_, stop_, frameTime_, frameKill_;
     std::shared_ptr<Node> flyingLayer_;
+    std::shared_ptr<class Armature> hand_;
     std::map<std::string, float, std::less<>> popScale_;
     std::shared_ptr<struct KeyListener> keys_;
     std::shared_ptr<UIButton> vehicle_;

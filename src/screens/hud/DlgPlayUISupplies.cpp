@@ -8,6 +8,7 @@
 #include "data/WindowTable.h"
 #include "engine/Engine.h"
 #include "engine/action/Actions.h"
+#include "engine/armature/Armature.h"
 #include "engine/input/KeyDispatcher.h"
 #include "engine/particle/ParticleSystem.h"
 #include "engine/widget/Lookup.h"
@@ -97,6 +98,7 @@ void DlgPlayUI::buyAmmunition() {
             reload();
         setBlink(false);
         showSpentGold(price);
+        stopHand();
     };
     if (rest < 0) {
         controller.gamePuse();
@@ -165,6 +167,20 @@ void DlgPlayUI::takeMedkit() {
     grenadeHint_.emptySign2 = medkitHint_.emptySign2 = false;
     if (eventLog_)
         eventLog_->addSlotLog(kMedkitLogSlot, before);
+}
+
+void DlgPlayUI::playHand() {
+    if (!hand_ || hand_->visible())
+        return;
+    hand_->setVisible(true);
+    hand_->animation().play("an_n");
+}
+
+void DlgPlayUI::stopHand() {
+    if (!hand_)
+        return;
+    hand_->animation().stop();
+    hand_->setVisible(false);
 }
 
 void DlgPlayUI::showHealing() {

@@ -10,6 +10,9 @@
 namespace dl::hud {
 
 inline constexpr double kHintInterval = 0.5;
+/// The hand that points at the ammunition button when the player fires dry, in stages up to the tenth.
+inline constexpr int kLastHandStage = 10;
+inline constexpr std::string_view kHandRig = "CUI/Armature/js_cjtx.ExportJson";
 /// The fire button is drawn half as large again as its layout, and grows by a fifth while pressed.
 inline constexpr float kFireScale = 1.5f, kPressedScale = 1.2f;
 inline constexpr int kMagazinesBought = 10, kMagazinesOnEmpty = 3;
