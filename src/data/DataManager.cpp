@@ -2,14 +2,20 @@
 
 #include <fmt/format.h>
 
+#include <set>
+
 namespace dl {
 
 namespace {
 
+// A table the game reads records of: a file without any is as broken as one that cannot be read.
 template <typename Record>
 Table<Record> load(const std::filesystem::path& folder, const char* name,
                    Record (*read)(const RecordReader&)) {
-    return readTable<Record>(folder / (std::string(name) + ".json"), read);
+    Table<Record> table = readTable<Record>(folder / (std::string(name) + ".json"), read);
+    if (table.empty())
+        throw DataError(fmt::format("{}.json: holds no records", name));
+    return table;
 }
 
 template <typename Record> const Record& find(const Table<Record>& table, int id, const char* message) {
@@ -23,6 +29,7 @@ template <typename Record> const Record& find(const Table<Record>& table, int id
 
 DataManager::DataManager(const std::filesystem::path& folder) {
     levels_ = load(folder, "levels", readLevel);
+    std::set<std::string> tuning;
     forEachRecord(folder / "tuning.json", [&](const std::string& key, const RecordReader& r) {
         if (key == "1")
             general_ = readGeneralTuning(r);
@@ -30,7 +37,12 @@ DataManager::DataManager(const std::filesystem::path& folder) {
             burn_ = readBurnTuning(r);
         else if (key == "3")
             endless_ = readEndlessGoals(r);
+        tuning.insert(key);
     });
+    // Each of the three records feeds its own readers; a missing one would leave them reading zeros.
+    for (const char* key : {"1", "2", "3"})
+        if (!tuning.count(key))
+            throw DataError(fmt::format("tuning.json: record {} is missing", key));
     items_ = load(folder, "items", readItem);
     tips_ = load(folder, "tips", readTip);
     achievements_ = load(folder, "achievements", readAchievement);
@@ -49,7 +61,7 @@ DataManager::DataManager(const std::filesystem::path& folder) {
     windows_ = load(folder, "windows", readWindow);
     messages_ = readTextTable<MessageRow>(folder / "messages.json", readMessage);
     logIds_ = readTextTable<LogIdRecord>(folder / "log_ids.json", readLogId);
-    logSlots_ = load(folder, "log_slots", readLogSlot);
+    logSlots_ = readTable<LogSlotRecord>(folder / "log_slots.json", readLogSlot);
 
     checkItems();
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <unistd.h>
 
 using namespace dl;
@@ -165,6 +166,52 @@ TEST(Tables, GrantsMustNameProfileKeys) {
         try {
             DataManager broken(dir);
             ADD_FAILURE() << c.row;
+        } catch (const DataError& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
+}
+
+// A table edited into a shape its readers would index past, or with a record gone, stops the start and says
+// where.
+TEST(Tables, MisshapenTablesStopTheStart) {
+    using nlohmann::json;
+    auto dir = scratch("misshapen");
+    struct Case {
+        const char* file;
+        std::function<void(json&)> edit;
+        const char* message;
+    } cases[] = {
+        {"tuning", [](json& t) { t.erase("2"); }, "tuning.json: record 2 is missing"},
+        {"tips", [](json& t) { t = json::object(); }, "tips.json: holds no records"},
+        {"guns", [](json& t) { t["3"]["updateDollarArray"].erase(2); },
+         "guns.json, record 3, field 'updateDollarArray': expected 3 prices, one an upgrade"},
+        {"vehicles", [](json& t) { t["2"]["updatePropertyArray"].erase(4); },
+         "vehicles.json, record 2, field 'updatePropertyArray': expected 5 rows, one an owned level"},
+        {"guns",
+         [](json& t) {
+             t["2"]["fightSound"] = {"q_M500.wav", "q_M500.wav"};
+         },
+         "guns.json, record 2, field 'fightSound': expected 4 sound names"},
+        {"shop", [](json& t) { t["4"]["ContentMode"]["Sprite_Diamonds"].erase("path"); },
+         "shop.json, record 4, field 'ContentMode' 'Sprite_Diamonds', field 'path': is missing"},
+        {"weapon_offers",
+         [](json& t) {
+             t["1"]["ContentMode"]["Label_Name"] = {{"path", "x.fnt"}};
+         },
+         "weapon_offers.json, record 1, field 'ContentMode' 'Label_Name': a widget name must hold \"Sprite\" "
+         "or \"TextBMFont\""},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(dir);
+        std::filesystem::copy(DL_SOURCE_DIR "/content/tables", dir);
+        const auto file = dir / (std::string(c.file) + ".json");
+        json table = json::parse(std::ifstream(file));
+        c.edit(table);
+        std::ofstream(file) << table.dump();
+        try {
+            DataManager broken(dir);
+            ADD_FAILURE() << c.message;
         } catch (const DataError& e) {
             EXPECT_STREQ(e.what(), c.message);
         }
