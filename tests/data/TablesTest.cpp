@@ -193,6 +193,9 @@ TEST(Tables, MisshapenTablesStopTheStart) {
              t["2"]["fightSound"] = {"q_M500.wav", "q_M500.wav"};
          },
          "guns.json, record 2, field 'fightSound': expected 4 sound names"},
+        {"achievements", [](json& t) { t.erase("17"); },
+         "achievements.json: records must be numbered from 1 without a gap, and 17 is missing"},
+        {"guns", [](json& t) { t["4"]["type"][0] = 3; }, "guns.json, record 4: expected class 2, stage 2"},
         {"prize_wheels", [](json& t) { t["5"]["pay"].erase(7); },
          "prize_wheels.json, record 5, field 'pay': expected 8 prices, one a spin"},
         {"prize_wheels", [](json& t) { t["2"]["rewardProbability"][3][0] = 9; },
