@@ -77,6 +77,11 @@ DataManager::DataManager(const std::filesystem::path& folder) {
 
     checkItems();
 
+    for (const auto& [id, level] : levels_)
+        if (level.unlockGun != 0 && !guns_.count(level.unlockGun))
+            throw DataError(
+                fmt::format("levels.json, record {}: unlockGun {} is not a gun", id, level.unlockGun));
+
     // Guns come in pairs, a class's first gun and the one it evolves into, and the armoury moves a class on
     // by the next id.
     if (guns_.size() % 2)

@@ -193,6 +193,10 @@ TEST(Tables, MisshapenTablesStopTheStart) {
              t["2"]["fightSound"] = {"q_M500.wav", "q_M500.wav"};
          },
          "guns.json, record 2, field 'fightSound': expected 4 sound names"},
+        {"levels", [](json& t) { t["9"]["levelExp"] = 0; },
+         "levels.json, record 9, field 'levelExp': expected more than 0"},
+        {"levels", [](json& t) { t["12"]["unlockGun"] = 9; },
+         "levels.json, record 12: unlockGun 9 is not a gun"},
         {"achievements", [](json& t) { t.erase("17"); },
          "achievements.json: records must be numbered from 1 without a gap, and 17 is missing"},
         {"guns", [](json& t) { t["4"]["type"][0] = 3; }, "guns.json, record 4: expected class 2, stage 2"},
