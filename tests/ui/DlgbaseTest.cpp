@@ -139,16 +139,12 @@ TEST_F(DlgbaseTest, DistroyReturnsTheWindowToItsFirstState) {
     window->onhide([] { ADD_FAILURE() << "no view, no callback"; });
 }
 
-// A click on a button the window table names becomes a bus message only when the window's layout holds a
-// widget of that name; one renamed in the layout would go dead without a word.
-TEST_F(WindowFixture, EveryMessageButtonIsAWidgetOfItsLayout) {
+// Every window has its layout, and a click on a button the window table names becomes a bus message only when
+// that layout holds a widget of the name: one renamed in the layout would go dead without a word.
+TEST_F(WindowFixture, EveryWindowHasItsLayoutWithItsMessageButtons) {
     for (const auto& [id, row] : data.getAllUIData()) {
         const std::string file = std::string(Dlgbase::kLayoutFolder) + row.jsonfile;
-        if (!engine.assets().exists(file)) {
-            // Nothing opens these two; they show as a bare backdrop.
-            EXPECT_TRUE(id == WindowId::Landing || id == WindowId::Mercenaries) << file;
-            continue;
-        }
+        ASSERT_TRUE(engine.assets().exists(file)) << file;
         auto layout = LayoutLoader(engine).load(file);
         for (const std::string& button : row.btns)
             EXPECT_NE(std::dynamic_pointer_cast<Widget>(layout->findByName(button)), nullptr)
