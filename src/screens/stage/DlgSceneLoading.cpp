@@ -7,6 +7,7 @@
 #include "engine/action/Actions.h"
 #include "engine/action/Easing.h"
 #include "engine/widget/WidgetValues.h"
+#include "platform/Random.h"
 #include "player/PlayManager.h"
 #include "player/PropManager.h"
 #include "screens/hud/DlgPlayUI.h"
@@ -37,8 +38,8 @@ StageEntry stageEntryOf(const std::vector<double>& checkpoint) {
     return {config, kind};
 }
 
-DlgSceneLoading::DlgSceneLoading(WindowServices& services, TimerRegistry& timers)
-    : Dlgbase(services, WindowId::StageLoading), timer_(services.engine.scheduler(), timers),
+DlgSceneLoading::DlgSceneLoading(WindowServices& services, TimerRegistry& timers, Random& dice)
+    : Dlgbase(services, WindowId::StageLoading), dice_(dice), timer_(services.engine.scheduler(), timers),
       holes_(services.engine.scheduler(), timers) {
     reset();
 }
@@ -57,7 +58,9 @@ void DlgSceneLoading::show() {
     holes_.stop();
     if (auto panel = seekNode("Panel"))
         panel->setPosition(0, 0);
-    tip_ = tip_ % kTips + 1;
+    // Drawn afresh each time, so the same tip may come twice; the range is the shipped tips', whatever the
+    // table holds.
+    tip_ = static_cast<int>(dice_.range(1, kTips));
     auto info = seekNode("Label_Info");
     if (info)
         setWidgetText(*info, services_.data.getTipsConfig(tip_).info);

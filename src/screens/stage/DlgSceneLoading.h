@@ -9,6 +9,7 @@
 
 namespace dl {
 
+class Random;
 struct StageEntry;
 
 /// The stage a checkpoint {stage number, stage-table id} plays: its table id and kind.
@@ -16,7 +17,8 @@ StageEntry stageEntryOf(const std::vector<double>& checkpoint);
 
 class DlgSceneLoading final : public Dlgbase {
 public:
-    DlgSceneLoading(WindowServices& services, TimerRegistry& timers);
+    /// `dice` draws the battle tip shown.
+    DlgSceneLoading(WindowServices& services, TimerRegistry& timers, Random& dice);
 
     void show() override;
 
@@ -30,6 +32,7 @@ private:
     void open();
     void handOver();
 
+    Random& dice_;
     Timer timer_, holes_;
     int step_ = 0, steps_ = 0, hole_ = 0, tip_ = 0;
     std::vector<double> checkpoint_;

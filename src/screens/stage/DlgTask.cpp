@@ -42,6 +42,7 @@ const char* familyWord(int gun) {
 
 DlgTask::DlgTask(WindowServices& services, const StageRecords& stages, TimerRegistry& timers)
     : Dlgbase(services, WindowId::Briefing), stages_(stages), timer_(services.engine.scheduler(), timers) {
+    copyPixelFormat();
     reset();
 }
 
