@@ -205,7 +205,7 @@ void DlgPlayUI::showSpentGold(double amount) {
     setText(labelSubGold_, fmt::format("-{}", displayText(amount)));
     frameMoney_->setVisible(true);
     frameMoney_->setPosition(1005, 518);
-    frameMoney_->runAction(act::sequence(act::moveBy(0.2, {0, -10}), act::delay(0.4), act::hide()));
+    frameMoney_->runAction(act::sequence(act::moveBy(0.2, {0, -10}), act::hide()));
 }
 
 } // namespace dl
