@@ -176,14 +176,26 @@ void DlgPlayUI::makeButtons() {
         controller.weapons().change_hero();
         playSound("sounds/FightSelec.mp3");
     });
-    pause_ = UIButton::create(widget("Button_Stop"), "Button_Stop", [this] {
-        // Once the stage is decided the banner and the result follow; a pause would hold them up.
-        if (decided())
-            return;
-        playSound(std::string(kButtonSound));
-        if (services_.windows)
-            services_.windows->show_window(WindowId::Pause);
-    });
+    // The pause button grows and sounds as the finger lands, and opens the pause screen as it lifts. Once the
+    // stage is decided the banner and the result follow; a pause would hold them up.
+    auto stop = widget("Button_Stop");
+    const float stopScale = stop ? stop->scaleX() : 1;
+    pause_ = UIButton::create(
+        stop, "Button_Stop",
+        [this] {
+            if (!decided() && services_.windows)
+                services_.windows->show_window(WindowId::Pause);
+        },
+        true,
+        [this, stopScale](TouchPhase phase) {
+            if (phase == TouchPhase::Began) {
+                pause_->btn().setScale(stopScale * kPressedScale);
+                if (!decided())
+                    playSound(std::string(kButtonSound));
+            } else if (phase != TouchPhase::Moved) {
+                pause_->btn().setScale(stopScale);
+            }
+        });
     goOn_ = UIButton::create(widget("Button_GoOn"), "Button_GoOn", [this, &controller] {
         playSound(std::string(kButtonSound));
         controller.gameContinue();
