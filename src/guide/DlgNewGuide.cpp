@@ -63,14 +63,10 @@ std::ptrdiff_t drawPlace(const Node& view) {
     return it - siblings.begin();
 }
 
-bool pressable(const GameUIManager& windows, const GuideTarget& target) {
+/// The target's window is on show and no other window is drawn over it.
+bool windowOpen(const GameUIManager& windows, const GuideTarget& target) {
     const Dlgbase* window = windows.find_window(target.window);
     if (!window || !window->isBeShowing() || !window->view() || !window->view()->parent())
-        return false;
-    const std::shared_ptr<Node> widget = window->seekNode(target.widget, window->view());
-    if (!widget || !widget->visibleInTree())
-        return false;
-    if (auto* w = dynamic_cast<const Widget*>(widget.get()); w && !w->enabled())
         return false;
     // Covered: another window on show is drawn above it (the order of showing is not the order of drawing).
     const Node& view = *window->view();
@@ -82,6 +78,17 @@ bool pressable(const GameUIManager& windows, const GuideTarget& target) {
         const Node* over = other ? other->view() : nullptr;
         return over && over->parent() == view.parent() && over->visible() && drawPlace(*over) > place;
     });
+}
+
+bool pressable(const GameUIManager& windows, const GuideTarget& target) {
+    if (!windowOpen(windows, target))
+        return false;
+    const Dlgbase* window = windows.find_window(target.window);
+    const std::shared_ptr<Node> widget = window->seekNode(target.widget, window->view());
+    if (!widget || !widget->visibleInTree())
+        return false;
+    auto* w = dynamic_cast<const Widget*>(widget.get());
+    return !w || w->enabled();
 }
 
 } // namespace
@@ -193,6 +200,7 @@ void DlgNewGuide::onhide(std::function<void()> callback) {
         topLayer_->stopAllActions();
     removeMask();
     target_.reset();
+    hintTarget_.reset();
     if (animation_)
         animation_->removeFromParent();
     animation_.reset();
@@ -249,7 +257,17 @@ std::optional<Rect> DlgNewGuide::hintBounds() const {
 }
 
 void DlgNewGuide::checkTarget() {
-    if (!target_ || !mask_ || !services_.windows)
+    if (!services_.windows)
+        return;
+    // A hint without a spotlight goes with the window it points into: once that window is closed or covered
+    // nothing of the step is left standing over what came instead. The control itself may be out of reach a
+    // moment (the reload button while a reload turns), so only its window counts.
+    if (hintTarget_ && !mask_ && !windowOpen(*services_.windows, *hintTarget_)) {
+        logDebug("[新手] 指引界面 {} 已不在眼前，撤去提示", hintTarget_->window);
+        allUnVisible();
+        hintTarget_.reset();
+    }
+    if (!target_ || !mask_)
         return;
     if (guideTargetReachable(*services_.windows, *target_))
         return;
@@ -301,6 +319,7 @@ void DlgNewGuide::loadData(int step) {
     stepTimer_ = 0;
     allUnVisible();
     target_.reset();
+    hintTarget_.reset();
     const int module = manager_.getCurModule().value_or(0);
     logDebug("[新手] 加载模块 {} 第 {} 步数据", module, step);
     manager_.setModuleStep(module, step);
@@ -322,9 +341,11 @@ void DlgNewGuide::apply(const GuideElement& e) {
         applyRole(e);
     else if (e.gtype == "pic2")
         applyFinger(e);
-    else if (e.gtype == "anim")
+    else if (e.gtype == "anim") {
         applyArmature(e);
-    else if (e.gtype == "anim2")
+        if (e.target)
+            hintTarget_ = e.target;
+    } else if (e.gtype == "anim2")
         applyArmature2(e);
     else if (e.gtype == "auto") {
         clickJump_ = e.clickJump.value_or(false);

@@ -3,7 +3,8 @@
 // hint text, role picture, pointing armature), advances on a tap of the role picture, a tap outside the hole
 // when the step allows it, or its own timer, saves progress and hides. A spotlight stands only while the
 // control it points at is on screen, enabled and not covered by another window; otherwise it is taken away,
-// so the guide never holds the player over a control that cannot be pressed.
+// so the guide never holds the player over a control that cannot be pressed. A hint without a spotlight goes
+// when the window it points into is closed or covered.
 #include "guide/GuideTables.h"
 #include "ui/Dlgbase.h"
 
@@ -110,6 +111,8 @@ private:
     std::unique_ptr<Mask> mask_;
     std::shared_ptr<TouchListener> roleListener_;
     std::optional<GuideTarget> target_;
+    /// The window a pointing hand without a spotlight points into, when its step names one.
+    std::optional<GuideTarget> hintTarget_;
     std::optional<Vec2> holeCentre_;
     int curStep_ = 0;
     std::uint64_t stepLoads_ = 0;

@@ -71,6 +71,25 @@ INSTANTIATE_TEST_SUITE_P(
                       Spoil{"closed", [](Overlay& f, Widget&) { f.ui.hide_window(WindowId::Hud); }}),
     [](const auto& info) { return std::string(info.param.what); });
 
+// A hint without a spotlight goes with the window it points into, and stays while only its control is busy
+// (the reload button is disabled while a reload turns).
+TEST_F(Overlay, AHintWithoutASpotlightGoesWithTheWindowItPointsInto) {
+    auto reload = control(WindowId::Hud, "Button_ReloadBullet", {1070, 290});
+    progress(1, 0, 2);
+    ASSERT_TRUE(guide.handleEvent(1, 2, std::nullopt, false));
+    ASSERT_TRUE(guide.handleEvent(1, 2, 2, false));
+    engine.step();
+    ASSERT_FALSE(overlay()->hasSpotlight());
+    reload->setEnabled(false);
+    engine.step();
+    EXPECT_TRUE(overlay()->hintBounds());
+    EXPECT_TRUE(overlay()->pointsAt());
+    ui.show_window(WindowId::StageResult);
+    engine.step();
+    EXPECT_FALSE(overlay()->hintBounds());
+    EXPECT_FALSE(overlay()->pointsAt());
+}
+
 // Covering is by what is drawn above, not by the order of showing: the menu shows the prize wheel from its
 // own show, so it is listed after the wheel while the wheel is drawn over it.
 TEST_F(Overlay, AWindowListedLaterButDrawnBeneathDoesNotCover) {
@@ -157,11 +176,11 @@ TEST_F(Overlay, NoHintCoversTheControlItLights) {
 }
 
 // Each spotlight of the shipped scripts names the control it waits for, and the hole lies over it wherever
-// the target window's layout places that control.
+// the target window's layout places that control; a pointing hand that names one points within 100 of it.
 TEST_F(Overlay, EverySpotlightHoldsItsTargetWidget) {
     for (const auto& [id, script] : guide.scripts())
         for (const GuideElement& e : script.steps) {
-            if (e.gtype != "maskRect")
+            if (e.gtype != "maskRect" && !(e.gtype == "anim" && e.target))
                 continue;
             SCOPED_TRACE(testing::Message() << "script " << id << " step " << e.step);
             const bool swipeArea = id == 1 && e.step == 2; // the battlefield itself, advanced by its picture
