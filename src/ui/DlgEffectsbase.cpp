@@ -61,6 +61,12 @@ void DlgEffectsbase::createParticle(const std::vector<ParticleSpec>& specs) {
     }
 }
 
+void DlgEffectsbase::createPurseParticles(const std::string& goldIcon, const std::string& diamondIcon) {
+    constexpr float kPurseSparkleScale = 1.5f;
+    createParticle({{"gold", goldIcon, "Particles/jinbi.plist", kPurseSparkleScale},
+                    {"diamonds", diamondIcon, "Particles/zuanshi.plist", kPurseSparkleScale}});
+}
+
 std::shared_ptr<Node> DlgEffectsbase::createBMFont(const std::string& font, std::string text,
                                                    Vec2 position) const {
     auto label = BitmapLabel::create(

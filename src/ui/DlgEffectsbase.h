@@ -29,6 +29,8 @@ public:
     /// Attaches and plays the armatures. A missing widget or armature stops the pass; those made stay.
     void createAnimation(const std::vector<AnimationSpec>& specs);
     void createParticle(const std::vector<ParticleSpec>& specs);
+    /// The coin and diamond sparkles every screen with a purse shows on its gold and diamond icons.
+    void createPurseParticles(const std::string& goldIcon, const std::string& diamondIcon);
     /// Shows the node from scale 0 with a spring (after the usual half-second wait), then runs `done`.
     static void OpenUI(Node& node, std::function<void()> done);
     /// Shrinks the node to 0 in 0.15 s, then runs `done`.

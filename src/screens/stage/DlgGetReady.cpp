@@ -43,13 +43,14 @@ const char* familyWord(const WeaponRecord& gun) {
 } // namespace
 
 DlgGetReady::DlgGetReady(WindowServices& services, TimerRegistry& timers)
-    : Dlgbase(services, WindowId::Loadout), glint_(services.engine.scheduler(), timers) {
+    : DlgEffectsbase(services, WindowId::Loadout), glint_(services.engine.scheduler(), timers) {
     reset();
 }
 
 DlgGetReady::~DlgGetReady() = default;
 
 void DlgGetReady::reset() {
+    DlgEffectsbase::reset();
     setBackdropAlpha(255);
     glint_.stop();
     chosenSlot_ = 1;
@@ -88,7 +89,7 @@ void DlgGetReady::pay(const char* key, double price) {
 }
 
 void DlgGetReady::create() {
-    Dlgbase::create();
+    DlgEffectsbase::create();
     panel02_ = seekNode("Panel_02");
     panel03_ = seekNode("Panel_03");
     panel04_ = seekNode("Panel_04");
@@ -96,6 +97,7 @@ void DlgGetReady::create() {
         name2->setVisible(false);
     initScrollView();
     initGunList();
+    createPurseParticles("Image_Gold", "Image_Diamonds");
     wireButtons();
 }
 
@@ -134,10 +136,17 @@ void DlgGetReady::wireButtons() {
         else
             slideList(true);
     });
-    wire("Button", [this] {
-        playSound(kButtonSound);
-        slideList(false);
-    });
+    // The list's close button slides it out on every touch on it, not only on a release: a finger that
+    // lands on it or moves over it already closes the list.
+    if (auto close = panel02_ ? seek<Widget>("Button", panel02_.get()) : nullptr) {
+        close->setTouchEnabled(true);
+        close->onTouchEvent = [this](Widget&, TouchPhase phase) {
+            if (phase == TouchPhase::Cancelled)
+                return;
+            slideList(false);
+            playSound(kButtonSound);
+        };
+    }
     wire("Button_OK03", [this] { buySecondSlot(); });
     wire("Button_Clear03", [this] {
         playSound(kButtonSound);
@@ -161,7 +170,7 @@ void DlgGetReady::wireButtons() {
 }
 
 void DlgGetReady::show() {
-    Dlgbase::show();
+    DlgEffectsbase::show();
     const DataManager& data = services_.data;
     PropManager& props = *services_.props;
     if (auto medal = seek<ImageView>("Image_Honor")) {

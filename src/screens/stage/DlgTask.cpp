@@ -41,11 +41,13 @@ const char* familyWord(int gun) {
 } // namespace
 
 DlgTask::DlgTask(WindowServices& services, const StageRecords& stages, TimerRegistry& timers)
-    : Dlgbase(services, WindowId::Briefing), stages_(stages), timer_(services.engine.scheduler(), timers) {
+    : DlgEffectsbase(services, WindowId::Briefing), stages_(stages),
+      timer_(services.engine.scheduler(), timers) {
     reset();
 }
 
 void DlgTask::reset() {
+    DlgEffectsbase::reset();
     setBackdropAlpha(100);
     timer_.stop();
     config_ = 0;
@@ -53,7 +55,7 @@ void DlgTask::reset() {
 }
 
 void DlgTask::create() {
-    Dlgbase::create();
+    DlgEffectsbase::create();
     auto wire = [this](const char* name, std::function<void()> click) {
         if (auto b = seek<Widget>(name))
             UIButton::create(b, name, std::move(click));
@@ -71,6 +73,7 @@ void DlgTask::create() {
     wire("btn_03", menu("btn_03", "sounds/PartnerSlide.mp3"));
     wire("btn_04", menu("btn_04", kButtonSound));
     wire("btn_02", [this] { accept(); });
+    createPurseParticles("Image_Gold", "Image_Diamonds");
     // The panel owns these buttons: held plainly, so their callbacks keep no hold on it.
     Node* popup = seekNode("Panel_01").get();
     wire("Button_OK", [this] {
@@ -93,7 +96,7 @@ void DlgTask::create() {
 }
 
 void DlgTask::show() {
-    Dlgbase::show();
+    DlgEffectsbase::show();
     const auto& checkpoint = services_.play->Temporary_Checkpoint();
     config_ = checkpoint.size() > 1 ? static_cast<int>(checkpoint[1])
               : checkpoint.empty()  ? 0
