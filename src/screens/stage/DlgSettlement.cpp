@@ -34,6 +34,9 @@ constexpr std::array<const char*, 5> kCareerKeys = {"Int_Shooting", "Int_Hit", "
                                                     "Int_ContinuousRifleman", "Int_kill"};
 constexpr std::array<const char*, 5> kGrades = {"s", "a", "b", "c", "d"};
 
+constexpr float kDesignHeight = 640;
+constexpr Vec2 kSparksLand{458, 449};
+
 int gradeSlot(const std::string& rank) {
     for (size_t i = 0; i < kGrades.size(); ++i)
         if (rank == kGrades[i])
@@ -64,6 +67,7 @@ void DlgSettlement::reset() {
 
 void DlgSettlement::create() {
     DlgEffectsbase::create();
+    createAnimation({{"Animation_guang", "Image_Animation01", "js_cjtx_1", "cg"}});
     RegBtn([this] {
         playSound("sounds/Button.mp3");
         if (sparkle_)
@@ -134,8 +138,8 @@ void DlgSettlement::Updata(const FieldSource& fields) {
         setWidgetText(*title, won ? "战斗胜利" : "战斗失败");
     if (auto ribbon = seekNode("Image_HeadSuccess"))
         ribbon->setColor(won ? Color3{255, 255, 255} : Color3{150, 150, 160});
-    if (auto rays = seekNode("Image_Animation01"))
-        rays->setVisible(won);
+    if (auto glow = seekNode("Image_Animation01"))
+        glow->setVisible(won);
     if (won) {
         auto gameWin = props.list("Table_GameWin");
         if (gameWin) {
@@ -150,14 +154,24 @@ void DlgSettlement::Updata(const FieldSource& fields) {
     if (services_.audio)
         services_.audio->playMusic(won ? "sounds/EndWin.mp3" : "sounds/EndLost.mp3", false);
 
+    // The statistics wait above the screen until the grade has landed.
+    if (auto panel = seekNode("Panel")) {
+        panel->stopAllActions();
+        panel->setPosition({0, kDesignHeight});
+    }
     if (auto results = seekNode("BitmapLabel_Results")) {
         setWidgetText(*results,
                       fmt::format("您已经击败 {}% 的玩家", static_cast<int>(std::floor(percentage_))));
+        results->stopAllActions();
         results->setOpacity(0);
-        results->runAction(act::sequence(act::delay(1.5), act::fadeIn(0.5)));
     }
     spendOneStageBoosts(props);
     lockButtons(true);
+    for (const char* name : {"btn_01", "btn_02"})
+        if (auto button = seekNode(name)) {
+            button->stopAllActions();
+            button->setOpacity(0);
+        }
     stamp();
 }
 
@@ -209,10 +223,12 @@ void DlgSettlement::landed() {
     burst->setScale(2);
     holder->addChild(burst, 3);
     burst->runAction(act::sequence(act::delay(1.5), act::removeSelf()));
-    // Sparks fly from the grade to the experience bar; the first to arrive starts the count.
+    // Sparks wait hidden by the grade; once the statistics have dropped in they fly to the experience
+    // bar, and the first to arrive starts the count.
     Random& random = battle_.context().decoration;
     const int sparks = static_cast<int>(random.range(8, 12));
     counting_ = false;
+    std::vector<std::pair<std::shared_ptr<ParticleSystem>, double>> waiting;
     for (int i = 1; i <= sparks; ++i) {
         auto spark = particles.create("Particles/fei_lizi_2.plist");
         spark->setPosition({919 + static_cast<float>(random.range(-100, 100)),
@@ -220,18 +236,32 @@ void DlgSettlement::landed() {
         spark->setScale(0.5f);
         spark->setVisible(false);
         widget()->addChild(spark, 20);
-        const double wait = i * static_cast<double>(random.range(1, 2)) / 10;
-        ParticleSystem* raw = spark.get();
-        spark->runAction(act::sequence(act::delay(wait), act::show(), act::moveTo(0.4, {458, 449}),
-                                       act::call([this, raw] {
-                                           raw->stop();
-                                           if (!counting_) {
-                                               counting_ = true;
-                                               startCount();
-                                           }
-                                       }),
-                                       act::delay(1), act::removeSelf()));
+        waiting.emplace_back(spark, i * static_cast<double>(random.range(1, 2)) / 10);
     }
+    auto fly = [this, waiting] {
+        for (const auto& [spark, wait] : waiting) {
+            ParticleSystem* raw = spark.get();
+            raw->stopAllActions();
+            raw->runAction(act::sequence(act::delay(wait), act::show(), act::moveTo(0.4, kSparksLand),
+                                         act::call([this, raw] {
+                                             raw->stop();
+                                             if (!counting_) {
+                                                 counting_ = true;
+                                                 startCount();
+                                             }
+                                         }),
+                                         act::delay(1), act::removeSelf()));
+        }
+    };
+    if (auto results = seekNode("BitmapLabel_Results"))
+        results->runAction(act::sequence(act::delay(0.5), act::fadeIn(0.5)));
+    auto panel = seekNode("Panel");
+    if (!panel) {
+        fly();
+        return;
+    }
+    panel->runAction(
+        act::sequence(act::ease(Ease::InExpo, act::moveTo(0.5, {0, 0})), act::call(std::move(fly))));
 }
 
 void DlgSettlement::startCount() {
@@ -343,7 +373,7 @@ void DlgSettlement::handOff() {
     for (const char* name : {"btn_01", "btn_02"})
         if (auto button = seek<Widget>(name)) {
             button->setOpacity(0);
-            button->runAction(act::sequence(act::delay(0.2), act::fadeIn(0.5),
+            button->runAction(act::sequence(act::delay(0.5), act::fadeIn(0.8),
                                             act::call([button] { button->setEnabled(true); })));
         }
 }
