@@ -21,28 +21,32 @@ Vec2 centreOf(const Node& node) {
 } // namespace
 
 void DlgEffectsbase::createAnimation(const std::vector<AnimationSpec>& specs) {
-    auto& cache = services_.engine.service<ArmatureCache>();
     for (const AnimationSpec& spec : specs) {
         auto binding = seekNode(spec.binding);
-        if (!binding)
+        if (!binding || !createAnimation(*binding, spec))
             return;
-        auto& armature = animations_[spec.key];
-        if (!armature) {
-            const bool known = cache.isLoaded(spec.armature) ||
-                               services_.engine.assets().exists(ArmatureCache::defaultFile(spec.armature));
-            if (known)
-                armature = cache.create(spec.armature);
-            if (!armature) {
-                animations_.erase(spec.key);
-                logWarning("{}动画创建失败。。。", spec.key);
-                return;
-            }
-            binding->addChild(armature);
-        }
-        armature->animation().play(spec.movement);
-        armature->setPosition(centreOf(*binding) + spec.offset);
-        armature->setScale(spec.scale);
     }
+}
+
+Armature* DlgEffectsbase::createAnimation(Node& binding, const AnimationSpec& spec) {
+    auto& cache = services_.engine.service<ArmatureCache>();
+    auto& armature = animations_[spec.key];
+    if (!armature) {
+        const bool known = cache.isLoaded(spec.armature) ||
+                           services_.engine.assets().exists(ArmatureCache::defaultFile(spec.armature));
+        if (known)
+            armature = cache.create(spec.armature);
+        if (!armature) {
+            animations_.erase(spec.key);
+            logWarning("{}动画创建失败。。。", spec.key);
+            return nullptr;
+        }
+        binding.addChild(armature);
+    }
+    armature->animation().play(spec.movement);
+    armature->setPosition(centreOf(binding) + spec.offset);
+    armature->setScale(spec.scale);
+    return armature.get();
 }
 
 void DlgEffectsbase::createParticle(const std::vector<ParticleSpec>& specs) {

@@ -53,6 +53,7 @@ private:
     void repairShield();
     void useShieldGun();
     void floatUp(const char* name, std::function<void()> done);
+    void initArmate();
     // Boosts, grenades and medkits.
     void initScrollView();
     void SetScrollView(bool equip);

@@ -189,6 +189,9 @@ def armoury_art():
     write(OUT, 'CUI/NewUI/Weapon/Star', document(48, 48, ICONS['star'](), view=(0, 0, 96, 96)))
     write(OUT, 'CUI/NewUI/Weapon/Star_1', document(48, 48, ICONS['star_empty'](), view=(0, 0, 96, 96)))
     write(OUT, 'CUI/NewUI/Task/Gold', document(48, 48, ICONS['gold'](), view=(0, 0, 96, 96)))
+    # The briefing's unlit heads: the difficulty skull, dark and cold, beside the lit ones.
+    unlit = ICONS['skull']().replace('#f0e6d4', '#5b5668').replace('#e8dcc8', '#4a4656')
+    write(OUT, 'CUI/NewUI/Task/Head_2', document(96, 96, unlit, view=(0, 0, 96, 96)))
 
 
 armoury_art()
