@@ -375,7 +375,6 @@ void DlgGetReady::unlockGun() {
         if (gunLevel(gunid) > 0)
             return;
         pay(kDiamonds, unlockGold);
-        services_.props->list("Table_Gunlevel");
         auto& levels = *services_.props->list("Table_Gunlevel");
         if (levels.size() < static_cast<size_t>(gunid))
             levels.resize(static_cast<size_t>(gunid), 0);

@@ -52,7 +52,7 @@ private:
     void upgradeShield();
     void repairShield();
     void useShieldGun();
-    void floatUp(const char* name, std::function<void()> done);
+    void floatUp(const char* name, Vec2 from, std::function<void()> done);
     void initArmate();
     // Boosts, grenades and medkits.
     void initScrollView();

@@ -120,6 +120,9 @@ void DlgSettlement::Updata(const FieldSource& fields) {
             setWidgetText(*node, "0");
     if (auto node = seekNode("Label_level"))
         setWidgetText(*node, fmt::format("LV.{}", level_));
+    // The bar stands where the player's experience is until the count-up takes it on.
+    if (auto bar = seekNode("Temporary_Experience"))
+        setWidgetPercent(*bar, number(fields, "Temporary_Experience"));
     if (auto node = seekNode("Temporary_Label_SpecialMoney"))
         setWidgetText(*node, displayText(number(fields, "Temporary_Label_SpecialMoney")));
 
