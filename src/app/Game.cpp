@@ -191,6 +191,7 @@ void Game::openScene() {
     const ScreenServices screens{*play_,
                                  timers_,
                                  battle_->tables().stages.normal,
+                                 battle_->tables().objects,
                                  [this] { return now(); },
                                  [this] { requestQuit(); },
                                  phone_.get(),

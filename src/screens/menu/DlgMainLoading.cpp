@@ -76,8 +76,10 @@ void DlgMainLoading::create() {
 
 void DlgMainLoading::show() {
     if (services_.props->flag("bExperienceLevels")) {
-        // The first-run stage has not been played: straight into it, with no menu in between.
+        // The first-run stage has not been played: straight into it, with no menu in between. This window
+        // stays off screen, so it is not counted as shown either.
         screens_.play.setCheckpoint(0, NextWindow::Loading);
+        withdraw();
         return;
     }
     Dlgbase::show();
