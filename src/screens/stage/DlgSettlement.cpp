@@ -19,6 +19,7 @@
 #include "screens/stage/DlgWeaponGiftBag.h"
 #include "screens/stage/LoadoutBoosts.h"
 #include "ui/GameUIManager.h"
+#include "ui/TQArmatureAnimation.h"
 
 #include <fmt/format.h>
 
@@ -35,6 +36,7 @@ constexpr std::array<const char*, 5> kCareerKeys = {"Int_Shooting", "Int_Hit", "
 constexpr std::array<const char*, 5> kGrades = {"s", "a", "b", "c", "d"};
 
 constexpr float kDesignHeight = 640;
+constexpr double kStampDelay = 1;
 constexpr Vec2 kSparksLand{458, 449};
 
 int gradeSlot(const std::string& rank) {
@@ -57,8 +59,10 @@ void DlgSettlement::reset() {
     setBackdropAlpha(150);
     timer_.stop();
     count_.reset();
-    booked_ = left_ = counting_ = false;
+    booked_ = left_ = counting_ = dropped_ = false;
     riseSound_.reset();
+    emblem_ = nullptr;
+    sparks_.clear();
     if (shake_)
         shake_->shakeStop();
     shake_.reset();
@@ -68,6 +72,12 @@ void DlgSettlement::reset() {
 void DlgSettlement::create() {
     DlgEffectsbase::create();
     createAnimation({{"Animation_guang", "Image_Animation01", "js_cjtx_1", "cg"}});
+    if (auto holder = seekNode("Image_ShowGrade")) {
+        emblem_ = TQBatchArmature::Create(services_.engine);
+        emblem_->setPosition({holder->contentSize().width / 2, holder->contentSize().height / 2});
+        holder->addChild(emblem_, 1);
+        emblem_->setCall([this](const TQBatchArmature::Event& event) { onEmblem(event); });
+    }
     RegBtn([this] {
         playSound("sounds/Button.mp3");
         if (sparkle_)
@@ -179,36 +189,43 @@ void DlgSettlement::Updata(const FieldSource& fields) {
 }
 
 void DlgSettlement::stamp() {
-    auto grade = seekNode("Label_Grade");
-    if (!grade) {
+    if (!emblem_) {
         startCount();
         return;
     }
-    std::string letter = rank_;
-    for (char& c : letter)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    setWidgetText(*grade, letter);
-    grade->setVisible(false);
-    grade->setScale(9);
-    grade->setOpacity(0);
-    grade->runAction(act::sequence(act::delay(1), act::show(),
-                                   act::spawn(act::scaleTo(0.25, 3.f), act::fadeIn(0.25)),
-                                   act::call([this] { landed(); })));
+    // Step 1 stamps the letter and reports its landing; step 2, beneath it, is the letter at rest.
+    emblem_->TQRegistered({{{"Animation_a2", "js_cjtx", rank_ + "2", true}},
+                           {{"Animation_a1", "js_cjtx", rank_ + "1", false}}});
+    emblem_->setindex(1);
+    emblem_->init();
+    dropped_ = false;
+    emblem_->stopAllActions();
+    emblem_->runAction(
+        act::sequence(act::delay(kStampDelay), act::call([this] { emblem_->PlayAnimation(); })));
 }
 
-void DlgSettlement::landed() {
-    playSound("sounds/EndScore.mp3");
-    auto holder = seekNode("Image_ShowGrade");
-    if (!holder) {
-        startCount();
+void DlgSettlement::onEmblem(const TQBatchArmature::Event& event) {
+    if (const auto* name = std::get_if<std::string>(&event)) {
+        if (*name == "frameS1" || *name == "frame")
+            landed(*name == "frameS1");
         return;
     }
-    const bool s = rank_ == "s";
+    if (std::get<MovementEvent>(event) == MovementEvent::Complete && !dropped_) {
+        dropped_ = true;
+        dropPanel();
+    }
+}
+
+void DlgSettlement::landed(bool s) {
+    playSound("sounds/EndScore.mp3");
+    auto holder = seekNode("Image_ShowGrade");
     if (shake_)
         shake_->shakeStop();
     shake_ =
         Shake::shake(services_.engine.scheduler(), timers_, {{s ? 25.f : 20.f, s ? 25.f : 20.f}, 1, 10, 21});
-    shake_->shakeStart(holder);
+    shake_->shakeStart(emblem_);
+    emblem_->setindex(2);
+    emblem_->PlayAnimation();
     auto& particles = services_.engine.service<ParticleFactory>();
     const Size size = holder->contentSize();
     const Vec2 centre{size.width / 2, size.height / 2};
@@ -226,12 +243,11 @@ void DlgSettlement::landed() {
     burst->setScale(2);
     holder->addChild(burst, 3);
     burst->runAction(act::sequence(act::delay(1.5), act::removeSelf()));
-    // Sparks wait hidden by the grade; once the statistics have dropped in they fly to the experience
-    // bar, and the first to arrive starts the count.
+    // Sparks wait hidden by the grade until the statistics have dropped in.
     Random& random = battle_.context().decoration;
     const int sparks = static_cast<int>(random.range(8, 12));
     counting_ = false;
-    std::vector<std::pair<std::shared_ptr<ParticleSystem>, double>> waiting;
+    sparks_.clear();
     for (int i = 1; i <= sparks; ++i) {
         auto spark = particles.create("Particles/fei_lizi_2.plist");
         spark->setPosition({919 + static_cast<float>(random.range(-100, 100)),
@@ -239,10 +255,14 @@ void DlgSettlement::landed() {
         spark->setScale(0.5f);
         spark->setVisible(false);
         widget()->addChild(spark, 20);
-        waiting.emplace_back(spark, i * static_cast<double>(random.range(1, 2)) / 10);
+        sparks_.emplace_back(spark, i * static_cast<double>(random.range(1, 2)) / 10);
     }
-    auto fly = [this, waiting] {
-        for (const auto& [spark, wait] : waiting) {
+}
+
+void DlgSettlement::dropPanel() {
+    // Once the statistics are in, the sparks fly to the experience bar; the first to arrive starts the count.
+    auto fly = [this] {
+        for (const auto& [spark, wait] : sparks_) {
             ParticleSystem* raw = spark.get();
             raw->stopAllActions();
             raw->runAction(act::sequence(act::delay(wait), act::show(), act::moveTo(0.4, kSparksLand),
@@ -255,6 +275,12 @@ void DlgSettlement::landed() {
                                          }),
                                          act::delay(1), act::removeSelf()));
         }
+        // Without sparks the count starts at once.
+        if (sparks_.empty() && !counting_) {
+            counting_ = true;
+            startCount();
+        }
+        sparks_.clear();
     };
     if (auto results = seekNode("BitmapLabel_Results"))
         results->runAction(act::sequence(act::delay(0.5), act::fadeIn(0.5)));

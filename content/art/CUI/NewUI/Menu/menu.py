@@ -199,6 +199,29 @@ def armoury_art():
             circle(120, 120, 100, 'none', stroke=light(GOLD, .5), stroke_width=2.5))
     write(OUT, 'CUI/NewUI/SceneLoading/bg_loading_005', document(240, 240, ring))
     write(OUT, 'CUI/NewUI/SceneLoading/bullet_hole', bullet_hole())
+    for letter, colours in GRADE_COLOURS.items():
+        write(OUT, f'CUI/NewUI/Settlement/grade_{letter}', grade_letter(letter.upper(), colours))
+
+
+# The result's grade letters, hottest for the best: each a gradient from its light top to its deep foot.
+GRADE_COLOURS = {'s': ('#fff3b0', '#ffc23a', '#e0571f'), 'a': ('#ffe6b8', '#ff9a3a', '#c8402a'),
+                 'b': ('#e8f4ff', '#7ac0ff', '#2f62c8'), 'c': ('#e6ffd8', '#8ed86a', '#3c8a3a'),
+                 'd': ('#f0e8f4', '#b7a6c4', '#6a5a7a')}
+
+
+def grade_letter(letter, colours):
+    """A grade stamped on the result: a fat letter with a heavy ink outline, its face lit from above."""
+    from svg import text, linear_at
+    top, middle, foot = colours
+
+    def t(fill, **kw):
+        return text(100, 162, letter, 170, fill, family='Smiley Sans', font_style='italic', **kw)
+
+    face = linear_at(0, 40, 0, 165, (0, top), (.45, middle), (1, foot))
+    body = (t(INK, stroke=INK, stroke_width=26, stroke_linejoin='round', transform=translate(4, 8)) +
+            t(INK, stroke=INK, stroke_width=20, stroke_linejoin='round') +
+            t(face) + t('none', stroke='#fff8e0', stroke_width=2.5, stroke_opacity=.55))
+    return document(200, 200, body)
 
 
 def bullet_hole():
