@@ -105,6 +105,8 @@ void DlgGetReady::create() {
     panel04_ = seekNode("Panel_04");
     if (auto name2 = seekNode("GunName2"))
         name2->setVisible(false);
+    if (auto price = seekNode("Label_MoneySp"))
+        setWidgetText(*price, displayText(kSecondSlotPrice));
     initScrollView();
     initGunList();
     createPurseParticles("Image_Gold", "Image_Diamonds");
@@ -398,7 +400,6 @@ void DlgGetReady::unlockGun() {
 
 void DlgGetReady::buySecondSlot() {
     auto complete = [this] {
-        playSound(kButtonSound);
         // The slot is bought once, however often the button is pressed.
         if (slots().size() >= 2) {
             panel03_->setVisible(false);
@@ -413,13 +414,16 @@ void DlgGetReady::buySecondSlot() {
         slideList(true);
     };
     if (services_.props->number(kDiamonds) < kSecondSlotPrice) {
+        // The pack's answer, whatever it is, sounds the button; only a purchase goes on.
         services_.general->SetPromptEx(Currency::Diamonds, kSecondSlotPrice,
-                                       [complete](Result result, std::optional<double>) {
+                                       [this, complete](Result result, std::optional<double>) {
+                                           playSound(kButtonSound);
                                            if (result == Result::Done)
                                                complete();
                                        });
         return;
     }
+    playSound(kButtonSound);
     complete();
 }
 
