@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/action/Actions.h"
 #include "engine/particle/ParticleSystem.h"
+#include "engine/widget/ImageView.h"
 #include "engine/widget/Widget.h"
 #include "engine/widget/WidgetValues.h"
 #include "platform/Random.h"
@@ -37,6 +38,9 @@ constexpr std::array<const char*, 5> kGrades = {"s", "a", "b", "c", "d"};
 
 constexpr float kDesignHeight = 640;
 constexpr double kStampDelay = 1;
+constexpr const char* kWinRibbon = "CUI/kit/ribbon_amber.png";
+constexpr const char* kLossRibbon = "CUI/kit/ribbon_grey.png";
+constexpr WidgetPicture::Insets kRibbonInsets{110, 0, 110, 0};
 constexpr Vec2 kSparksLand{458, 449};
 
 int gradeSlot(const std::string& rank) {
@@ -149,8 +153,9 @@ void DlgSettlement::Updata(const FieldSource& fields) {
     const bool won = win_ == 1;
     if (auto title = seekNode("Label_Title"))
         setWidgetText(*title, won ? "战斗胜利" : "战斗失败");
-    if (auto ribbon = seekNode("Image_HeadSuccess"))
-        ribbon->setColor(won ? Color3{255, 255, 255} : Color3{150, 150, 160});
+    // A win hangs the warm ribbon, a loss the cold one.
+    if (auto ribbon = seek<ImageView>("Image_HeadSuccess"))
+        ribbon->setPicture(services_.engine.assets(), won ? kWinRibbon : kLossRibbon, kRibbonInsets);
     if (auto glow = seekNode("Image_Animation01"))
         glow->setVisible(won);
     if (won) {
