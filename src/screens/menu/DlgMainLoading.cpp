@@ -47,6 +47,7 @@ const std::vector<DlgMainLoading::Entry>& DlgMainLoading::preloadList() {
 DlgMainLoading::DlgMainLoading(WindowServices& services, const ScreenServices& screens)
     : Dlgbase(services, WindowId::GameLoading), screens_(screens),
       timer_(services.engine.scheduler(), screens.timers) {
+    copyPixelFormat();
     reset();
 }
 

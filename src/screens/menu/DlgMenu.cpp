@@ -52,6 +52,7 @@ int countOnes(const ProfileList& list) {
 DlgMenu::DlgMenu(WindowServices& services, const ScreenServices& screens)
     : DlgEffectsbase(services, WindowId::Menu), screens_(screens),
       countdown_(services.engine.scheduler(), screens.timers) {
+    copyPixelFormat();
     reset();
 }
 

@@ -51,6 +51,7 @@ const char* familyWord(int gun) {
 DlgTask::DlgTask(WindowServices& services, const StageRecords& stages, TimerRegistry& timers)
     : DlgEffectsbase(services, WindowId::Briefing), stages_(stages),
       timer_(services.engine.scheduler(), timers) {
+    copyPixelFormat();
     reset();
 }
 
