@@ -14,6 +14,7 @@
 #include "engine/widget/Widget.h"
 #include "engine/widget/WidgetValues.h"
 #include "player/General.h"
+#include "player/LogServerManager.h"
 #include "player/PlayManager.h"
 #include "player/PropManager.h"
 #include "screens/stage/DlgWeaponGiftBag.h"
@@ -70,7 +71,6 @@ void DlgPlayUI::reset() {
     buttlelessSign_ = 1;
     ComboNum = 0;
     blinking_ = reloading_ = stageOver_ = false;
-    changeBullet_ = {};
     grenadeHint_ = medkitHint_ = {};
     flyingLayer_ = nullptr;
 }
@@ -110,27 +110,21 @@ void DlgPlayUI::create() {
     changeGun_ = need("Button_ChangeGun");
     stop_ = need("Button_Stop");
     buttle_ = need("Button_Buttle");
-    grenadeHint_.icon = need("Image_Boom");
-    medkitHint_.icon = need("Image_Medical");
+    defeatRibbon_ = need("Image_Lose");
+    defeatLabel_ = need("TestLabel_0");
+    if (defeatLabel_)
+        defeatText_ = widgetText(*defeatLabel_).value_or("");
     frameTime_ = need("Image_FrameTime");
     frameKill_ = need("Image_FrameKill");
     setShown(need("Image_ReloadBullet"), false);
-    for (const auto& faded : {buttleLess_, warning_, need("Image_Win"), need("Image_Lose")})
+    for (const auto& faded : {buttleLess_, warning_, defeatRibbon_})
         if (faded)
             faded->setCascadesOpacity(true);
     if (auto button = need("Button_GoOn"))
         button->setCascadesOpacity(true);
     makeButtons();
+    makeEffects();
     makeVehicleButton();
-    if (buttle_ && services_.engine.assets().exists(std::string(kHandRig))) {
-        auto& rigs = services_.engine.service<ArmatureCache>();
-        rigs.load(std::string(kHandRig));
-        hand_ = rigs.create("js_cjtx");
-        hand_->setName("Armature_Hand");
-        hand_->setPosition(50, 50);
-        hand_->setVisible(false);
-        buttle_->addChild(hand_);
-    }
     if (services_.guideMethod)
         services_.guideMethod(UI_ID(), "setControl", [this](const std::vector<std::string>& para) {
             if (para.empty())
@@ -201,6 +195,8 @@ void DlgPlayUI::makeButtons() {
         controller.gameContinue();
         setShown(panelTip_, false);
         guideEvent(1, 1, 2);
+        if (eventLog_ && controller.fubenID == 0)
+            eventLog_->addSlotLog(LogSlot::FirstGoalTip, 1);
     });
     sure_ = UIButton::create(widget("Button_Sure"), "Button_Sure", [this, &controller] {
         playSound(std::string(kButtonSound));
@@ -244,7 +240,14 @@ void DlgPlayUI::show() {
     enemyNum_ = 0;
     buttlelessSign_ = 1;
     stageOver_ = false;
+    // A reload the last stage left turning ends with it.
     reloading_ = false;
+    if (reloadFx_) {
+        reloadFx_->animation().stop();
+        reloadFx_->setVisible(false);
+    }
+    if (reload_)
+        reload_->btn().setEnabled(true);
     const auto& checkpoint = services_.play->Temporary_Checkpoint();
     stageNumber_ = checkpoint.empty() ? 0 : static_cast<int>(checkpoint[0]);
     setInterface(entry->config);
@@ -255,6 +258,7 @@ void DlgPlayUI::show() {
     setText(labelBoom_, std::to_string(*boom_));
     setText(labelMedical_, std::to_string(*medical_));
     setShown(panelBanner_, false);
+    setShown(counterFx_, false);
     setShown(panelTip_, false);
     setShown(panelEndless_, false);
     if (labelTime_) {
@@ -290,16 +294,20 @@ void DlgPlayUI::setInterface(int config) {
     std::string mode, goal = record ? record->raidInfo1 : std::string();
     bool timed = true, kills = false, boss = false;
     timeWarning_ = false;
+    // A boss stage shows the skull as a kill-count stage does but leaves the kill flash as it was.
     if (kind == 3) {
         mode = "无尽模式";
+        skeletonSign_ = false;
     } else if (kind == 2) {
         mode = "奖励模式";
+        skeletonSign_ = false;
         time_ = record ? record->winModeValue : 0;
         timeWarning_ = true;
     } else if (record && record->winMode == WinMode::Kills) {
         mode = "歼灭模式";
         timed = false;
         kills = true;
+        skeletonSign_ = true;
         killEnemyTotalNum_ = record->winModeValue;
     } else if (record && record->winMode == WinMode::Bosses) {
         mode = "BOSS战";
@@ -309,6 +317,7 @@ void DlgPlayUI::setInterface(int config) {
         mode = "生存模式";
         time_ = record ? record->winModeValue : 0;
         timeWarning_ = true;
+        skeletonSign_ = false;
     }
     setShown(imageTime_, timed);
     setShown(labelTime_, timed);
@@ -409,6 +418,7 @@ void DlgPlayUI::UpdateInfo(const Info& info) {
         setText(labelTime_, countdownText(remaining));
         if (remaining == 9 && timeWarning_ && !runActionSign_ && labelTime_ && imageTime_) {
             runActionSign_ = true;
+            playEffect(counterFx_, "zd_01");
             labelTime_->runAction(
                 act::forever(act::sequence(act::spawn(act::tintTo(0, kRed), act::scaleTo(0.5, 1.3f)),
                                            act::spawn(act::tintTo(0, kWhite), act::scaleTo(0.5, 1.f)))));
@@ -420,8 +430,11 @@ void DlgPlayUI::UpdateInfo(const Info& info) {
             imageTime_->stopAllActions();
         }
     }
-    if (!enemyNum_ || info.kills > *enemyNum_)
+    if (!enemyNum_ || info.kills > *enemyNum_) {
         enemyNum_ = info.kills;
+        if (skeletonSign_)
+            playEffect(counterFx_, "zd_02");
+    }
     setText(labelKills_, fmt::format("{}/{}", info.kills, killEnemyTotalNum_));
     boom_ = info.grenades;
     medical_ = info.medkits;
@@ -469,28 +482,6 @@ void DlgPlayUI::Revive(std::function<void(bool)> answer) {
             c.combat().boom();
             answer(true);
         }});
-}
-
-void DlgPlayUI::SuccessShow(std::function<void()> done, int result) {
-    stageOver_ = true;
-    stopLowLifeSound();
-    hintTimer_.stop();
-    if (!panelBanner_ || !isBeShowing()) {
-        done();
-        return;
-    }
-    panelBanner_->setVisible(true);
-    auto win = need("Image_Win"), lose = need("Image_Lose");
-    setShown(win, result == 1);
-    setShown(lose, result != 1);
-    const auto& shown = result == 1 ? win : lose;
-    shown->setScale(3);
-    shown->setOpacity(0);
-    shown->runAction(act::sequence(act::spawn(act::scaleTo(0.3, 1.f), act::fadeIn(0.3)), act::delay(1.2),
-                                   act::fadeOut(0.5), act::call([this, done] {
-                                       panelBanner_->setVisible(false);
-                                       done();
-                                   })));
 }
 
 void DlgPlayUI::hide() {
