@@ -24,6 +24,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 
 namespace dl {
 
@@ -360,6 +361,37 @@ void DlgPlayUI::pauseBattle() {
 void DlgPlayUI::showEndlessTip() {
     if (!panelEndless_)
         return;
+    // The next unlimited-rounds reward: one flag a gun, guns paired by family; 0 when all four are earned.
+    static constexpr std::array<std::pair<const char*, const char*>, 4> kRewards = {{
+        {"无限子弹(手枪)", "所有手枪子弹无限"},
+        {"无限子弹(机枪)", "所有机枪子弹无限"},
+        {"无限子弹(穿甲枪)", "所有穿甲枪子弹无限"},
+        {"无限子弹(大杀器)", "所有大杀器子弹无限"},
+    }};
+    const ProfileList& unlimited = services_.props->list("GunUnlimitedBullet");
+    int next = 0;
+    for (int family = 1; family <= 4 && next == 0; ++family)
+        if (!unlimited || slotInt(*unlimited, 2 * family - 1) == 0)
+            next = family;
+    const auto& [reward, info] = kRewards[static_cast<size_t>((next == 0 ? 4 : next) - 1)];
+    setText(need("Lable_info_03_1"), reward);
+    setText(need("Label_Item1_Info"), info);
+    const EndlessGoals& goals = services_.data.endlessGoals();
+    auto goal = [&goals](int k) {
+        return k >= 1 && k <= static_cast<int>(goals.playTime.size())
+                   ? goals.playTime[static_cast<size_t>(k - 1)]
+                   : 0.0;
+    };
+    const bool allTimes = next == 0;
+    const double best = allTimes ? goal(4) : services_.props->number("Label_MaxHistoryTime");
+    setText(need("Label_Time03"),
+            fmt::format("{}/{}", displayText(best), displayText(goal(allTimes ? 4 : next))));
+    setShown(need("Image_Finish03_1"), allTimes);
+    const ProfileList& boosts = services_.props->list("Table_Prop");
+    const bool noReload = boosts && slotInt(*boosts, 2) > 0;
+    const double runs = noReload ? goals.playTimes : services_.props->number("int_Endless_Times");
+    setText(need("Label_Times03"), fmt::format("{}/{}", displayText(runs), displayText(goals.playTimes)));
+    setShown(need("Image_Finish03_2"), noReload);
     setShown(panelEndless_, true);
     battle_.controller().gamePuse();
 }

@@ -1,6 +1,6 @@
 """Pictures of the display's own effects: the victory banner (a sunburst, a gold-trimmed ribbon, the title in
 gold with a star above and a line under it, and a sweep of light), the glint that flashes on a counter, the ring
-that pulses behind the grenade and medkit buttons, and the green flash of healing.
+that pulses behind the grenade and medkit buttons, the green flash of healing, and the tick of an endless goal reached.
 
 Run as a drawing script: python3 banner.py OUTDIR.
 """
@@ -123,6 +123,15 @@ def heal_cross():
                                    stroke_linejoin='round'), filter=glow('#6cf070', 4, .8)))
 
 
+def finish_mark():
+    """The tick of a goal reached: a green seal with a white check."""
+    seal = radial((0, '#9bf07a'), (.7, '#3fbf4a'), (1, '#23803a'))
+    return document(72, 72, g(circle(36, 36, 30, seal, stroke=INK, stroke_width=5),
+                              stroke('M22,37L32,47L51,26', '#ffffff', 7, stroke_linecap='round',
+                                     stroke_linejoin='round'),
+                              filter=soft_shadow(0, 3, 2, INK, .5)))
+
+
 def main(out):
     write(out, 'CUI/NewUI/Fight/win_rays', rays())
     write(out, 'CUI/NewUI/Fight/win_ribbon', ribbon())
@@ -134,6 +143,7 @@ def main(out):
     write(out, 'CUI/NewUI/Fight/fx_pulse', pulse())
     write(out, 'CUI/NewUI/Fight/fx_heal', heal_flash())
     write(out, 'CUI/NewUI/Fight/fx_heal_cross', heal_cross())
+    write(out, 'CUI/NewUI/Fight/finish_mark', finish_mark())
 
 
 if __name__ == '__main__':
