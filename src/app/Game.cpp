@@ -227,10 +227,25 @@ void Game::openScene() {
 }
 
 void Game::warmWindowPictures() {
+    // One queue in the window table's order, so that a few workers take the windows a player meets first
+    // before the rest, rather than every window's files decoding at once.
     LayoutLoader layouts(*engine_);
-    for (const auto& [id, window] : data_->getAllUIData())
-        if (!window.jsonfile.empty())
-            layouts.preload(std::string(Dlgbase::kLayoutFolder) + window.jsonfile);
+    const auto& windows = ui_->get_All_windwos();
+    std::vector<std::string> textures;
+    for (const auto& [id, row] : data_->getAllUIData()) {
+        std::vector<std::string> mine;
+        try {
+            if (auto window = windows.find(id); window != windows.end())
+                mine = window->second->textures();
+            else if (!row.jsonfile.empty())
+                mine = layouts.textures(std::string(Dlgbase::kLayoutFolder) + row.jsonfile);
+        } catch (const std::exception&) {
+            continue; // a broken file is told when its window opens
+        }
+        for (auto& texture : mine)
+            textures.push_back(std::move(texture));
+    }
+    engine_->assets().preloadTextures(textures);
 }
 
 void Game::step() {
