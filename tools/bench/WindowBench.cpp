@@ -25,9 +25,18 @@ namespace {
 
 constexpr int kSomePrompt = 1;
 
-/// The window another opens over, as the game always has it open first (the daily tasks report to the menu).
-int openedOver(int id) {
-    return id == WindowId::DailyTasks ? WindowId::Menu : 0;
+/// The window the game always has open when it opens another, as the bench opens it first: the loading
+/// screen opens the menu and closes only after it (the pictures they share stay), and the daily tasks report
+/// to the menu.
+int openedFrom(int id) {
+    switch (id) {
+    case WindowId::Menu:
+        return WindowId::GameLoading;
+    case WindowId::DailyTasks:
+        return WindowId::Menu;
+    default:
+        return 0;
+    }
 }
 
 void OpenWindow(benchmark::State& state) {
@@ -54,8 +63,8 @@ void OpenWindow(benchmark::State& state) {
         double slowest = 0;
         int slowestId = 0, overLimit = 0, refused = 0;
         for (int id : ids) {
-            if (const int below = openedOver(id)) {
-                game.ui().show_window(below);
+            if (const int from = openedFrom(id)) {
+                game.ui().show_window(from);
                 game.step();
             }
             const auto start = std::chrono::steady_clock::now();
