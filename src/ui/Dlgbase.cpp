@@ -106,7 +106,7 @@ void Dlgbase::create() {
 
     AssetCache& assets = services_.engine.assets();
     assets.preloadTextures(armatureTextures()); // the layout's start as it is read
-    assets.setPixelFormat(formatFormat(row().format));
+    assets.setPixelFormat(formatFormat(copiesPixelFormat_ ? row().format : std::nullopt));
     const std::string file = srcPath_ + jsonfile_;
     if (assets.exists(file)) {
         widget_ = LayoutLoader(services_.engine).load(file);
