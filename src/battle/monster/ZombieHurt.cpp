@@ -220,11 +220,10 @@ void Zombie::Hurt(const HurtCall& hurt) {
 }
 
 void Zombie::payTeleporterGold() {
-    const int due = payout_.payoutsDue(record_->blood, blood(), record_->goldMonsterblood);
-    for (int i = 0; i < due; ++i) {
-        host_.reward(record_->goldMonsterDollar, 0, 0, 0);
-        flyCoins(static_cast<int>(rollBetween(host_.random(), 1, 3)), true);
-    }
+    if (!payout_.payoutDue(record_->blood, blood(), record_->goldMonsterblood))
+        return;
+    host_.reward(record_->goldMonsterDollar, 0, 0, 0);
+    flyCoins(static_cast<int>(rollBetween(host_.random(), 1, 3)), true);
 }
 
 void Zombie::OpenDebuff() {
