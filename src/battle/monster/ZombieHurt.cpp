@@ -102,9 +102,8 @@ void Zombie::removeHelmet() {
 }
 
 void Zombie::helmetDeath() {
-    if (helmet_ && record_->modelConfig)
-        playIfDrawn(*helmet_,
-                    record_->modelConfig->id + "_t" + std::to_string(helmetLevel_) + "_Death_action1");
+    if (helmet_)
+        playIfDrawn(*helmet_, helmetMovement("Death_action1"));
 }
 
 void Zombie::dieWithSound(int kind) {
