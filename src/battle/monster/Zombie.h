@@ -88,7 +88,6 @@ private:
     void stopAttackTimer();
     void flashMove();
     void updateTint();
-    Point localPoint(Point mapPoint) const;
     void nudge();
     void enterHurt(const char* state);
     void showEffect(const std::string& name, Point local, double scale, double frameTime, int z);

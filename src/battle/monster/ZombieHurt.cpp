@@ -7,20 +7,12 @@
 #include "engine/action/Actions.h"
 #include "engine/armature/Armature.h"
 #include "engine/scene/Sprite.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 
 #include <cmath>
 
 namespace dl {
-
-namespace {} // namespace
-
-Point Zombie::localPoint(Point mapPoint) const {
-    const double sx = scale();
-    if (sx == 0)
-        return {1e9, 1e9};
-    return {(mapPoint.x - position().x) / sx, (mapPoint.y - position().y) / sx};
-}
 
 std::optional<Point> Zombie::headCentre() const {
     const HeadCircle* head = shapes_.head ? frameEntry(*shapes_.head, frame_) : nullptr;
