@@ -3,6 +3,7 @@
 #include "battle/monster/RingTarget.h"
 #include "battle/monster/Zombie.h"
 #include "engine/armature/Armature.h"
+#include "platform/Log.h"
 
 #include <gtest/gtest.h>
 
@@ -140,8 +141,20 @@ TEST_F(ZombieTest, WalksItsPathAttacksIsShotAndDiesAndPays) {
 
 TEST_F(ZombieTest, AMonsterCannotBeHitBeforeItsFirstFrameEvent) {
     auto z = spawn(kit.record, set, line);
+    z->armature()->setScale(1);
+    const LogLevel level = logLevel();
+    setLogLevel(LogLevel::Debug);
+    LogCapture log;
     EXPECT_FALSE(z->frame().has_value());
-    EXPECT_FALSE(z->isBeShoot(z->position()));
+    EXPECT_FALSE(z->isBeShoot(onBody(*z, 100)));
+    EXPECT_TRUE(log.contains("self.eventID is nil"));
+    z->FrameEvent("1");
+    EXPECT_TRUE(z->isBeShoot(onBody(*z, 100)));
+    z->FrameEvent("Attack_end"); // a named event keeps the frame
+    EXPECT_TRUE(z->isBeShoot(onBody(*z, 100)));
+    z->FrameEvent("step"); // a stored name that is no number leaves no frame
+    EXPECT_FALSE(z->isBeShoot(onBody(*z, 100)));
+    setLogLevel(level);
 }
 
 TEST_F(ZombieTest, ASpawnOnItsAttackRowTakesTheAttackScale) {

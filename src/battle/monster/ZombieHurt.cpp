@@ -22,14 +22,20 @@ std::optional<Point> Zombie::headCentre() const {
     return Point{position().x + head->centre.x * sx, position().y + head->centre.y * sx};
 }
 
+bool Zombie::hasFrameEvent() const {
+    if (!eventID_)
+        logDebug("self.eventID is nil");
+    return eventID_.has_value();
+}
+
 bool Zombie::isBeShoot(Point mapPoint) {
-    if (blood() <= 0)
+    if (blood() <= 0 || !hasFrameEvent())
         return false;
     return monsterBodyHit(shapes_, frame_, helmetOn(), localPoint(mapPoint));
 }
 
 bool Zombie::isBeShootHead(Point mapPoint) {
-    if (blood() <= 0 || !shapes_.helmet)
+    if (blood() <= 0 || !shapes_.helmet || !hasFrameEvent())
         return false;
     return monsterHelmetHit(shapes_, frame_, localPoint(mapPoint));
 }
