@@ -126,7 +126,8 @@ void DlgNewZombie::createZombie() {
     card_.push_back(body);
     if (id == kHelmetMonster || id == kShieldMonster) {
         body->animation().play("Walk_action");
-        // The helmet file sits in a folder of its own, so it is found only once loaded.
+        // The stage loading screen reads the helmet file; a card shown without it (a stage started
+        // directly) reads it here, since the file sits in a folder of its own and is not found by name.
         auto& cache = engine.service<ArmatureCache>();
         if (!cache.isLoaded(kHelmetArmature) && engine.assets().exists(kHelmetArmatureFile))
             cache.load(kHelmetArmatureFile);
