@@ -315,6 +315,34 @@ TEST_F(ZombieTest, AHelmetTakesTheShotsOnItUntilItBreaks) {
     EXPECT_DOUBLE_EQ(host.gold, 5);
 }
 
+TEST_F(ZombieTest, AShieldWidensTheBodyUntilTheFirstFinishedAttackWhileAHelmetStays) {
+    // A quad left of the body outline: while worn, a shot there hits the monster and the quad takes it.
+    kit.tables.helmets["beside"] = {{{-90, 0}, {-60, 0}, {-60, 100}, {-90, 100}}};
+    for (auto [level, staysAfterAttack] : {std::pair{4, false}, std::pair{1, true}}) {
+        MonsterRecord worn = kit.record;
+        worn.headHea = &kit.tables.helmets["beside"];
+        EntityProperties p;
+        p.armatureFile = "test_monster";
+        p.headmodelID = "monster2";
+        p.headMaskLV = level;
+        p.headMaskblood = 1000;
+        auto z = host.make<Zombie>(EntityType::Zombie, p, burn);
+        z->setInfo(set, line);
+        z->borthAction();
+        z->setTypeID(kit.add(worn));
+        host.runUntil([&] { return z->frame().has_value() && z->armature()->scaleX() > 0; }, 2);
+        const double s = z->armature()->scaleX();
+        const Point beside{z->position().x - 75 * s, z->position().y + 50 * s};
+        EXPECT_TRUE(z->isBeShoot(beside)) << level;
+        z->Hurt(bullet(beside, 30));
+        EXPECT_DOUBLE_EQ(*z->helmetBlood(), 1000 - 30 * 2 * 2) << level;
+        EXPECT_DOUBLE_EQ(z->blood(), 300) << level;
+        z->FrameEvent("Attack_end");
+        EXPECT_EQ(z->helmetOn(), staysAfterAttack) << level;
+        EXPECT_EQ(z->isBeShoot(beside), staysAfterAttack) << level;
+    }
+}
+
 TEST_F(ZombieTest, TheCannonBossSitsSummonsLeapsAndFiresFireThenIce) {
     test::addArmature(
         host.engine(), "test_monster",
