@@ -144,10 +144,13 @@ TEST(HudStageEnd, TheLastPelletReloadsThroughTheReloadActionAndItsDial) {
     Node* dial = stage.find("Armature_Reload");
     ASSERT_NE(dial, nullptr);
     EXPECT_TRUE(dial->visible());
-    // A two-second gun's dial turns in two thirds of a second, then the clip is full again.
-    stage.seconds(0.5);
+    // The dial turns for the gun's change time, then the clip is full again.
+    const double change = gun.bulletPackChangeTime;
+    ASSERT_GT(change, 0.5);
+    stage.seconds(change - 0.2);
     EXPECT_EQ(gun.Bullets, 0);
-    stage.seconds(1.2);
+    EXPECT_TRUE(dial->visible());
+    stage.seconds(0.9);
     EXPECT_FALSE(dial->visible());
     EXPECT_EQ(gun.Bullets, gun.bulletPack);
 }

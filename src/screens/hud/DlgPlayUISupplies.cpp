@@ -50,8 +50,8 @@ void DlgPlayUI::runReload() {
     Hero* weapon = battle_.controller().get_hero();
     reloading_ = true;
     reload_->btn().setEnabled(false);
-    // The dial plays at six over the weapon's change time; its movement lasts two seconds at speed 1, so a
-    // two-second gun reloads in two thirds of a second.
+    // The dial plays at six over the weapon's change time and its movement lasts six seconds at speed 1: the
+    // reload takes the change time.
     const double change = std::max(kShortestReload, weapon ? weapon->bulletPackChangeTime : 0.0);
     const double speed = kReloadDialRate / change;
     if (reloadFx_) {

@@ -18,7 +18,7 @@ inline constexpr float kFireScale = 1.5f, kPressedScale = 1.2f;
 inline constexpr int kMagazinesBought = 10, kMagazinesOnEmpty = 3;
 /// The reload dial's movement at speed 1, its speed times the weapon's change time, and the shortest change
 /// time taken.
-inline constexpr double kReloadDialSeconds = 2, kReloadDialRate = 6, kShortestReload = 0.1;
+inline constexpr double kReloadDialSeconds = 6, kReloadDialRate = 6, kShortestReload = 0.1;
 
 /// The healing crosses: twice their size, 50 below the middle, at the middle and 280 to either side.
 inline constexpr float kHealingScale = 2, kHealingDrop = 50, kHealingSpread = 280;
