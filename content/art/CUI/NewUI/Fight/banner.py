@@ -10,7 +10,7 @@ import sys
 
 from palette import INK, GOLD, GOLD_DEEP, AMBER, AMBER_PALE, GLOW, BLOOD, TOXIC, shade, light
 from svg import document, write, g, path, stroke, rect, circle, ellipse, radial, linear, text
-from shapes import star, ring_d
+from shapes import star
 from filters import glow, soft_shadow
 
 
@@ -79,7 +79,7 @@ def emblem():
     for side in (-1, 1):
         for k in range(5):
             a = math.radians(200 + k * 22) if side < 0 else math.radians(-20 - k * 22)
-            x, y = 130 + 92 * math.cos(a), 112 - 70 * math.sin(a) * -1
+            x, y = 130 + 92 * math.cos(a), 112 + 70 * math.sin(a)
             leaf = ellipse(x, y, 13, 6, GOLD, stroke=INK, stroke_width=3,
                            transform=f'rotate({math.degrees(a) + 90 * side:.1f},{x:.1f},{y:.1f})')
             arc += leaf
