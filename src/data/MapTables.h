@@ -58,6 +58,7 @@ struct PlacedObject {
     Point Position;
     std::vector<FirePatch> FirePoint;
     std::vector<double> time; // respawn delays of a barrel; empty: it never returns
+    int drawOrder() const { return z.value_or(10); }
 };
 
 struct FlightWaypoint {
@@ -144,8 +145,10 @@ public:
 /// Reads mapConfig.json, mapRes.json and map_scale.json from the baked data folder.
 MapTables loadMapTables(const std::filesystem::path& dataDir);
 
-/// The depth value of the tile under a map point: column floor(x / 64) + 1, row 16 - floor((1024 - y) / 64)
-/// counted from 1 at the bottom. Absent for a point outside the map (x < 0, x >= 2048, y <= 0, y > 1024).
+/// The depth value of a map point: column floor(x / 64) + 1 and row 17 - floor((1024 - y) / 64), both counted
+/// from 1 (rows from the bottom). The grid sits one tile row lower than the barrier map: row 1 serves the
+/// band just below the map and the map's top tile row has no row. Absent for x < 0, x >= 2048, y <= -64, y >
+/// 960.
 std::optional<int> depthValue(const DepthGrid& grid, Point p);
 
 } // namespace dl
