@@ -145,10 +145,9 @@ public:
 /// Reads mapConfig.json, mapRes.json and map_scale.json from the baked data folder.
 MapTables loadMapTables(const std::filesystem::path& dataDir);
 
-/// The depth value of a map point: column floor(x / 64) + 1 and row 17 - floor((1024 - y) / 64), both counted
-/// from 1 (rows from the bottom). The grid sits one tile row lower than the barrier map: row 1 serves the
-/// band just below the map and the map's top tile row has no row. Absent for x < 0, x >= 2048, y <= -64, y >
-/// 960.
+/// The depth value of a map point: column floor(x / 64) + 1 and row 17 - floor((1024 - y) / 64), both from 1
+/// (rows from the bottom). The grid sits one tile row below the barrier map: row 1 serves the band just under
+/// the map, and the map's top tile row reads nothing. Absent off the grid.
 std::optional<int> depthValue(const DepthGrid& grid, Point p);
 
 } // namespace dl
