@@ -8,6 +8,7 @@
 #include "engine/widget/ImageView.h"
 #include "engine/widget/Widget.h"
 #include "engine/widget/WidgetValues.h"
+#include "platform/Log.h"
 #include "player/General.h"
 #include "player/PlayManager.h"
 #include "player/PropManager.h"
@@ -163,6 +164,8 @@ void DlgTask::set() {
         text("Gun_Name", g.name);
         text("Gun_Level", fmt::format("推荐{} LV{}", familyWord(gun), r->weaponId[1]));
         text("Label_GunNameRe", fmt::format("{}-{} LV{}", familyWord(gun), g.name, r->weaponId[1]));
+    } else {
+        logInfo("关卡表配置问题 (stage {} recommends no gun)", r->id);
     }
     if (!endless)
         return;
