@@ -151,9 +151,9 @@ MapTables loadMapTables(const std::filesystem::path& dataDir) {
 std::optional<int> depthValue(const DepthGrid& grid, Point p) {
     double column = std::floor(p.x / 64);
     double fromTop = std::floor((1024 - p.y) / 64);
-    if (column < 0 || column > 31 || fromTop < 1 || fromTop > 16)
+    if (column < 0 || column > 31 || fromTop < 0 || fromTop > 15)
         return std::nullopt;
-    return grid[16 - static_cast<int>(fromTop)][static_cast<int>(column)];
+    return grid[15 - static_cast<int>(fromTop)][static_cast<int>(column)];
 }
 
 } // namespace dl

@@ -145,9 +145,9 @@ public:
 /// Reads mapConfig.json, mapRes.json and map_scale.json from the baked data folder.
 MapTables loadMapTables(const std::filesystem::path& dataDir);
 
-/// The depth value of a map point: column floor(x / 64) + 1 and row 17 - floor((1024 - y) / 64), both from 1
-/// (rows from the bottom). The grid sits one tile row below the barrier map: row 1 serves the band just under
-/// the map, and the map's top tile row reads nothing. Absent off the grid.
+/// The depth value of the tile under a map point: column floor(x / 64) + 1, row 16 - floor((1024 - y) / 64)
+/// counted from 1 at the bottom, so grid row k serves the k-th tile row of the barrier map. Absent for a
+/// point outside the map (x < 0, x >= 2048, y <= 0, y > 1024).
 std::optional<int> depthValue(const DepthGrid& grid, Point p);
 
 } // namespace dl

@@ -100,19 +100,15 @@ TEST(DepthLookup, ReadsTheTileUnderThePoint) {
         Point p;
         std::optional<int> value;
     };
-    // The grid lies one tile row below the barrier map: the bottom tile row reads row 2, the band just below
-    // the map row 1, and the top tile row reads nothing.
-    for (const Case& c : {Case{{0.5, 0.5}, 201},
-                          {{63.9, 64}, 201},
-                          {{64, 64.5}, 302},
-                          {{2047.9, 960}, 1632},
-                          Case{{1000, 500}, 916},
-                          {{10, 0}, 101},
-                          {{10, -63.9}, 101},
-                          Case{{10, -64}, std::nullopt},
-                          {{10, 960.5}, std::nullopt},
+    for (const Case& c : {Case{{0.5, 0.5}, 101},
+                          {{63.9, 64}, 101},
+                          {{64, 64.5}, 202},
+                          {{2047.9, 1024}, 1632},
+                          Case{{1000, 500}, 816},
+                          {{10, 0}, std::nullopt},
                           {{-1, 10}, std::nullopt},
-                          Case{{2048, 10}, std::nullopt}})
+                          Case{{2048, 10}, std::nullopt},
+                          {{10, 1024.5}, std::nullopt}})
         EXPECT_EQ(depthValue(grid, c.p), c.value) << c.p.x << ", " << c.p.y;
 }
 

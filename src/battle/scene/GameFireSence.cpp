@@ -304,8 +304,8 @@ BlockCode GameFireSence::isInTheBarrier(Point p) const {
 int GameFireSence::depthScaleAt(Point p) const {
     if (!map_ || !map_->map_scale)
         return 1;
-    // Shots stay well inside the grid; a point that strays off it reads the nearest tile.
-    const Point inside{std::clamp(p.x, 0.0, 2047.0), std::clamp(p.y, -63.0, 960.0)};
+    // Shots stay well inside the map; a point that strays off it reads the nearest tile.
+    const Point inside{std::clamp(p.x, 0.0, 2047.0), std::clamp(p.y, 1.0, 1024.0)};
     return depthValue(*map_->map_scale, inside).value_or(1);
 }
 
