@@ -264,7 +264,7 @@ TEST(TableBake, MapSpotValues) {
         EXPECT_EQ(r.mapRes, &maps().imageSets.at(r.mapName[3] - '0')) << id;
     }
     EXPECT_EQ(std::vector<int>(optional, optional + 5), (std::vector<int>{25, 16, 15, 29, 23}));
-    EXPECT_EQ(depthValue(*m.at(2).map_scale, {1000, 500}), 3); // grid 1, row 9, column 16
+    EXPECT_EQ(depthValue(*m.at(2).map_scale, {1000, 500}), 4); // grid 1, row 8, column 16
     EXPECT_EQ(depthValue(*m.at(13).map_scale, {1050, 620}), 1);
     EXPECT_EQ(maps().imageSets.at(1).rec1, (TableRect{-168, -286, 2048, 1024}));
 }
@@ -364,6 +364,12 @@ TEST(TableBake, StageTotalsAndRules) {
         }
         if (r.winMode == WinMode::Kills) {
             EXPECT_EQ(ids, r.winModeValue) << id;
+        }
+        if (r.raidType == RaidType::Boss) { // the boss timeline holds in every boss stage, repeats too
+            std::vector<int> seconds;
+            for (const WaveEntry& e : r.times.at(0))
+                seconds.push_back(e.second);
+            EXPECT_EQ(seconds, (std::vector<int>{2, 10, 20, 30, 40, 50, 60, 70, 80, 90})) << id;
         }
         if (id >= 1) {
             EXPECT_EQ(r.raidRewardDollar.at(0).amount, r.raidType == RaidType::Boss    ? 500
