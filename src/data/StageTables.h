@@ -29,7 +29,8 @@ struct WaveEntry {
     int second = 0;
     std::string wave;                         // the wave table's name
     std::vector<int> ids;                     // its non-zero ids; above 90000 a scene object
-    std::vector<int> spawnTypes;              // one for all ids, or one per id (missing ones are 0)
+    std::vector<int> spawnTypes;              // one for all ids, or with spawnTypeList one per id
+    bool spawnTypeList = false;               // a list: ids past its end take 0
     std::vector<SpawnPointEntry> spawnPoints; // the k-th id takes entry k, when there is one
 
     int spawnTypeOf(std::size_t k) const;
