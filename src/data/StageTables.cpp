@@ -143,6 +143,23 @@ StageTable<StageRecord> readStages(const std::filesystem::path& file) {
 
 } // namespace
 
+StageTableKind stageTableOf(int configId) {
+    constexpr int kEndless = 9001, kBonusOffset = 1000;
+    return configId == kEndless      ? StageTableKind::Endless
+           : configId > kBonusOffset ? StageTableKind::Bonus
+                                     : StageTableKind::Normal;
+}
+
+const StageTable<StageRecord>& StageRecords::table(StageTableKind kind) const {
+    return kind == StageTableKind::Endless ? endless : kind == StageTableKind::Bonus ? bonus : normal;
+}
+
+const StageRecord* StageRecords::find(int configId) const {
+    const auto& records = table(stageTableOf(configId));
+    auto it = records.find(configId);
+    return it == records.end() ? nullptr : &it->second;
+}
+
 StageRecords loadStageTables(const std::filesystem::path& dataDir) {
     return {readStages(dataDir / "raidConfig.json"), readStages(dataDir / "raid_JConfig.json"),
             readStages(dataDir / "raid_WConfig.json")};

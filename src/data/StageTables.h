@@ -97,8 +97,19 @@ struct StageRecord {
 
 template <typename Record> using StageTable = std::map<int, Record>;
 
+/// The battle's table kinds.
+enum class StageTableKind { Normal = 1, Bonus = 2, Endless = 3 };
+
+/// The table a config id is read from: 9001 the endless one, any other id above 1000 the bonus one, the rest
+/// the normal one.
+StageTableKind stageTableOf(int configId);
+
 struct StageRecords {
     StageTable<StageRecord> normal, bonus, endless;
+
+    const StageTable<StageRecord>& table(StageTableKind kind) const;
+    /// The record of a config id, or null.
+    const StageRecord* find(int configId) const;
 };
 
 /// Reads raidConfig.json, raid_JConfig.json and raid_WConfig.json from the baked data folder.

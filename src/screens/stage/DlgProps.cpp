@@ -18,11 +18,8 @@ namespace {
 constexpr float kRowY = 150;
 
 const PropItems* rewardOf(const StageRecords& stages, int config) {
-    const StageTable<StageRecord>& table = config == kEndlessStage ? stages.endless
-                                           : config > kBonusOffset ? stages.bonus
-                                                                   : stages.normal;
-    const auto it = table.find(config);
-    return it == table.end() ? nullptr : &it->second.raidRewardDollar;
+    const StageRecord* record = stages.find(config);
+    return record ? &record->raidRewardDollar : nullptr;
 }
 
 double numberOf(const PlayManager& play, std::string_view name) {

@@ -32,10 +32,7 @@ constexpr int kFirstRunSteps = 31, kNormalSteps = 42, kBossSteps = 2;
 StageEntry stageEntryOf(const std::vector<double>& checkpoint) {
     const int stage = checkpoint.empty() ? 0 : static_cast<int>(checkpoint[0]);
     const int config = checkpoint.size() >= 2 ? static_cast<int>(checkpoint[1]) : stage;
-    const StageKind kind = config > 9000    ? StageKind::Endless
-                           : config >= 1000 ? StageKind::Bonus
-                                            : StageKind::Normal;
-    return {config, kind};
+    return {config, static_cast<StageKind>(stageTableOf(config))};
 }
 
 DlgSceneLoading::DlgSceneLoading(WindowServices& services, TimerRegistry& timers, Random& dice)

@@ -121,11 +121,7 @@ void DlgTask::OnEnterOrExit(std::string_view event) {
 }
 
 const StageRecord* DlgTask::record() const {
-    const StageTable<StageRecord>& table = config_ == kEndlessStage ? stages_.endless
-                                           : config_ > kBonusOffset ? stages_.bonus
-                                                                    : stages_.normal;
-    const auto it = table.find(config_);
-    return it == table.end() ? nullptr : &it->second;
+    return stages_.find(config_);
 }
 
 void DlgTask::set() {
