@@ -11,6 +11,7 @@
 #include "engine/armature/ArmatureCache.h"
 #include "engine/input/KeyDispatcher.h"
 #include "engine/widget/Lookup.h"
+#include "engine/widget/Panel.h"
 #include "engine/widget/Widget.h"
 #include "engine/widget/WidgetValues.h"
 #include "player/General.h"
@@ -292,30 +293,38 @@ void DlgPlayUI::show() {
 void DlgPlayUI::setInterface(int config) {
     const StageTableKind kind = stageTableOf(config);
     const StageRecord* record = battle_.tables().stages.find(config);
-    std::string mode, goal = record ? record->raidInfo1 : std::string();
+    // The mode's name and the plate behind it on the goal tip; a kill stage of another kind keeps both.
+    std::string mode, plate, goal = record ? record->raidInfo1 : std::string();
     bool timed = true, kills = false, boss = false;
     timeWarning_ = false;
     // A boss stage shows the skull as a kill-count stage does but leaves the kill flash as it was.
     if (kind == StageTableKind::Endless) {
         mode = "无尽模式";
+        plate = "Endless";
         skeletonSign_ = false;
     } else if (kind == StageTableKind::Bonus) {
         mode = "奖励模式";
+        plate = "Gold";
         skeletonSign_ = false;
         time_ = record ? record->winModeValue : 0;
         timeWarning_ = true;
     } else if (record && record->winMode == WinMode::Kills) {
-        mode = "歼灭模式";
+        if (record->raidType == RaidType::Normal) {
+            mode = "歼灭模式";
+            plate = "Annihilation";
+        }
         timed = false;
         kills = true;
         skeletonSign_ = true;
         killEnemyTotalNum_ = record->winModeValue;
     } else if (record && record->winMode == WinMode::Bosses) {
         mode = "BOSS战";
+        plate = "Boss";
         timed = false;
         boss = true;
     } else {
         mode = "生存模式";
+        plate = "Countdown";
         time_ = record ? record->winModeValue : 0;
         timeWarning_ = true;
         skeletonSign_ = false;
@@ -327,7 +336,12 @@ void DlgPlayUI::setInterface(int config) {
     setShown(imageSkeleton_, kills || boss);
     setShown(labelKills_, kills);
     setShown(labelBoss_, boss);
-    setText(need("Label_Model"), mode);
+    if (!plate.empty()) {
+        setText(need("Label_Model"), mode);
+        if (auto panel = std::dynamic_pointer_cast<Panel>(need("Image_Model")))
+            panel->setBackground(services_.engine.assets(),
+                                 fmt::format("CUI/NewUI/Fight/tips/{}.png", plate));
+    }
     setText(need("Lable_Info"), goal);
     if (kills)
         setText(labelKills_, fmt::format("0/{}", killEnemyTotalNum_));
