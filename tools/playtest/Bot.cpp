@@ -42,6 +42,10 @@ constexpr int kResultWindow = 8, kEndlessResultWindow = 35, kReviveWindow = 31, 
 constexpr double kBattleRoundsMarkup = 10;    // three magazines on an empty reload cost ten armoury packs
 constexpr int kReadFrames = kFramesPerSecond; // a second to read a box before pressing its button
 constexpr int kScreenedRingFrames = kFramesPerSecond / 2; // firing at a ring this long without a hit
+// Grenades: into a crowd of four; into two when a stock has piled up from pickups (they are free, and a
+// grenade spares the magazines); at any walker in reach once the gun is dry and no magazine can be bought.
+constexpr int kCrowd = 4, kSmallCrowd = 2, kGrenadeStock = 3;
+constexpr int kGrenadeCooldown = 5 * kFramesPerSecond, kDryGrenadeCooldown = kFramesPerSecond;
 
 /// A pickup on the ground: shot, it is had at once; left alone it comes by itself when its time runs out.
 bool isPickup(const BattleEntity& entity) {
@@ -259,10 +263,15 @@ void Bot::play(double seconds) {
             hands_.key(InputType::KeyPressed, Key::Up);
             hands_.key(InputType::KeyReleased, Key::Up);
             screenedFrames_ = 0;
-        } else if (near >= 4 && controller.combat().boom_num > 0 && grenadeCooldown_ <= 0) {
+        } else if (const bool dry = weapon && weapon->Bullets == 0 && weapon->AllBullets == 0 &&
+                                    !canBuyRounds(*weapon);
+                   controller.combat().boom_num > 0 && grenadeCooldown_ <= 0 &&
+                   near >= (dry                                          ? 1
+                            : controller.combat().boom_num >= kGrenadeStock ? kSmallCrowd
+                                                                          : kCrowd)) {
             hands_.key(InputType::KeyPressed, Key::Up);
             hands_.key(InputType::KeyReleased, Key::Up);
-            grenadeCooldown_ = 5 * kFramesPerSecond;
+            grenadeCooldown_ = dry ? kDryGrenadeCooldown : kGrenadeCooldown;
         }
         if (offset && std::hypot(offset->x, offset->y) > kOnTarget && !clock.SlowMotion_ing) {
             // Drag so the map carries the target to the crosshair: the layer moves against the finger,

@@ -30,6 +30,10 @@ constexpr double kStuckSeconds = 600;
 constexpr int kRetriesPerStage = 12;
 constexpr int kEndlessStage = 9001;
 constexpr int kRoundsWanted = 600; // a boss stage with the recommended gun takes about this many
+// A long kill stage with a gun below the recommended one takes about this many a monster; run dry, the
+// battle sells magazines at ten times the armoury's price and the stage drags on for minutes.
+constexpr int kRoundsPerMonster = 12;
+constexpr int kLastMonsterId = 90000; // above are supply boxes, trucks and trains
 
 namespace Win {
 constexpr int Title = 37, Loading = 2, Menu = 3, Briefing = 4, Loadout = 5, NewMonster = 6, Hud = 7,
@@ -356,9 +360,21 @@ private:
     bool equipped(int gun) { return static_cast<int>(props().slot("Table_Gundeputy", 1)) == gun; }
 
     int rounds(int gun) { return static_cast<int>(props().slot("Table_GunbulletNum", gun)); }
-    /// A reserve worth topping up before a stage: fewer rounds than a hard stage takes, and gold for a pack.
-    bool shortOfRounds(int gun) {
-        return gun > 0 && rounds(gun) < kRoundsWanted &&
+    /// Rounds worth carrying into `stage`: what a boss stage takes, or more where many monsters come.
+    int roundsWanted(int stage) {
+        const auto& stages = game().battle().tables().stages.normal;
+        const auto it = stages.find(stage);
+        int monsters = 0;
+        if (it != stages.end())
+            for (const auto& segment : it->second.times)
+                for (const auto& entry : segment)
+                    monsters += static_cast<int>(std::count_if(entry.ids.begin(), entry.ids.end(),
+                                                               [](int id) { return id <= kLastMonsterId; }));
+        return std::max(kRoundsWanted, kRoundsPerMonster * monsters);
+    }
+    /// A reserve worth topping up before `stage`: fewer rounds than it takes, and gold for a pack.
+    bool shortOfRounds(int gun, int stage) {
+        return gun > 0 && rounds(gun) < roundsWanted(stage) &&
                props().number("Label_Money") >= game().data().getGunData(gun).bulletPackDollar;
     }
 
@@ -372,12 +388,13 @@ private:
         if (const auto it = stages.find(stage);
             !givenUp_.count(stage) && it != stages.end() && it->second.weaponId[0] > 0) {
             const Goal goal{stage, it->second.weaponId[0], std::max(1, it->second.weaponId[1])};
-            if (gunLevel(goal.gun) < goal.level || !equipped(goal.gun) || shortOfRounds(goal.gun)) {
+            if (gunLevel(goal.gun) < goal.level || !equipped(goal.gun) ||
+                shortOfRounds(goal.gun, stage)) {
                 goal_ = goal;
                 return true;
             }
         }
-        if (stocked_.count(stage) || !shortOfRounds(carried))
+        if (stocked_.count(stage) || !shortOfRounds(carried, stage))
             return false;
         goal_ = Goal{stage, carried, gunLevel(carried), true};
         return true;
@@ -416,7 +433,7 @@ private:
         const int current = static_cast<int>(props().slot("GunInit_Tabel", family));
         const char* action = nullptr;
         if (goal.roundsOnly)
-            action = shortOfRounds(goal.gun) ? "Button_BuyBullet" : nullptr;
+            action = shortOfRounds(goal.gun, goal.stage) ? "Button_BuyBullet" : nullptr;
         else if (current != goal.gun &&
                  goal.gun % 2 == 0) // the family's second gun comes by evolving the first
             action = gunLevel(current) < 4 ? "Button_Upgrade" : "Button_Evolution";
@@ -426,7 +443,7 @@ private:
             action = "Button_Upgrade";
         else if (!equipped(goal.gun))
             action = "Button_Use";
-        else if (shortOfRounds(goal.gun))
+        else if (shortOfRounds(goal.gun, goal.stage))
             action = "Button_BuyBullet";
         if (!action)
             return back();
