@@ -30,6 +30,9 @@ constexpr float kLull = 700;      // screen units: a target farther than this is
 // chasing them across the field cost more kills than it saved life.
 constexpr float kLowFirst = 0.5f;
 constexpr float kThrownThreat = 900;
+// Above this life a bottle is let land and its thrower shot: shooting every bottle down spent a stage's
+// magazines on a bomber that never stops throwing, and left it standing.
+constexpr double kHealthyLife = 60;
 constexpr float kRingThreat = 2000;
 constexpr float kPickupWait = -600;
 // Crates and trucks pay, but a walker up to that many screen units farther from the crosshair comes first:
@@ -117,7 +120,8 @@ std::optional<Vec2> Bot::aimOffset() {
         if (zombie && aimAtRing(*zombie, consider))
             continue;
         float threat = 0;
-        if (entity->type() == EntityType::FlyWeapon || entity->type() == EntityType::Missile)
+        if (entity->type() == EntityType::Missile ||
+            (entity->type() == EntityType::FlyWeapon && battle.scene().clock().fubenHp < kHealthyLife))
             threat = kThrownThreat; // a thrown thing hits unless shot down
         else if (isPickup(*entity))
             threat = kPickupWait; // worth a shot only when nothing presses

@@ -388,8 +388,7 @@ private:
         if (const auto it = stages.find(stage);
             !givenUp_.count(stage) && it != stages.end() && it->second.weaponId[0] > 0) {
             const Goal goal{stage, it->second.weaponId[0], std::max(1, it->second.weaponId[1])};
-            if (gunLevel(goal.gun) < goal.level || !equipped(goal.gun) ||
-                shortOfRounds(goal.gun, stage)) {
+            if (gunLevel(goal.gun) < goal.level || !equipped(goal.gun) || shortOfRounds(goal.gun, stage)) {
                 goal_ = goal;
                 return true;
             }
@@ -439,6 +438,8 @@ private:
             action = gunLevel(current) < 4 ? "Button_Upgrade" : "Button_Evolution";
         else if (gunLevel(goal.gun) == 0)
             action = "Button_UnlockGuns";
+        else if (current == goal.gun && !equipped(goal.gun))
+            action = "Button_Use"; // in hand before its upgrades: it goes along when they cannot be paid
         else if (gunLevel(goal.gun) < goal.level)
             action = "Button_Upgrade";
         else if (!equipped(goal.gun))
