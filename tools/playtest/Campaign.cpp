@@ -4,6 +4,7 @@
 #include "battle/Battle.h"
 #include "data/DataManager.h"
 #include "data/MapTables.h"
+#include "data/MonsterTables.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widget/Widget.h"
@@ -30,10 +31,10 @@ constexpr double kStuckSeconds = 600;
 constexpr int kRetriesPerStage = 12;
 constexpr int kEndlessStage = 9001;
 constexpr int kRoundsWanted = 600; // a boss stage with the recommended gun takes about this many
-// A long kill stage with a gun below the recommended one takes about this many a monster; run dry, the
-// battle sells magazines at ten times the armoury's price and the stage drags on for minutes.
-constexpr int kRoundsPerMonster = 12;
-constexpr int kLastMonsterId = 90000; // above are supply boxes, trucks and trains
+// Damage a round does on average, in multiples of the gun's harm: head hits and blasts that catch several
+// monsters, less the misses. Run dry, the battle sells magazines at ten times the armoury's price and a long
+// stage drags on for minutes, so the campaign stocks what a stage's monsters take.
+constexpr double kHarmsPerRound = 3;
 
 namespace Win {
 constexpr int Title = 37, Loading = 2, Menu = 3, Briefing = 4, Loadout = 5, NewMonster = 6, Hud = 7,
@@ -360,21 +361,25 @@ private:
     bool equipped(int gun) { return static_cast<int>(props().slot("Table_Gundeputy", 1)) == gun; }
 
     int rounds(int gun) { return static_cast<int>(props().slot("Table_GunbulletNum", gun)); }
-    /// Rounds worth carrying into `stage`: what a boss stage takes, or more where many monsters come.
-    int roundsWanted(int stage) {
-        const auto& stages = game().battle().tables().stages.normal;
-        const auto it = stages.find(stage);
-        int monsters = 0;
-        if (it != stages.end())
+    /// Rounds worth carrying into `stage` with `gun`: what its monsters' blood and helmets take at the gun's
+    /// harm, at least what a boss stage takes.
+    int roundsWanted(int stage, int gun) {
+        const auto& tables = game().battle().tables();
+        const auto it = tables.stages.normal.find(stage);
+        double blood = 0;
+        if (it != tables.stages.normal.end())
             for (const auto& segment : it->second.times)
                 for (const auto& entry : segment)
-                    monsters += static_cast<int>(std::count_if(entry.ids.begin(), entry.ids.end(),
-                                                               [](int id) { return id <= kLastMonsterId; }));
-        return std::max(kRoundsWanted, kRoundsPerMonster * monsters);
+                    for (int id : entry.ids)
+                        if (const MonsterRecord* monster = tables.monster(id))
+                            blood +=
+                                monster->blood + (monster->helmetLevel() > 0 ? monster->helmetBlood() : 0);
+        const double harm = game().data().getGunData(gun).statsAt(gunLevel(gun)).harm;
+        return std::max(kRoundsWanted, static_cast<int>(blood / (kHarmsPerRound * std::max(harm, 1.0))));
     }
     /// A reserve worth topping up before `stage`: fewer rounds than it takes, and gold for a pack.
     bool shortOfRounds(int gun, int stage) {
-        return gun > 0 && rounds(gun) < roundsWanted(stage) &&
+        return gun > 0 && rounds(gun) < roundsWanted(stage, gun) &&
                props().number("Label_Money") >= game().data().getGunData(gun).bulletPackDollar;
     }
 
