@@ -198,7 +198,7 @@ void Game::openScene() {
                                  eventLog_.get(),
                                  &rules_};
     addMenuWindows(*ui_, screens);
-    ui_->add(std::make_unique<DlgPlayUI>(ui_->services(), *battle_, timers_));
+    ui_->add(std::make_unique<DlgPlayUI>(ui_->services(), *battle_, timers_, eventLog_.get()));
     ui_->add(std::make_unique<DlgSettlement>(ui_->services(), timers_, *battle_));
     ui_->add(std::make_unique<DlgSettlementII>(ui_->services(), timers_, *battle_));
     ui_->add(std::make_unique<DlgProps>(ui_->services(), battle_->tables().stages));

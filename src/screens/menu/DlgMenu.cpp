@@ -118,8 +118,7 @@ void DlgMenu::create() {
     map_ = std::make_unique<StageMap>(MapMarker::Services{services_.engine, *services_.props, screens_.now,
                                                           [this](const std::string& f) { playSound(f); }},
                                       view, marker, screens_.stages);
-    createParticle({{"gold", "Image_Money", "Particles/jinbi.plist", 1.5f},
-                    {"diamonds", "Image_SpecialMoney", "Particles/zuanshi.plist", 1.5f}});
+    createPurseParticles("Image_Money", "Image_SpecialMoney");
 
     if (auto b = seek<Widget>("Button_sclb"))
         UIButton::create(b, "Button_sclb", [this] {

@@ -8,6 +8,8 @@
 #include "engine/armature/ArmatureCache.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/AssetCache.h"
+#include "engine/text/BitmapLabel.h"
+#include "engine/text/Label.h"
 #include "engine/text/Utf8.h"
 #include "engine/widget/ImageView.h"
 #include "engine/widget/WidgetValues.h"
@@ -210,7 +212,12 @@ void DlgNewZombie::setName() {
 
 void DlgNewZombie::typewriting3(const std::shared_ptr<Node>& label, double seconds) {
     const std::string full = widgetText(*label).value_or("");
-    const int lines = static_cast<int>(std::count(full.begin(), full.end(), '\n')) + 1;
+    // The lines the full text takes as laid out, wrapping included; one a line break for other nodes.
+    int lines = static_cast<int>(std::count(full.begin(), full.end(), '\n')) + 1;
+    if (const auto* text = dynamic_cast<const Label*>(label.get()))
+        lines = text->lineCount();
+    else if (const auto* bitmap = dynamic_cast<const BitmapLabel*>(label.get()))
+        lines = bitmap->lineCount();
     const int steps = typewriterSteps(full, lines);
     setWidgetText(*label, "");
     std::vector<ActionPtr> parts;
