@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "battle/Battle.h"
+#include "battle/weapon/Hero.h"
 #include "data/DataManager.h"
 #include "data/MapTables.h"
 #include "data/MonsterTables.h"
@@ -36,6 +37,7 @@ constexpr int kRoundsWanted = 600; // a boss stage with the recommended gun take
 // stage drags on for minutes, so the campaign stocks what a stage's monsters take.
 constexpr double kHarmsPerRound = 3;
 constexpr int kPointerRetryFrames = 3 * kFramesPerSecond;
+constexpr double kStallSeconds = 120; // dry and without a kill this long, a battle is given up
 
 namespace Win {
 constexpr int Title = 37, Loading = 2, Menu = 3, Briefing = 4, Loadout = 5, NewMonster = 6, Hud = 7,
@@ -216,6 +218,8 @@ private:
     }
 
     void act() {
+        if (!shown(Win::Revive))
+            revived_ = false;
         if (followGuide())
             return;
         const int window = top();
@@ -247,13 +251,25 @@ private:
                 giveUp(*goal_);
             press(window, {"Button_Clear"}) || press(window, {"Button_OK"}) || idle();
             return;
-        case Win::Revive: // the endless stage goes on as long as it can; a lost stage is played again
-            (endless_ ? press(window, {"Button_OK", "Button_Clear"})
-                      : press(window, {"Button_Clear", "Button_OK"})) ||
-                idle();
+        case Win::Revive:
+            // The endless stage goes on as long as it can. Elsewhere the offer's own button is what there is
+            // to press while its card pops in, and so the offer is in effect taken, revives counted for the
+            // report; a battle stalled with the gun dry declines it, waiting for the close button, so that
+            // the stage is lost and played again instead of going on for ever.
+            if (!endless_ && stalled_) {
+                press(window, {"Button_Clear"}) || idle();
+            } else if (Node* view = game().windowView(window)) {
+                const bool declining = findPressable(*view, "Button_Clear") != nullptr;
+                if (!press(window, {"Button_Clear", "Button_OK"}))
+                    idle();
+                else if (!declining && !revived_) {
+                    revived_ = true; // the window stays up while its card shrinks out
+                    ++result_.revives[endless_ ? kEndlessStage : stage_];
+                }
+            }
             return;
-        case Win::Pause:
-            press(window, {"Button_Continue"}) || idle();
+        case Win::Pause: // a stalled battle is left for the map
+            press(window, {stalled_ && !endless_ ? "Button_home" : "Button_Continue"}) || idle();
             return;
         case Win::Result:
         case Win::EndlessResult:
@@ -327,7 +343,11 @@ private:
             stage_ = checkpoint.empty() ? result_.cleared + 1 : static_cast<int>(checkpoint[0]);
             if (++result_.tries[stage_] > kRetriesPerStage)
                 result_.fault = fmt::format("stage {} lost {} times", stage_, kRetriesPerStage);
+            lastKills_ = -1;
         }
+        watchForStall();
+        if (stalled_ && !endless_ && press(Win::Hud, {"Button_Stop"}))
+            return;
         const auto& clock = game().battle().scene().clock();
         result_.stageSeconds[stage_] += kLookFrames / double(kFramesPerSecond); // roughly: one look a call
         if (clock.verdict())
@@ -338,8 +358,24 @@ private:
             (frame_ - before) / double(kFramesPerSecond) - kLookFrames / double(kFramesPerSecond);
     }
 
+    /// A battle is stalled once the gun has been dry for a long while without a kill: the bot can only wait
+    /// for pickups, and each revive brings more medkits. A stalled battle is given up (its revive declined,
+    /// or left through the pause screen) and the stage played again, restocked with the gold there is.
+    void watchForStall() {
+        auto& controller = game().battle().controller();
+        const int kills = controller.get_destroy_monster_num();
+        const Hero* weapon = controller.get_hero();
+        const bool dry = weapon && weapon->Bullets == 0 && weapon->AllBullets == 0;
+        if (kills != lastKills_ || !dry) {
+            lastKills_ = kills;
+            lastKillFrame_ = frame_;
+        }
+        stalled_ = frame_ - lastKillFrame_ > kStallSeconds * kFramesPerSecond;
+    }
+
     void fromMenu() {
         newBattle_ = true;
+        stalled_ = false;
         const int next = result_.cleared + 1;
         if (next > lastStage_)
             return void(idle());
@@ -537,6 +573,10 @@ private:
     std::optional<std::uint64_t> pointerTapped_; // the showing of a pointer step it tapped, and when
     int pointerTappedAt_ = 0;
     bool newBattle_ = true; // the next battle seen comes from the map
+    bool revived_ = false;  // the revive offer on screen has been taken
+    bool stalled_ = false;  // the battle under way is stalled (see watchForStall)
+    int lastKills_ = -1;    // kills when last seen, and the frame of the last kill or of a loaded gun
+    int lastKillFrame_ = 0;
     int stage_ = 0;
     std::optional<Goal> goal_;
     int selectedFamily_ = 0;
