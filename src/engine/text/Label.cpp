@@ -157,8 +157,21 @@ void Label::draw(DrawContext& ctx) {
     if (text_.empty()) {
         return;
     }
-    const LabelBitmap& bm = bitmap();
     const TextStyle& style = font_->style();
+    {
+        // Text wholly outside what its clipping ancestors show draws nothing: it is not even rasterised,
+        // so a long list lays out its texts only as they scroll in. The margin holds padding, outline and
+        // shadow.
+        const float margin =
+            style.size + (style.outline ? style.outline->width : 0.0f) +
+            (style.shadow ? std::abs(style.shadow->offset.x) + std::abs(style.shadow->offset.y) : 0.0f);
+        const Size box = contentSize();
+        if (!worldBounds(ctx.world, {-margin, -margin, box.width + 2 * margin, box.height + 2 * margin})
+                 .intersects(ctx.visible)) {
+            return;
+        }
+    }
+    const LabelBitmap& bm = bitmap();
     const bool withHalo = style.outline || style.shadow;
     if (textureDirty_ || !texture_ || withHalo != (haloPlace_ != HaloPlace::None)) {
         // Fill and halo share one texture, so the label draws in one batch. The halo goes below the fill or
@@ -168,20 +181,26 @@ void Label::draw(DrawContext& ctx) {
                                             : HaloPlace::Below;
         const int texWidth = bm.width * (haloPlace_ == HaloPlace::Beside ? 2 : 1);
         const int texHeight = bm.height * (haloPlace_ == HaloPlace::Below ? 2 : 1);
-        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(texWidth) * texHeight * 4, 255);
-        const int haloX = haloPlace_ == HaloPlace::Beside ? bm.width : 0;
-        const int haloY = haloPlace_ == HaloPlace::Below ? bm.height : 0;
-        for (int y = 0; y < bm.height; ++y) {
-            for (int x = 0; x < bm.width; ++x) {
-                const std::size_t from = static_cast<std::size_t>(y) * bm.width + x;
-                rgba[(static_cast<std::size_t>(y) * texWidth + x) * 4 + 3] = bm.fill[from];
-                if (haloPlace_ != HaloPlace::None) {
-                    rgba[(static_cast<std::size_t>(y + haloY) * texWidth + x + haloX) * 4 + 3] =
-                        bm.halo[from];
+        // White at the glyphs' coverage, written premultiplied (every channel the coverage), so the pixels go
+        // to the renderer as they are.
+        Image image{texWidth, texHeight,
+                    std::vector<std::uint8_t>(static_cast<std::size_t>(texWidth) * texHeight * 4), true};
+        auto copy = [&](const std::vector<std::uint8_t>& coverage, int left, int top) {
+            for (int y = 0; y < bm.height; ++y) {
+                const std::uint8_t* from = coverage.data() + static_cast<std::size_t>(y) * bm.width;
+                std::uint8_t* to =
+                    image.rgba.data() + (static_cast<std::size_t>(y + top) * texWidth + left) * 4;
+                for (int x = 0; x < bm.width; ++x, to += 4) {
+                    to[0] = to[1] = to[2] = to[3] = from[x];
                 }
             }
+        };
+        copy(bm.fill, 0, 0);
+        if (haloPlace_ != HaloPlace::None) {
+            copy(bm.halo, haloPlace_ == HaloPlace::Beside ? bm.width : 0,
+                 haloPlace_ == HaloPlace::Below ? bm.height : 0);
         }
-        texture_ = ctx.renderer.createTexture(texWidth, texHeight, rgba);
+        texture_ = ctx.renderer.adoptTexture(std::move(image));
         textureDirty_ = false;
     }
 
