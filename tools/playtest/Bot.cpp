@@ -281,12 +281,12 @@ void Bot::play(double seconds) {
             hands_.key(InputType::KeyPressed, Key::Up);
             hands_.key(InputType::KeyReleased, Key::Up);
             screenedFrames_ = 0;
-        } else if (const bool dry = weapon && weapon->Bullets == 0 && weapon->AllBullets == 0 &&
-                                    !canBuyRounds(*weapon);
+        } else if (const bool dry =
+                       weapon && weapon->Bullets == 0 && weapon->AllBullets == 0 && !canBuyRounds(*weapon);
                    controller.combat().boom_num > 0 && grenadeCooldown_ <= 0 &&
-                   near >= (dry                                          ? 1
+                   near >= (dry                                             ? 1
                             : controller.combat().boom_num >= kGrenadeStock ? kSmallCrowd
-                                                                          : kCrowd)) {
+                                                                            : kCrowd)) {
             hands_.key(InputType::KeyPressed, Key::Up);
             hands_.key(InputType::KeyReleased, Key::Up);
             grenadeCooldown_ = dry ? kDryGrenadeCooldown : kGrenadeCooldown;
