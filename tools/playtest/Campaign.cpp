@@ -492,8 +492,6 @@ private:
             action = gunLevel(current) < 4 ? "Button_Upgrade" : "Button_Evolution";
         else if (gunLevel(goal.gun) == 0)
             action = "Button_UnlockGuns";
-        else if (current == goal.gun && !equipped(goal.gun))
-            action = "Button_Use"; // in hand before its upgrades: it goes along when they cannot be paid
         else if (gunLevel(goal.gun) < goal.level)
             action = "Button_Upgrade";
         else if (!equipped(goal.gun))
