@@ -48,9 +48,9 @@ constexpr int kResultWindow = 8, kEndlessResultWindow = 35, kReviveWindow = 31, 
 constexpr double kBattleRoundsMarkup = 10;    // three magazines on an empty reload cost ten armoury packs
 constexpr int kReadFrames = kFramesPerSecond; // a second to read a box before pressing its button
 constexpr int kScreenedRingFrames = kFramesPerSecond / 2; // firing at a ring this long without a hit
-// Grenades: into a crowd of four; into two when a stock has piled up from pickups (they are free, and a
-// grenade spares the magazines); at any walker in reach once the gun is dry and no magazine can be bought.
-constexpr int kCrowd = 4, kSmallCrowd = 2, kGrenadeStock = 3;
+// Grenades: into a crowd of four, and at any walker in reach once the gun is dry and no magazine can be
+// bought. (Thrown into pairs as they piled up, they were gone when the big crowds of a survival stage came.)
+constexpr int kCrowd = 4;
 constexpr int kGrenadeCooldown = 5 * kFramesPerSecond, kDryGrenadeCooldown = kFramesPerSecond;
 
 /// A pickup on the ground: shot, it is had at once; left alone it comes by itself when its time runs out.
@@ -283,10 +283,7 @@ void Bot::play(double seconds) {
             screenedFrames_ = 0;
         } else if (const bool dry =
                        weapon && weapon->Bullets == 0 && weapon->AllBullets == 0 && !canBuyRounds(*weapon);
-                   controller.combat().boom_num > 0 && grenadeCooldown_ <= 0 &&
-                   near >= (dry                                             ? 1
-                            : controller.combat().boom_num >= kGrenadeStock ? kSmallCrowd
-                                                                            : kCrowd)) {
+                   controller.combat().boom_num > 0 && grenadeCooldown_ <= 0 && near >= (dry ? 1 : kCrowd)) {
             hands_.key(InputType::KeyPressed, Key::Up);
             hands_.key(InputType::KeyReleased, Key::Up);
             grenadeCooldown_ = dry ? kDryGrenadeCooldown : kGrenadeCooldown;
