@@ -51,6 +51,13 @@ constexpr int kScreenedRingFrames = kFramesPerSecond / 2; // firing at a ring th
 // Grenades: into a crowd of four, and at any walker in reach once the gun is dry and no magazine can be
 // bought. (Thrown into pairs as they piled up, they were gone when the big crowds of a survival stage came.)
 constexpr int kCrowd = 4;
+// With a stock this deep (the campaign carries dozens by the last stages) a grenade into a pair costs
+// nothing the later crowds miss, and saves the rounds and the life a two-second reload under claws spends.
+constexpr int kPlentyGrenades = 15, kPlentyCrowd = 2;
+// Medkits: taken below this life, higher while the stock is deep, so that a run of blows during a reload
+// does not end in the revive offer.
+constexpr double kLowLife = 40, kPlentyLowLife = 60;
+constexpr int kPlentyMedkits = 10;
 constexpr int kGrenadeCooldown = 5 * kFramesPerSecond, kDryGrenadeCooldown = kFramesPerSecond;
 
 /// A pickup on the ground: shot, it is had at once; left alone it comes by itself when its time runs out.
@@ -258,7 +265,8 @@ void Bot::play(double seconds) {
             hands_.key(InputType::KeyPressed, Key::Down);
             hands_.key(InputType::KeyReleased, Key::Down);
         }
-        if (clock.fubenHp < 40 && controller.combat().medication_num > 0) {
+        const int medkits = controller.combat().medication_num;
+        if (medkits > 0 && clock.fubenHp < (medkits >= kPlentyMedkits ? kPlentyLowLife : kLowLife)) {
             hands_.key(InputType::KeyPressed, Key::Enter);
             hands_.key(InputType::KeyReleased, Key::Enter);
         }
@@ -283,7 +291,10 @@ void Bot::play(double seconds) {
             screenedFrames_ = 0;
         } else if (const bool dry =
                        weapon && weapon->Bullets == 0 && weapon->AllBullets == 0 && !canBuyRounds(*weapon);
-                   controller.combat().boom_num > 0 && grenadeCooldown_ <= 0 && near >= (dry ? 1 : kCrowd)) {
+                   controller.combat().boom_num > 0 && grenadeCooldown_ <= 0 &&
+                   near >= (dry                                              ? 1
+                            : controller.combat().boom_num >= kPlentyGrenades ? kPlentyCrowd
+                                                                              : kCrowd)) {
             hands_.key(InputType::KeyPressed, Key::Up);
             hands_.key(InputType::KeyReleased, Key::Up);
             grenadeCooldown_ = dry ? kDryGrenadeCooldown : kGrenadeCooldown;
