@@ -9,4 +9,8 @@ HeapFigures heapFigures() {
     return {info.uordblks + info.hblkhd, info.arena + info.hblkhd};
 }
 
+void keepLargeBlocksApart(std::size_t bytes) {
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(bytes));
+}
+
 } // namespace dl

@@ -91,6 +91,25 @@ TEST_F(RendererTest, TexturesArePremultipliedAndCountedFromTheTop) {
     EXPECT_PIXEL(at(150, 50), 0, 255, 0);
 }
 
+TEST_F(RendererTest, CoverageTexturesDrawTheirTintByCoverageAndClipByIt) {
+    // Three columns of coverage (an odd row length): full, half, none.
+    std::vector<std::uint8_t> coverage{255, 128, 0};
+    auto text = gl.createCoverageTexture(3, 1, coverage);
+    gl.beginFrame({0, 0, 0, 255});
+    quad(text.get(), {0, 0, 300, 100}, {200, 40, 0, 255});
+    gl.pushClip([&] { quad(text.get(), {0, 200, 300, 100}, {255, 255, 255, 255}); }, false, 0.75f);
+    quad(nullptr, {0, 200, 300, 100}, {0, 0, 255, 255});
+    gl.popClip();
+    gl.endFrame();
+    read();
+    EXPECT_PIXEL(at(50, 50), 200, 40, 0);
+    EXPECT_PIXEL(at(150, 50), 100, 20, 0);
+    EXPECT_PIXEL(at(250, 50), 0, 0, 0);
+    EXPECT_PIXEL(at(50, 250), 0, 0, 255); // only full coverage passes the mask's threshold
+    EXPECT_PIXEL(at(150, 250), 0, 0, 0);
+    EXPECT_THROW(gl.createCoverageTexture(3, 2, coverage), std::invalid_argument);
+}
+
 TEST_F(RendererTest, ATextureLetGoAfterQueueingStillDraws) {
     gl.beginFrame({0, 0, 0, 255});
     for (std::uint8_t shade : {100, 200}) {

@@ -157,10 +157,10 @@ void Label::draw(DrawContext& ctx) {
     if (text_.empty()) {
         return;
     }
-    const LabelBitmap& bm = bitmap();
     const TextStyle& style = font_->style();
     const bool withHalo = style.outline || style.shadow;
     if (textureDirty_ || !texture_ || withHalo != (haloPlace_ != HaloPlace::None)) {
+        const LabelBitmap& bm = bitmap();
         // Fill and halo share one texture, so the label draws in one batch. The halo goes below the fill or
         // beside it, whichever keeps the texture's longer side shorter: phones cap texture sizes.
         haloPlace_ = !withHalo              ? HaloPlace::None
@@ -168,22 +168,26 @@ void Label::draw(DrawContext& ctx) {
                                             : HaloPlace::Below;
         const int texWidth = bm.width * (haloPlace_ == HaloPlace::Beside ? 2 : 1);
         const int texHeight = bm.height * (haloPlace_ == HaloPlace::Below ? 2 : 1);
-        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(texWidth) * texHeight * 4, 255);
+        std::vector<std::uint8_t> coverage(static_cast<std::size_t>(texWidth) * texHeight, 0);
         const int haloX = haloPlace_ == HaloPlace::Beside ? bm.width : 0;
         const int haloY = haloPlace_ == HaloPlace::Below ? bm.height : 0;
         for (int y = 0; y < bm.height; ++y) {
-            for (int x = 0; x < bm.width; ++x) {
-                const std::size_t from = static_cast<std::size_t>(y) * bm.width + x;
-                rgba[(static_cast<std::size_t>(y) * texWidth + x) * 4 + 3] = bm.fill[from];
-                if (haloPlace_ != HaloPlace::None) {
-                    rgba[(static_cast<std::size_t>(y + haloY) * texWidth + x + haloX) * 4 + 3] =
-                        bm.halo[from];
-                }
+            const std::size_t from = static_cast<std::size_t>(y) * bm.width;
+            std::copy_n(bm.fill.begin() + from, bm.width,
+                        coverage.begin() + static_cast<std::size_t>(y) * texWidth);
+            if (haloPlace_ != HaloPlace::None) {
+                std::copy_n(bm.halo.begin() + from, bm.width,
+                            coverage.begin() + static_cast<std::size_t>(y + haloY) * texWidth + haloX);
             }
         }
-        texture_ = ctx.renderer.createTexture(texWidth, texHeight, rgba);
+        texture_ = ctx.renderer.createCoverageTexture(texWidth, texHeight, coverage);
         textureDirty_ = false;
+        // The texture holds the coverage now; the rows are rasterised again only when asked for.
+        bitmap_.fill = {};
+        bitmap_.halo = {};
+        bitmapDirty_ = true;
     }
+    const LabelBitmap& bm = bitmap_;
 
     const TextFont& font = *font_;
     const float res = font.resolution();
