@@ -477,6 +477,14 @@ void GameFireSence::settleLayers() {
 
 void GameFireSence::hideBattle() {
     layer_->setVisible(false);
+    // The map's pictures are the largest the game has: they go now rather than stay through the menus and
+    // the next stage's loading.
+    for (auto* l : {&far_, &middle_, &near_}) {
+        auto picture = (*l)->texture();
+        (*l)->setTexture(nullptr, {});
+        (*l)->setContentSize({mapSize_.x, mapSize_.y});
+        context_.engine.assets().letGo(std::move(picture));
+    }
     if (barrier_)
         barrier_->removeFromParent();
     barrier_.reset();
