@@ -349,6 +349,7 @@ void GlRenderer::beginFrame(Color4 clear) {
 
 void GlRenderer::endFrame() {
     flush();
+    heldTexture_.reset(); // a frame keeps nothing alive past its end
 }
 
 void GlRenderer::finish() {
