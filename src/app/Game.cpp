@@ -191,13 +191,14 @@ void Game::openScene() {
     const ScreenServices screens{*play_,
                                  timers_,
                                  battle_->tables().stages.normal,
+                                 battle_->tables().objects,
                                  [this] { return now(); },
                                  [this] { requestQuit(); },
                                  phone_.get(),
                                  eventLog_.get(),
                                  &rules_};
     addMenuWindows(*ui_, screens);
-    ui_->add(std::make_unique<DlgPlayUI>(ui_->services(), *battle_, timers_));
+    ui_->add(std::make_unique<DlgPlayUI>(ui_->services(), *battle_, timers_, eventLog_.get()));
     ui_->add(std::make_unique<DlgSettlement>(ui_->services(), timers_, *battle_));
     ui_->add(std::make_unique<DlgSettlementII>(ui_->services(), timers_, *battle_));
     ui_->add(std::make_unique<DlgProps>(ui_->services(), battle_->tables().stages));
@@ -207,7 +208,7 @@ void Game::openScene() {
     ui_->add(std::make_unique<DlgResurrectionGiftBag>(ui_->services()));
     ui_->add(std::make_unique<DlgWeaponGiftBag>(ui_->services()));
     ui_->add(std::make_unique<DlgNewZombie>(ui_->services(), *battle_));
-    ui_->add(std::make_unique<DlgSceneLoading>(ui_->services(), timers_));
+    ui_->add(std::make_unique<DlgSceneLoading>(ui_->services(), timers_, decoration_));
     ui_->add(std::make_unique<DlgPause>(ui_->services(), *battle_));
     ui_->add(std::make_unique<DlgTask>(ui_->services(), battle_->tables().stages, timers_));
     ui_->add(std::make_unique<DlgGetReady>(ui_->services(), timers_));

@@ -169,6 +169,11 @@ std::shared_ptr<Sprite> makeSprite(Engine& engine, const std::string& picture) {
     return std::make_shared<Sprite>();
 }
 
+Point FieldEntity::localPoint(Point mapPoint) const {
+    constexpr Point kNowhere{1e9, 1e9};
+    return toShapeSpace(mapPoint, position(), scale()).value_or(kNowhere);
+}
+
 const MonsterRecord* FieldEntity::adoptMonster(int id, MonsterShapes& shapes) {
     BattleEntity::setTypeID(id);
     const BattleTables* tables = context().tables;

@@ -90,6 +90,8 @@ protected:
                 (self.get()->*handler)(name);
         });
     }
+    /// A map point in this entity's shape space. While it is drawn at scale 0 no shape holds the point.
+    Point localPoint(Point mapPoint) const;
     /// A weak handle for delayed callbacks.
     std::weak_ptr<BattleEntity> handle() { return weak_from_this(); }
     /// Plays a state by its movement name.

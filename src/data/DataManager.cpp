@@ -2,14 +2,32 @@
 
 #include <fmt/format.h>
 
+#include <set>
+
 namespace dl {
 
 namespace {
 
+// A table the game reads records of: a file without any is as broken as one that cannot be read.
 template <typename Record>
 Table<Record> load(const std::filesystem::path& folder, const char* name,
                    Record (*read)(const RecordReader&)) {
-    return readTable<Record>(folder / (std::string(name) + ".json"), read);
+    Table<Record> table = readTable<Record>(folder / (std::string(name) + ".json"), read);
+    if (table.empty())
+        throw DataError(fmt::format("{}.json: holds no records", name));
+    return table;
+}
+
+// For a table its readers walk by counting from 1: its ids are exactly 1 to its size.
+template <typename Record>
+Table<Record> loadNumbered(const std::filesystem::path& folder, const char* name,
+                           Record (*read)(const RecordReader&)) {
+    Table<Record> table = load(folder, name, read);
+    if (listLength(table) != static_cast<int>(table.size()))
+        throw DataError(
+            fmt::format("{}.json: records must be numbered from 1 without a gap, and {} is missing", name,
+                        listLength(table) + 1));
+    return table;
 }
 
 template <typename Record> const Record& find(const Table<Record>& table, int id, const char* message) {
@@ -22,7 +40,8 @@ template <typename Record> const Record& find(const Table<Record>& table, int id
 } // namespace
 
 DataManager::DataManager(const std::filesystem::path& folder) {
-    levels_ = load(folder, "levels", readLevel);
+    levels_ = loadNumbered(folder, "levels", readLevel);
+    std::set<std::string> tuning;
     forEachRecord(folder / "tuning.json", [&](const std::string& key, const RecordReader& r) {
         if (key == "1")
             general_ = readGeneralTuning(r);
@@ -30,28 +49,47 @@ DataManager::DataManager(const std::filesystem::path& folder) {
             burn_ = readBurnTuning(r);
         else if (key == "3")
             endless_ = readEndlessGoals(r);
+        tuning.insert(key);
     });
+    // Each of the three records feeds its own readers; a missing one would leave them reading zeros.
+    for (const char* key : {"1", "2", "3"})
+        if (!tuning.count(key))
+            throw DataError(fmt::format("tuning.json: record {} is missing", key));
     items_ = load(folder, "items", readItem);
-    tips_ = load(folder, "tips", readTip);
-    achievements_ = load(folder, "achievements", readAchievement);
-    missions_ = load(folder, "missions", readMission);
-    loginDays_ = load(folder, "login_days", readLoginDay);
-    wheels_ = load(folder, "prize_wheels", readWheel);
-    goldMine_ = load(folder, "gold_mine", readGoldMine);
-    guns_ = load(folder, "guns", readWeapon);
-    vehicles_ = load(folder, "vehicles", readWeapon);
-    armour_ = load(folder, "armour", readArmour);
+    tips_ = loadNumbered(folder, "tips", readTip);
+    achievements_ = loadNumbered(folder, "achievements", readAchievement);
+    missions_ = loadNumbered(folder, "missions", readMission);
+    loginDays_ = loadNumbered(folder, "login_days", readLoginDay);
+    wheels_ = loadNumbered(folder, "prize_wheels", readWheel);
+    goldMine_ = loadNumbered(folder, "gold_mine", readGoldMine);
+    guns_ = loadNumbered(folder, "guns", readWeapon);
+    vehicles_ = loadNumbered(folder, "vehicles", readWeapon);
+    armour_ = loadNumbered(folder, "armour", readArmour);
     profileKeys_ = load(folder, "profile_keys", readProfileKey);
-    shop_ = load(folder, "shop", readShopItem);
-    giftBags_ = load(folder, "gift_bags", readGiftBag);
-    weaponOffers_ = load(folder, "weapon_offers", readWeaponOffer);
+    shop_ = loadNumbered(folder, "shop", readShopItem);
+    giftBags_ = loadNumbered(folder, "gift_bags", readGiftBag);
+    weaponOffers_ = loadNumbered(folder, "weapon_offers", readWeaponOffer);
     prompts_ = load(folder, "prompts", readPrompt);
     windows_ = load(folder, "windows", readWindow);
     messages_ = readTextTable<MessageRow>(folder / "messages.json", readMessage);
     logIds_ = readTextTable<LogIdRecord>(folder / "log_ids.json", readLogId);
-    logSlots_ = load(folder, "log_slots", readLogSlot);
+    logSlots_ = readTable<LogSlotRecord>(folder / "log_slots.json", readLogSlot);
 
     checkItems();
+
+    for (const auto& [id, level] : levels_)
+        if (level.unlockGun != 0 && !guns_.count(level.unlockGun))
+            throw DataError(
+                fmt::format("levels.json, record {}: unlockGun {} is not a gun", id, level.unlockGun));
+
+    // Guns come in pairs, a class's first gun and the one it evolves into, and the armoury moves a class on
+    // by the next id.
+    if (guns_.size() % 2)
+        throw DataError("guns.json: guns come in pairs, one pair a class");
+    for (const auto& [id, gun] : guns_)
+        if (gun.weaponClass() != (id + 1) / 2 || gun.type[1] != 2 - id % 2)
+            throw DataError(fmt::format("guns.json, record {}: expected class {}, stage {}", id, (id + 1) / 2,
+                                        2 - id % 2));
 
     // The registry's list lengths follow the offer tables' row counts.
     for (const auto& [id, key] : profileKeys_) {

@@ -59,7 +59,9 @@ public:
     const LoginDayRecord& getEveryDayConfig(int day) const;
     const Table<LoginDayRecord>& getAllEveryDayConfig() const { return loginDays_; }
     const WheelRecord& getLuckWinData(int id) const;
+    const Table<WheelRecord>& getAllLuckWinData() const { return wheels_; }
     const GoldMineRecord& getgoldConfig(int id) const;
+    const Table<GoldMineRecord>& getAllgoldConfig() const { return goldMine_; }
 
     const WeaponRecord& getGunData(int id) const;
     const Table<WeaponRecord>& getAllGunData() const { return guns_; }

@@ -3,8 +3,12 @@
 namespace dl {
 
 LevelRecord readLevel(const RecordReader& r) {
-    return {r.integer("id"), r.number("levelExp"), r.integer("unlockGun"), r.items("levelReward"),
-            r.optText("AchievementName").value_or("Achi_1.png")};
+    LevelRecord l{r.integer("id"), r.number("levelExp"), r.integer("unlockGun"), r.items("levelReward"),
+                  r.optText("AchievementName").value_or("Achi_1.png")};
+    // The experience bar of a level runs from 0 to this; an empty bar would fill by itself.
+    if (l.levelExp <= 0)
+        r.fail("levelExp", "expected more than 0");
+    return l;
 }
 
 GeneralTuning readGeneralTuning(const RecordReader& r) {

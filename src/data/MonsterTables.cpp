@@ -144,6 +144,10 @@ MonsterTables loadMonsterTables(const std::filesystem::path& dataDir) {
     return t;
 }
 
+std::string helmetMovementName(std::string_view look, int level, std::string_view state) {
+    return std::string(look) + "_t" + std::to_string(level) + "_" + std::string(state);
+}
+
 MonsterShapes shapesOf(const MonsterTables& tables, const MonsterRecord& record) {
     MonsterShapes shapes;
     shapes.helmet = record.headHea;

@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dl {
@@ -102,6 +103,13 @@ public:
     std::map<std::string, std::vector<Polygon>, std::less<>> bodies; ///< traced from the art, by table name
     std::map<std::string, std::vector<HeadCircle>, std::less<>> heads;
 };
+
+/// The one armature that draws every helmet and shield, kept in a folder of its own.
+inline constexpr const char* kHelmetArmature = "dorvanex_helmet1";
+inline constexpr const char* kHelmetArmatureFile = "CUI/Armature/helmet1/dorvanex_helmet1.ExportJson";
+/// The helmet armature's movement of `state` worn over look `look` at helmet level `level`:
+/// "monster1_t1_Walk_action". Each movement places the helmet over its own look.
+std::string helmetMovementName(std::string_view look, int level, std::string_view state);
 
 /// Reads monsterConfig.json, modelConfig.json and helmetQuads.json from the baked data folder, and the body
 /// and head tables traced from the monster art (monsterShapes.json) when the art has been baked.

@@ -7,7 +7,10 @@ WidgetSpecs readWidgets(const RecordReader& r, const char* field) {
     RecordReader map = r.child(field);
     for (const std::string& name : map.keys()) {
         RecordReader w = map.member(name);
-        WidgetSpec spec{name, w.optText("path"),     w.optText("string"), w.optNumber("scale"), {},
+        // The name says what to make and `path` what to make it of; a widget short of either draws nothing.
+        if (name.find("Sprite") == std::string::npos && name.find("TextBMFont") == std::string::npos)
+            w.fail(nullptr, "a widget name must hold \"Sprite\" or \"TextBMFont\"");
+        WidgetSpec spec{name, w.text("path"),        w.optText("string"), w.optNumber("scale"), {},
                         {},   w.optInteger("zorder")};
         if (w.has("point"))
             spec.point = w.point("point");

@@ -11,7 +11,8 @@ namespace dl {
 /// bitmap-font text in the font `path`; `point` is the offset from the parent's centre.
 struct WidgetSpec {
     std::string name;
-    std::optional<std::string> path, string;
+    std::string path;
+    std::optional<std::string> string;
     std::optional<double> scale;
     std::optional<Point> point, anchorPoint;
     std::optional<int> zorder;

@@ -1,8 +1,17 @@
 #include "data/WeaponTables.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace dl {
+
+namespace {
+
+/// Shot, blast or stopped shot, body hit, head hit.
+constexpr size_t kFightSounds = 4;
+
+} // namespace
 
 const WeaponLevelStats& WeaponRecord::statsAt(int level) const {
     if (level <= 0 || level > static_cast<int>(updatePropertyArray.size()))
@@ -28,11 +37,16 @@ WeaponRecord readWeapon(const RecordReader& r) {
     WeaponRecord w;
     w.id = r.integer("id");
     w.name = r.text("name");
-    if (r.has("type"))
+    if (r.has("type")) {
         w.type = r.integers("type");
+        if (w.type.size() != 3)
+            r.fail("type", "expected {class, stage in the class, evolve price}");
+    }
     w.Description = r.text("Description");
     w.model = r.text("model");
     w.levelMax = r.integer("levelMax");
+    if (w.levelMax < 1)
+        r.fail("levelMax", "expected at least one upgrade");
     w.unlockLevel = r.integer("unlockLevel");
     w.unlockDollar = r.number("unlockDollar");
     w.unlockGold = r.number("unlockGold");
@@ -44,6 +58,15 @@ WeaponRecord readWeapon(const RecordReader& r) {
             r.fail("updateProportion", "expected rows of six numbers");
         w.updateProportion.push_back({row[0], row[1], row[2], row[3], row[4], row[5]});
     }
+    // The armoury, the stat bars and the battle index these by level without looking: one price an upgrade,
+    // one row an owned level.
+    const auto levels = static_cast<size_t>(w.levelMax);
+    if (w.updateDollarArray.size() != levels)
+        r.fail("updateDollarArray", fmt::format("expected {} prices, one an upgrade", levels));
+    if (w.updatePropertyArray.size() != levels + 1)
+        r.fail("updatePropertyArray", fmt::format("expected {} rows, one an owned level", levels + 1));
+    if (w.updateProportion.size() != levels + 1)
+        r.fail("updateProportion", fmt::format("expected {} rows, one an owned level", levels + 1));
     w.base = {r.number("harm"),      r.number("accuracy1"),
               r.number("Frequency"), r.number("bulletPackChangeTime"),
               r.number("Crit"),      r.number("bulletPack")};
@@ -57,6 +80,8 @@ WeaponRecord readWeapon(const RecordReader& r) {
     w.haveArmor = r.optInteger("haveArmor").value_or(0);
     w.muzzlePoint = r.point("muzzlePoint");
     w.fightSound = r.texts("fightSound");
+    if (w.fightSound.size() != kFightSounds)
+        r.fail("fightSound", fmt::format("expected {} sound names", kFightSounds));
     w.reloadSound = r.text("reloadSound");
     w.emptyBulletSound = r.text("emptyBulletSound");
     w.useCD = r.optNumber("useCD");

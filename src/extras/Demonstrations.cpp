@@ -3,6 +3,7 @@
 #include "core/Effect.h"
 #include "core/FrameTables.h"
 #include "core/Mask.h"
+#include "data/MonsterTables.h"
 #include "engine/Engine.h"
 #include "engine/armature/ArmatureCache.h"
 #include "engine/scene/ClippingNode.h"
@@ -77,7 +78,7 @@ void monsterGallery(Engine& engine, Node& parent) {
         gallery->addChild(field);
     }
     auto& cache = engine.service<ArmatureCache>();
-    cache.load("CUI/Armature/helmet1/dorvanex_helmet1.ExportJson");
+    cache.load(kHelmetArmatureFile);
     struct Look {
         const char* id;
         const char* helmet; // a helmet movement prefix, or none
@@ -114,7 +115,7 @@ void monsterGallery(Engine& engine, Node& parent) {
             armature->setScale(scale);
             armature->animation().play("Walk_action");
             if (look.helmet) {
-                auto helmet = cache.create("dorvanex_helmet1");
+                auto helmet = cache.create(kHelmetArmature);
                 helmet->animation().play(std::string(look.helmet) + "Walk_action");
                 helmet->setPosition(armature->origin());
                 armature->addChild(helmet, 200);

@@ -16,14 +16,22 @@ void Entity::setModel(Engine& engine, const std::string& name) {
     model_ = std::make_unique<Model>(engine, name);
     model_->setAnimationPlaySpeed(playSpeed_);
     model_->setPosition(float(position_.x), float(position_.y));
-    if (inWorld_)
-        model_->setParent(parent_);
+    model_->setParent(parent_);
+}
+
+void Entity::setAnimationPlaySpeed(double seconds) {
+    playSpeed_ = seconds;
+    if (model_)
+        model_->setAnimationPlaySpeed(seconds);
+}
+
+void Entity::playAnimation(const std::string& action, bool once, std::function<void()> onDone) {
+    if (model_)
+        model_->play(action, once, std::move(onDone));
 }
 
 void Entity::enterWorld() {
     inWorld_ = true;
-    if (model_)
-        model_->setParent(parent_);
 }
 
 void Entity::leaveWorld() {
@@ -58,6 +66,8 @@ std::shared_ptr<Entity> EntityManager::createById(int id, const std::string& typ
         player_ = entity;
     entity->id_ = id;
     entity->type_ = type;
+    if (!entity->parent_)
+        entity->parent_ = modelLayer_;
     if (setup)
         setup(*entity);
     entities_[id] = entity;

@@ -1,8 +1,9 @@
 #pragma once
 // World objects and their registry. An Entity carries a position and, once given one, a frame-animation
-// model attached to its parent node; leaving the world destroys the model. The registry makes entities by
-// type name through registered makers, numbers them from 1 (a number is never handed out twice) and keeps
-// the player: the first entity made, until another is set. An unknown type makes nothing.
+// model attached to its parent node (the registry's model layer unless set); leaving the world destroys the
+// model. The registry makes entities by type name through registered makers, numbers them from 1 (a number
+// is never handed out twice) and keeps the player: the first entity made, until another is set. An unknown
+// type makes nothing.
 #include "extras/Cameras.h"
 #include "extras/Model.h"
 
@@ -26,10 +27,16 @@ public:
     void setPosition(double x, double y);
     CameraPoint followedPosition() const override { return position_; }
     Model* model() { return model_.get(); }
-    /// Gives the entity a model of frame table `name`, attached to the parent and playing at the set speed.
+    /// Replaces the model (destroying the one before) with one of frame table `name`, at the entity's place
+    /// and speed, attached to the parent.
     void setModel(Engine& engine, const std::string& name);
+    /// Where later models go; a model already attached stays where it is.
     void setParent(Node* parent) { parent_ = parent; }
-    void setPlaySpeed(double seconds) { playSpeed_ = seconds; }
+    Node* parent() const { return parent_; }
+    /// Seconds per frame, for the model and for those given later.
+    void setAnimationPlaySpeed(double seconds);
+    /// Plays an action of the model, if there is one: over and over, or once and then `onDone`.
+    void playAnimation(const std::string& action, bool once = false, std::function<void()> onDone = {});
     bool inWorld() const { return inWorld_; }
     void enterWorld();
     void leaveWorld();
@@ -47,6 +54,8 @@ private:
 
 class EntityManager {
 public:
+    /// Entities whose parent was not set put their models on `modelLayer` (the world's battle-object layer).
+    explicit EntityManager(Node* modelLayer = nullptr) : modelLayer_(modelLayer) {}
     using Maker = std::function<std::shared_ptr<Entity>()>;
     /// Sets up a new entity over what its maker gave it, before it enters the world.
     using Setup = std::function<void(Entity&)>;
@@ -73,6 +82,7 @@ public:
     const std::shared_ptr<Entity>& player() const { return player_; }
 
 private:
+    Node* modelLayer_;
     std::map<std::string, Maker> makers_;
     std::map<int, std::shared_ptr<Entity>> entities_;
     int lastId_ = 0;

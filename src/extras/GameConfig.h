@@ -3,16 +3,16 @@
 // value = 16 x block + member number, members counted from 1.
 namespace dl::gameconfig {
 
-inline bool editMode = false;
-inline bool testMode = false;
+inline bool EditModel = false;
+inline bool TestModel = false;
 
-enum class BulletState { Die = 1, Normal, Track };
-enum class FighterState { Speed = 17, SpeedReducer };
-enum class EnemyState { Live = 33, Die, Dispose };
-enum class EnemyType { Wingman = 49 };
-enum class WeaponBelong { Player = 65, Enemy };
-enum class FighterType { Player = 81, Enemy };
-enum class BrokeType { Break = 97, Hit };
-enum class SkillState { Live = 113, Die };
+enum class bullet_state { die = 1, normal, track };
+enum class pfighter_state { speed = 17, speed_reducer };
+enum class enemy_state { live = 33, die, dispose };
+enum class enemy_type { wingman = 49 };
+enum class wepon_belong { player = 65, enemy };
+enum class fighter_type { player = 81, enemy };
+enum class broke_type { dapo = 97, hit };
+enum class skill_state { live = 113, die };
 
 } // namespace dl::gameconfig

@@ -18,8 +18,8 @@ Random& draws() {
 
 } // namespace
 
-double cclAngle(double x, double y) {
-    double a = std::atan2(y, x) * kRadDeg;
+double ccl_angle(double x, double y) {
+    double a = std::atan2(y, x) * radDeg;
     return a < 0 ? a + 360 : a;
 }
 
@@ -28,15 +28,15 @@ double normalizedAngle(double a) {
     return r < 0 ? r + 360 : r;
 }
 
-int randomSign() {
+int getRanSign() {
     return draws().range(0, 100) > 50 ? 1 : -1;
 }
 
-double roundHalfUp(double v) {
+double round(double v) {
     return std::floor(v + 0.5);
 }
 
-double fixedPoint(double v, int digits) {
+double point(double v, int digits) {
     return std::stod(fmt::format("{:.{}f}", v, digits));
 }
 
@@ -45,18 +45,18 @@ Point rotateRad(double x, double y, double r) {
 }
 
 Point rotate(double x, double y, double degrees) {
-    return rotateRad(x, y, degrees * kDegRad);
+    return rotateRad(x, y, degrees * degRad);
 }
 
-double distance(double x1, double y1, double x2, double y2) {
+double dst(double x1, double y1, double x2, double y2) {
     return std::hypot(x2 - x1, y2 - y1);
 }
 
-bool inRect(double x, double y, double w, double h, double px, double py) {
+bool rcp(double x, double y, double w, double h, double px, double py) {
     return x <= px && px <= x + w && y <= py && py <= y + h;
 }
 
-bool inPolygon(const Polygon& polygon, double px, double py) {
+bool iip(const Polygon& polygon, double px, double py) {
     bool inside = false;
     for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
         const Point a = polygon[i], b = polygon[j];
@@ -67,20 +67,20 @@ bool inPolygon(const Polygon& polygon, double px, double py) {
     return inside;
 }
 
-Point add(Point p, Point q) {
+Point pAdd(Point p, Point q) {
     return {p.x + q.x, p.y + q.y};
 }
 
-bool inCircle(double cx, double cy, double r, double px, double py) {
-    return distance(cx, cy, px, py) < r;
+bool iic(double cx, double cy, double r, double px, double py) {
+    return dst(cx, cy, px, py) < r;
 }
 
-bool inRing(double cx, double cy, double r1, double r2, double px, double py) {
-    const double d = distance(cx, cy, px, py);
+bool iir(double cx, double cy, double r1, double r2, double px, double py) {
+    const double d = dst(cx, cy, px, py);
     return r1 < d && d < r2;
 }
 
-std::pair<double, double> projectMaxMin(const Polygon& polygon, double ax, double ay) {
+std::pair<double, double> vec2Dot_max_min(const Polygon& polygon, double ax, double ay) {
     if (polygon.empty())
         return {0, 0};
     double max = polygon[0].x * ax + polygon[0].y * ay, min = max;
@@ -94,13 +94,13 @@ std::pair<double, double> projectMaxMin(const Polygon& polygon, double ax, doubl
     return {max, min};
 }
 
-bool polygonsCollide(const Polygon& a, const Polygon& b) {
+bool isPolygonCollision(const Polygon& a, const Polygon& b) {
     for (const Polygon* shape : {&a, &b}) {
         for (std::size_t i = 0; i < shape->size(); ++i) {
             const Point p = (*shape)[i], q = (*shape)[(i + 1) % shape->size()];
             const double ex = p.x - q.x, ey = p.y - q.y;
-            const auto [maxA, minA] = projectMaxMin(a, -ey, ex);
-            const auto [maxB, minB] = projectMaxMin(b, -ey, ex);
+            const auto [maxA, minA] = vec2Dot_max_min(a, -ey, ex);
+            const auto [maxB, minB] = vec2Dot_max_min(b, -ey, ex);
             if (maxB < minA || maxA < minB)
                 return false;
         }
@@ -108,18 +108,18 @@ bool polygonsCollide(const Polygon& a, const Polygon& b) {
     return true;
 }
 
-void drawLightning(const LineSink& line, double x1, double y1, double x2, double y2, double d) {
+void drawLighting(const LineSink& line, double x1, double y1, double x2, double y2, double d) {
     if (d < 5) {
         line({x1, y1}, {x2, y2});
         return;
     }
     const double mx = (x1 + x2) / 2 + (static_cast<double>(draws().range(0, 1)) - 0.5) * d;
     const double my = (y1 + y2) / 2 + (static_cast<double>(draws().range(0, 1)) - 0.5) * d;
-    drawLightning(line, x1, y1, mx, my, d / 2);
-    drawLightning(line, x2, y2, mx, my, d / 2);
+    drawLighting(line, x1, y1, mx, my, d / 2);
+    drawLighting(line, x2, y2, mx, my, d / 2);
 }
 
-void drawOutline(const LineSink& line, const Polygon& polygon) {
+void drawPolygon(const LineSink& line, const Polygon& polygon) {
     for (std::size_t i = 0; i < polygon.size(); ++i)
         line(polygon[i], polygon[(i + 1) % polygon.size()]);
 }
@@ -135,12 +135,12 @@ LineSink onto(DrawNode& node) {
 
 } // namespace
 
-void drawLightning(DrawNode& node, double x1, double y1, double x2, double y2, double d) {
-    drawLightning(onto(node), x1, y1, x2, y2, d);
+void drawLighting(DrawNode& node, double x1, double y1, double x2, double y2, double d) {
+    drawLighting(onto(node), x1, y1, x2, y2, d);
 }
 
-void drawOutline(DrawNode& node, const Polygon& polygon) {
-    drawOutline(onto(node), polygon);
+void drawPolygon(DrawNode& node, const Polygon& polygon) {
+    drawPolygon(onto(node), polygon);
 }
 
 } // namespace dl::geometry

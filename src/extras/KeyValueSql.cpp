@@ -19,7 +19,7 @@ void KeyValueSql::createTable(const std::string& table) {
     db_.execute(fmt::format("CREATE TABLE {} (key VARCHAR(30) PRIMARY KEY, value TEXT)", identifier(table)));
 }
 
-void KeyValueSql::deleteTable(const std::string& table) {
+void KeyValueSql::deleTable(const std::string& table) {
     db_.execute(fmt::format("DROP TABLE {}", identifier(table)));
 }
 

@@ -13,7 +13,7 @@ class KeyValueSql {
 public:
     void open(const std::string& name) { db_.open(name); }
     void createTable(const std::string& table);
-    void deleteTable(const std::string& table);
+    void deleTable(const std::string& table);
     void insertData(const std::string& key, const std::string& value, const std::string& table);
     void deleteData(const std::string& key, const std::string& table);
     void updateData(const std::string& key, const std::string& value, const std::string& table);

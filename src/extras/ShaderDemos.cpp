@@ -163,7 +163,10 @@ std::shared_ptr<ColorLayer> frame(Engine& engine, Color4 ground) {
     auto layer = ColorLayer::create(ground);
     auto menu = TextMenu::create();
     ColorLayer* raw = layer.get();
-    menu->addItem(engine, menuStyle(), "MainMenu", {W - 100, 50}, 1, [&engine, raw](Node&) {
+    // Outlined, so that it reads on the white grounds as on the dark ones.
+    TextStyle back = menuStyle();
+    back.outline = TextOutline{};
+    menu->addItem(engine, back, "MainMenu", {W - 100, 50}, 1, [&engine, raw](Node&) {
         auto keep = raw->shared_from_this();
         raw->removeFromParent();
         if (Node* root = kept(engine).root)
@@ -308,6 +311,8 @@ std::shared_ptr<Node> build(Engine& engine, int row) {
             layer->addChild(copy, 10);
             auto armature = runner(engine, {x, H / 2 + 120}, state);
             armature->setScale(0.6f);
+            for (const auto& bone : armature->bones())
+                logInfo("{}\t{}", bone->name(), bone->displayNode() ? bone->displayNode()->name() : "");
             layer->addChild(armature, 10);
         }
         return layer;
@@ -337,6 +342,7 @@ std::shared_ptr<Node> build(Engine& engine, int row) {
         plain->setScale(0.4f);
         plain->setPosition(W / 4, H / 2);
         layer->addChild(plain, 10);
+        std::shared_ptr<Node> host = layer;
         if (Renderer* renderer = engine.renderer()) {
             // The colour of the photograph, the alpha of a separate mask picture.
             auto masked = Sprite::create(
@@ -344,7 +350,21 @@ std::shared_ptr<Node> build(Engine& engine, int row) {
             masked->setScale(0.4f);
             masked->setPosition(3 * W / 4, H / 2);
             layer->addChild(masked, 10);
+            host = masked;
         }
+        // A monster walks in somewhere about the middle, made by an action on the masked picture as it
+        // starts.
+        ColorLayer* ground = layer.get();
+        host->runAction(act::call([&engine, ground] {
+            Random random(13);
+            auto walker = engine.service<ArmatureCache>().create("dorvanex_monster8");
+            walker->setAnchor({0.5f, 0.5f});
+            walker->setScale(0.6f);
+            walker->setPosition(W / 2 + float(random.range(-500, 500)),
+                                H / 2 + float(random.range(-300, 300)));
+            walker->animation().play("Walk_action");
+            ground->addChild(walker, 10);
+        }));
         return layer;
     }
     if (name == "outline_test") {
@@ -373,14 +393,15 @@ std::shared_ptr<Node> build(Engine& engine, int row) {
 
 } // namespace
 
-float dragMenu(float menuY, float dy, float windowHeight) {
+MenuDrag dragMenu(float menuY, float dy, float windowHeight) {
     const float y = menuY + dy;
     const float top = (kRowCount + 1) * kRowPitch - windowHeight;
+    // The lower bound is tested first: in a window taller than the list, every drag ends at 0 or at top.
     if (y < 0)
-        return 0;
+        return {0, false};
     if (y > top)
-        return top;
-    return y;
+        return {top, false};
+    return {y, true};
 }
 
 std::array<std::array<float, 3>, 3> hueMatrix(double theta) {
@@ -415,6 +436,14 @@ std::shared_ptr<Node> demonstration(Engine& engine, int row) {
     return layer;
 }
 
+std::shared_ptr<Node> CreateOpenglShader(Engine& engine, int number) {
+    // Row of each index number, 0 where the number has none.
+    constexpr std::array<int, 12> kRowOfNumber = {2, 5, 6, 1, 11, 10, 7, 0, 9, 8, 3, 4};
+    if (number < 1 || number > int(kRowOfNumber.size()) || kRowOfNumber[std::size_t(number - 1)] == 0)
+        return nullptr;
+    return demonstration(engine, kRowOfNumber[std::size_t(number - 1)]);
+}
+
 void openMenu(Engine& engine, Node& root) {
     kept(engine).root = &root;
     auto layer = ColorLayer::create({20, 24, 32, 255});
@@ -435,13 +464,22 @@ void openMenu(Engine& engine, Node& root) {
                       });
     auto scroll = std::make_shared<TouchListener>();
     TextMenu* raw = menu.get();
-    scroll->onBegan = [](const Touch&) { return true; };
-    scroll->onMoved = [raw, &engine](const Touch& t) {
+    // A drag is measured from the point last taken: one that hits a bound leaves that point where it was.
+    auto recorded = std::make_shared<Vec2>();
+    scroll->onBegan = [recorded](const Touch& t) {
+        *recorded = t.location;
+        return true;
+    };
+    scroll->onMoved = [raw, recorded, &engine](const Touch& t) {
         const Vec2 at = raw->position();
-        const float y = dragMenu(at.y, t.delta().y, H);
-        raw->setPosition(y == at.y + t.delta().y ? at.x : 0, y);
-        if (y == at.y + t.delta().y)
-            kept(engine).scroll = {at.x, y};
+        const MenuDrag drag = dragMenu(at.y, t.location.y - recorded->y, H);
+        if (!drag.free) {
+            raw->setPosition(0, drag.y);
+            return;
+        }
+        raw->setPosition(at.x, drag.y);
+        *recorded = t.location;
+        kept(engine).scroll = {at.x, drag.y};
     };
     engine.touches().add(scroll, layer);
     layer->onExitCallback = [scroll] {};

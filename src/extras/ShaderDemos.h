@@ -26,9 +26,13 @@ inline constexpr float kRowPitch = 40;
 inline constexpr int kMenuTag = 10;
 inline constexpr int kItemTag = 10000;
 
-/// The menu's new y after a drag of `dy` from `menuY`, for a window `windowHeight` high: clamped to 0 below,
-/// else to the top of the list.
-float dragMenu(float menuY, float dy, float windowHeight);
+/// Where a drag of `dy` from `menuY` puts the menu, for a window `windowHeight` high: at (0, 0) below 0, at
+/// (0, top of the list) above it, else at the new height, `free` saying the drag was taken as it came.
+struct MenuDrag {
+    float y;
+    bool free;
+};
+MenuDrag dragMenu(float menuY, float dy, float windowHeight);
 /// Turns colours by `theta` radians about the grey axis; rows of the matrix.
 std::array<std::array<float, 3>, 3> hueMatrix(double theta);
 
@@ -36,6 +40,8 @@ std::array<std::array<float, 3>, 3> hueMatrix(double theta);
 void openMenu(Engine& engine, Node& root);
 /// The demonstration of a row (1 to 12), built on first use; null for any other number.
 std::shared_ptr<Node> demonstration(Engine& engine, int row);
+/// The demonstration of an index number: the eleven numbered ones (not the glow), null for 8 and others.
+std::shared_ptr<Node> CreateOpenglShader(Engine& engine, int number);
 /// Several shaders at once on a cyan ground, with armatures.
 void compositeScene(Engine& engine, Node& parent);
 

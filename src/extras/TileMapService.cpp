@@ -9,6 +9,7 @@ namespace dl {
 
 void TileMapService::init(AssetCache& assets, Node& parent, const std::string& name) {
     worldMap_ = TileMap::load(assets, name + ".tmx");
+    modelMap_ = TileMap::load(assets, name + ".tmx");
     parent.addChild(worldMap_);
     const std::string floor = name + "_floor.tmx";
     if (std::filesystem::exists(assets.pathOf(floor)))
@@ -67,6 +68,8 @@ void TileMapService::destroyMap() {
         worldMap_->removeFromParent();
     }
     worldMap_.reset();
+    modelMap_.reset();
+    homePoint_.reset();
     barrier_.reset();
     blockMap_.clear();
 }

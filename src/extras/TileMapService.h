@@ -2,7 +2,8 @@
 // Shows one tile map and reads a second map of the same name ("NAME_floor.tmx") as a barrier grid: a cell is
 // a barrier when its tile on the layer "floor" has the property Collidable = "True". Converts between
 // positions (from the bottom left) and tile coordinates (from the top left); outside the map counts as
-// barrier, and with no barrier map nothing does.
+// barrier, and with no barrier map nothing does. A second, unattached copy of the shown map is kept for
+// whoever wants its layers; the home point is never set here.
 #include "engine/tilemap/TileMap.h"
 
 #include <memory>
@@ -35,11 +36,15 @@ public:
     bool isInTheBarrier(double x, double y) const;
     const TileLayer* barrierLayer() const;
     const std::shared_ptr<TileMap>& worldMap() const { return worldMap_; }
+    /// The unattached copy of the shown map.
+    const std::shared_ptr<TileMap>& modelMap() const { return modelMap_; }
+    const std::optional<std::pair<double, double>>& homePoint() const { return homePoint_; }
     /// Takes the shown map off its parent and forgets everything.
     void destroyMap();
 
 private:
-    std::shared_ptr<TileMap> worldMap_;
+    std::shared_ptr<TileMap> worldMap_, modelMap_;
+    std::optional<std::pair<double, double>> homePoint_;
     std::optional<TileMapData> barrier_;
     std::vector<std::vector<int>> blockMap_;
 };

@@ -4,6 +4,7 @@
 #include "data/WindowTable.h"
 #include "engine/Engine.h"
 #include "engine/Scheduler.h"
+#include "engine/action/Actions.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureCache.h"
 #include "engine/input/TouchDispatcher.h"
@@ -35,9 +36,14 @@ constexpr const char* kFingerImage = "CUI/NewUI/Guide/guide_shou.png";
 constexpr int kArmatureZ = 3;
 /// The hint and its box lie above the pointing hand and the pictures, so that nothing covers the words.
 constexpr int kHintBoxZ = 6;
+/// A hint box is half as wide again as its words, and 30 taller, but never narrower than 300.
+constexpr float kLeastBoxWidth = 300, kBoxPerText = 1.5f, kBoxMargin = 30;
 /// The least room between a hint box and the screen's edge.
 constexpr float kEdge = 8;
 constexpr const char* kGuideFont = "CUI/fonts/FZZDH_25.fnt";
+/// A tap on the role picture swells it by a tenth and back, a tenth of a second each way.
+constexpr double kBounce = 0.1;
+constexpr float kBounceScale = 1.1f;
 /// The default box is 420 wide; the hint wraps short of its rounded ends.
 constexpr float kWrapWidth = 420 - 110;
 
@@ -57,14 +63,10 @@ std::ptrdiff_t drawPlace(const Node& view) {
     return it - siblings.begin();
 }
 
-bool pressable(const GameUIManager& windows, const GuideTarget& target) {
+/// The target's window is on show and no other window is drawn over it.
+bool windowOpen(const GameUIManager& windows, const GuideTarget& target) {
     const Dlgbase* window = windows.find_window(target.window);
     if (!window || !window->isBeShowing() || !window->view() || !window->view()->parent())
-        return false;
-    const std::shared_ptr<Node> widget = window->seekNode(target.widget, window->view());
-    if (!widget || !widget->visibleInTree())
-        return false;
-    if (auto* w = dynamic_cast<const Widget*>(widget.get()); w && !w->enabled())
         return false;
     // Covered: another window on show is drawn above it (the order of showing is not the order of drawing).
     const Node& view = *window->view();
@@ -76,6 +78,17 @@ bool pressable(const GameUIManager& windows, const GuideTarget& target) {
         const Node* over = other ? other->view() : nullptr;
         return over && over->parent() == view.parent() && over->visible() && drawPlace(*over) > place;
     });
+}
+
+bool pressable(const GameUIManager& windows, const GuideTarget& target) {
+    if (!windowOpen(windows, target))
+        return false;
+    const Dlgbase* window = windows.find_window(target.window);
+    const std::shared_ptr<Node> widget = window->seekNode(target.widget, window->view());
+    if (!widget || !widget->visibleInTree())
+        return false;
+    auto* w = dynamic_cast<const Widget*>(widget.get());
+    return !w || w->enabled();
 }
 
 } // namespace
@@ -154,8 +167,15 @@ void DlgNewGuide::create() {
     // The role picture advances the step; the touch goes on to the spotlight and the windows below.
     roleListener_ = std::make_shared<TouchListener>();
     roleListener_->onBegan = [this](const Touch& t) {
-        if (role_ && role_->visibleInTree() && role_->boundingBox().contains(t.location))
-            services_.engine.scheduler().once(0.2, [this] { nextStep(); });
+        if (!role_ || !role_->visibleInTree() || !role_->boundingBox().contains(t.location))
+            return false;
+        // The picture bounces under the finger, then the step moves on, unless another has loaded meanwhile.
+        const int step = curStep_;
+        role_->runAction(act::sequence(act::scaleTo(kBounce, kBounceScale), act::scaleTo(kBounce, 1.f),
+                                       act::call([this, step] {
+                                           if (curStep_ == step)
+                                               nextStep();
+                                       })));
         return false;
     };
     engine.touches().add(roleListener_, topLayer_);
@@ -180,6 +200,7 @@ void DlgNewGuide::onhide(std::function<void()> callback) {
         topLayer_->stopAllActions();
     removeMask();
     target_.reset();
+    hintTarget_.reset();
     if (animation_)
         animation_->removeFromParent();
     animation_.reset();
@@ -236,7 +257,17 @@ std::optional<Rect> DlgNewGuide::hintBounds() const {
 }
 
 void DlgNewGuide::checkTarget() {
-    if (!target_ || !mask_ || !services_.windows)
+    if (!services_.windows)
+        return;
+    // A hint without a spotlight goes with the window it points into: once that window is closed or covered
+    // nothing of the step is left standing over what came instead. The control itself may be out of reach a
+    // moment (the reload button while a reload turns), so only its window counts.
+    if (hintTarget_ && !mask_ && !windowOpen(*services_.windows, *hintTarget_)) {
+        logDebug("[新手] 指引界面 {} 已不在眼前，撤去提示", hintTarget_->window);
+        allUnVisible();
+        hintTarget_.reset();
+    }
+    if (!target_ || !mask_)
         return;
     if (guideTargetReachable(*services_.windows, *target_))
         return;
@@ -288,10 +319,12 @@ void DlgNewGuide::loadData(int step) {
     stepTimer_ = 0;
     allUnVisible();
     target_.reset();
+    hintTarget_.reset();
     const int module = manager_.getCurModule().value_or(0);
     logDebug("[新手] 加载模块 {} 第 {} 步数据", module, step);
     manager_.setModuleStep(module, step);
     curStep_ = step;
+    ++stepLoads_;
     for (const GuideElement& e : s->steps)
         if (e.step == step)
             apply(e);
@@ -308,9 +341,11 @@ void DlgNewGuide::apply(const GuideElement& e) {
         applyRole(e);
     else if (e.gtype == "pic2")
         applyFinger(e);
-    else if (e.gtype == "anim")
+    else if (e.gtype == "anim") {
         applyArmature(e);
-    else if (e.gtype == "anim2")
+        if (e.target)
+            hintTarget_ = e.target;
+    } else if (e.gtype == "anim2")
         applyArmature2(e);
     else if (e.gtype == "auto") {
         clickJump_ = e.clickJump.value_or(false);
@@ -376,15 +411,18 @@ void DlgNewGuide::applyText(const GuideElement& e) {
         topLayer_->addChild(textBox_, kHintBoxZ);
     }
     text_->setString(e.text);
-    const Size label = text_->contentSize();
-    const Size box{std::max(300.0f, label.width * 1.5f), label.height + 30};
+    // The box is sized to the words, not to the width they may wrap at.
+    const Size box{std::max(kLeastBoxWidth, text_->textWidth() * kBoxPerText),
+                   text_->contentSize().height + kBoxMargin};
     // Keep the whole hint on screen, clear of its edges, whatever the script says.
     Vec2 at = e.points.empty() ? Vec2{0, 0} : e.points.front();
     at.x = std::clamp(at.x, kEdge, Engine::kDesignSize.width - kEdge - box.width);
     at.y = std::clamp(at.y, kEdge, Engine::kDesignSize.height - kEdge - box.height);
+    // The label spans its wrap width with the words at its left: centre the words, not the span.
+    const float middle = box.width / 2 + (text_->contentSize().width - text_->textWidth()) / 2;
     textBox_->setContentSize(box);
     textBox_->setPosition(at);
-    text_->setPosition(at.x + box.width / 2, at.y + box.height / 2);
+    text_->setPosition(at.x + middle, at.y + box.height / 2);
     textBox_->setVisible(true);
     text_->setVisible(true);
     if (e.points.size() > 1) {
@@ -394,7 +432,7 @@ void DlgNewGuide::applyText(const GuideElement& e) {
         for (Vec2& p : boxPath.points)
             p = {p.x + shift.x, p.y + shift.y};
         for (Vec2& p : labelPath.points)
-            p = {p.x + shift.x + box.width / 2, p.y + shift.y + box.height / 2};
+            p = {p.x + shift.x + middle, p.y + shift.y + box.height / 2};
         walkGuidePath(*textBox_, boxPath);
         walkGuidePath(*text_, labelPath);
     }

@@ -3,10 +3,12 @@
 // hint text, role picture, pointing armature), advances on a tap of the role picture, a tap outside the hole
 // when the step allows it, or its own timer, saves progress and hides. A spotlight stands only while the
 // control it points at is on screen, enabled and not covered by another window; otherwise it is taken away,
-// so the guide never holds the player over a control that cannot be pressed.
+// so the guide never holds the player over a control that cannot be pressed. A hint without a spotlight goes
+// when the window it points into is closed or covered.
 #include "guide/GuideTables.h"
 #include "ui/Dlgbase.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -47,10 +49,13 @@ public:
     void setAnimation2Data(std::function<void()> work);
 
     int curStep() const { return curStep_; }
+    /// Counts the steps loaded since the overlay was made: tells one showing of a step from the next.
+    std::uint64_t stepLoads() const { return stepLoads_; }
     bool hasSpotlight() const { return mask_ != nullptr; }
     const Mask* spotlight() const { return mask_.get(); }
-    /// Where the hint box stands, when one is shown.
+    /// Where the hint box stands, when one is shown, and the label with its words.
     std::optional<Rect> hintBounds() const;
+    const BitmapLabel* hintLabel() const { return text_.get(); }
     /// The pointing finger, the role picture and the two armatures, for tests and the playtest.
     const Sprite* finger() const { return finger_.get(); }
     const Sprite* role() const { return role_.get(); }
@@ -106,8 +111,11 @@ private:
     std::unique_ptr<Mask> mask_;
     std::shared_ptr<TouchListener> roleListener_;
     std::optional<GuideTarget> target_;
+    /// The window a pointing hand without a spotlight points into, when its step names one.
+    std::optional<GuideTarget> hintTarget_;
     std::optional<Vec2> holeCentre_;
     int curStep_ = 0;
+    std::uint64_t stepLoads_ = 0;
     bool clickJump_ = false;
     bool preview_ = false;
     std::uint64_t stepTimer_ = 0;

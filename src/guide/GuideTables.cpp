@@ -1,5 +1,7 @@
 #include "guide/GuideTables.h"
 
+#include "platform/Log.h"
+
 #include <nlohmann/json.hpp>
 
 #include <fstream>
@@ -110,6 +112,10 @@ GuideConfigTable readGuideConfigs(const std::filesystem::path& file) {
                         act.para.push_back(p.is_string() ? p.get<std::string>() : p.dump());
                 c.action.push_back(std::move(act));
             }
+            if (table[c.keyevent].count(c.id))
+                logWarning("\n{}WARNING{}\n新手指引管理配表有重复,id = {},keyevent = {}\n{}WARNING END{}\n",
+                           std::string(28, '>'), std::string(41, '<'), c.id, c.keyevent, std::string(31, '>'),
+                           std::string(39, '<'));
             table[c.keyevent][c.id] = std::move(c);
         } catch (const json::exception& e) {
             throw std::runtime_error(file.string() + ": record " + key + ": " + e.what());

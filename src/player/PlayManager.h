@@ -77,6 +77,11 @@ public:
     double achievementPercent(const AchievementRecord& a) const;
     bool achievementReached(const AchievementRecord& a) const;
     void setDailyTask();
+    /// How far mission `m` stands on its tier `tier`, in whole percent: its counter against the target, the
+    /// guns it counts, or a gun's level against its top. A mission that waits on an achievement answers 100
+    /// once that achievement is reached and nothing before.
+    std::optional<double> missionPercent(const MissionRecord& m, int tier) const;
+    static bool waitsOnAchievement(const MissionRecord& m);
     int CountFinishCheckpoint() const;
     int returnLuckNum(int wheel) const;
 

@@ -195,11 +195,34 @@ void PlayManager::setAchievement() {
     props_.SaveProp_str("Table_Achievement", reached);
 }
 
+bool PlayManager::waitsOnAchievement(const MissionRecord& m) {
+    return m.type == 3 || (m.type == 2 && (m.id == 12 || m.id == 13));
+}
+
+std::optional<double> PlayManager::missionPercent(const MissionRecord& m, int tier) const {
+    if (tier < 1 || tier > m.tiers())
+        return std::nullopt;
+    const double target = m.value[static_cast<size_t>(tier) - 1];
+    const double counter = slotOf(*props_.list("Table_DailyTaskNum"), m.id);
+    if (m.type == 1)
+        return std::floor(counter / target * 100);
+    if (m.id == kGunsCountedByMission)
+        return std::floor(counter / tier * 100);
+    if (waitsOnAchievement(m)) {
+        const int flag = slotInt(*props_.list("Table_Achievement"), static_cast<int>(target));
+        return flag == 1 || flag == 2 ? std::optional<double>(100) : std::nullopt;
+    }
+    // The target names a gun; a gun the table lacks is owned by nobody.
+    const int gun = static_cast<int>(target);
+    if (!data_.getAllGunData().count(gun))
+        return 0;
+    return std::floor(slotOf(*props_.list("Table_Gunlevel"), gun) / (data_.getGunData(gun).levelMax + 1) *
+                      100);
+}
+
 void PlayManager::setDailyTask() {
     const std::vector<double>& levels = *props_.list("Table_DailyTaskLevel");
-    const std::vector<double>& counters = *props_.list("Table_DailyTaskNum");
     const std::vector<double>& modes = *props_.list("Table_CheckpointMode");
-    const std::vector<double>& achievements = *props_.list("Table_Achievement");
     const ProfileList& states = props_.list("Table_DailyTask");
     for (size_t i = 1; i <= levels.size(); ++i) {
         const MissionRecord& m = data_.getMissionConfig(static_cast<int>(i));
@@ -215,18 +238,13 @@ void PlayManager::setDailyTask() {
         if (states->size() < i)
             states->resize(i, 0.0);
         double& state = (*states)[i - 1];
-        const double counter = slotOf(counters, static_cast<int>(i));
-        const double target = m.value[static_cast<size_t>(k) - 1];
-        const bool byAchievement = m.type == 3 || (m.type == 2 && (m.id == 12 || m.id == 13));
-        if (m.type == 1) {
-            if (std::floor(counter / target * 100) >= 100 && state == 0)
+        const std::optional<double> p = missionPercent(m, k);
+        if (m.type == 1 || waitsOnAchievement(m)) {
+            // Counters and achievements only ever make a waiting tier claimable.
+            if (p && *p >= 100 && state == 0)
                 state = 1;
-        } else if (m.type == 2 && m.id == kGunsCountedByMission) {
-            state = std::floor(counter / k * 100) >= 100 ? 1 : 0;
-        } else if (byAchievement) {
-            const int flag = slotInt(achievements, static_cast<int>(target));
-            if ((flag == 1 || flag == 2) && state == 0)
-                state = 1;
+        } else if (p) {
+            state = *p >= 100 ? 1 : 0;
         }
     }
     props_.SaveProp_str("Table_DailyTask", states);

@@ -21,28 +21,32 @@ Vec2 centreOf(const Node& node) {
 } // namespace
 
 void DlgEffectsbase::createAnimation(const std::vector<AnimationSpec>& specs) {
-    auto& cache = services_.engine.service<ArmatureCache>();
     for (const AnimationSpec& spec : specs) {
         auto binding = seekNode(spec.binding);
-        if (!binding)
+        if (!binding || !createAnimation(*binding, spec))
             return;
-        auto& armature = animations_[spec.key];
-        if (!armature) {
-            const bool known = cache.isLoaded(spec.armature) ||
-                               services_.engine.assets().exists(ArmatureCache::defaultFile(spec.armature));
-            if (known)
-                armature = cache.create(spec.armature);
-            if (!armature) {
-                animations_.erase(spec.key);
-                logWarning("{}动画创建失败。。。", spec.key);
-                return;
-            }
-            binding->addChild(armature);
-        }
-        armature->animation().play(spec.movement);
-        armature->setPosition(centreOf(*binding) + spec.offset);
-        armature->setScale(spec.scale);
     }
+}
+
+Armature* DlgEffectsbase::createAnimation(Node& binding, const AnimationSpec& spec) {
+    auto& cache = services_.engine.service<ArmatureCache>();
+    auto& armature = animations_[spec.key];
+    if (!armature) {
+        const bool known = cache.isLoaded(spec.armature) ||
+                           services_.engine.assets().exists(ArmatureCache::defaultFile(spec.armature));
+        if (known)
+            armature = cache.create(spec.armature);
+        if (!armature) {
+            animations_.erase(spec.key);
+            logWarning("{}动画创建失败。。。", spec.key);
+            return nullptr;
+        }
+        binding.addChild(armature);
+    }
+    armature->animation().play(spec.movement);
+    armature->setPosition(centreOf(binding) + spec.offset);
+    armature->setScale(spec.scale);
+    return armature.get();
 }
 
 void DlgEffectsbase::createParticle(const std::vector<ParticleSpec>& specs) {
@@ -59,6 +63,12 @@ void DlgEffectsbase::createParticle(const std::vector<ParticleSpec>& specs) {
         system->setPosition(centreOf(*binding));
         system->setScale(spec.scale);
     }
+}
+
+void DlgEffectsbase::createPurseParticles(const std::string& goldIcon, const std::string& diamondIcon) {
+    constexpr float kPurseSparkleScale = 1.5f;
+    createParticle({{"gold", goldIcon, "Particles/jinbi.plist", kPurseSparkleScale},
+                    {"diamonds", diamondIcon, "Particles/zuanshi.plist", kPurseSparkleScale}});
 }
 
 std::shared_ptr<Node> DlgEffectsbase::createBMFont(const std::string& font, std::string text,

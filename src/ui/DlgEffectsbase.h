@@ -28,7 +28,12 @@ public:
 
     /// Attaches and plays the armatures. A missing widget or armature stops the pass; those made stay.
     void createAnimation(const std::vector<AnimationSpec>& specs);
+    /// The same for one armature on a node found otherwise (one of several copies of a template); the
+    /// spec's binding is not looked up. Null when the armature cannot be made.
+    Armature* createAnimation(Node& binding, const AnimationSpec& spec);
     void createParticle(const std::vector<ParticleSpec>& specs);
+    /// The coin and diamond sparkles every screen with a purse shows on its gold and diamond icons.
+    void createPurseParticles(const std::string& goldIcon, const std::string& diamondIcon);
     /// Shows the node from scale 0 with a spring (after the usual half-second wait), then runs `done`.
     static void OpenUI(Node& node, std::function<void()> done);
     /// Shrinks the node to 0 in 0.15 s, then runs `done`.

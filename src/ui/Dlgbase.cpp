@@ -104,7 +104,7 @@ void Dlgbase::create() {
     view_->onExitCallback = [this] { OnEnterOrExit("exit"); };
 
     AssetCache& assets = services_.engine.assets();
-    assets.setPixelFormat(formatFormat(row().format));
+    assets.setPixelFormat(formatFormat(copiesPixelFormat_ ? row().format : std::nullopt));
     const std::string file = srcPath_ + jsonfile_;
     if (assets.exists(file)) {
         widget_ = LayoutLoader(services_.engine).load(file);

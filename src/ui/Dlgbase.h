@@ -107,6 +107,9 @@ protected:
     /// A plain-colour backdrop alpha (the rest stays black).
     void setBackdropAlpha(std::uint8_t alpha) { color_.a = alpha; }
     void setZ(int z) { z_ = z; }
+    /// Loads the layout's textures in the format the window's row names; other windows take the automatic
+    /// one whatever their row says. A property of the class: set once in its constructor.
+    void copyPixelFormat() { copiesPixelFormat_ = true; }
     const WindowRecord& row() const;
 
     WindowServices& services_;
@@ -128,6 +131,7 @@ private:
     bool enableBack_ = false;
     Rgba color_;
     int z_ = 50;
+    bool copiesPixelFormat_ = false;
     WindowState state_ = WindowState::Init;
     bool isShowing_ = false;
     std::any data_;

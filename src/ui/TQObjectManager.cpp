@@ -30,17 +30,15 @@ void CreateObj_list(Engine& engine, const WidgetSpecs& specs, Node& parent) {
             if (sprite)
                 child = std::make_shared<Sprite>();
             else
-                child = BitmapLabel::create(
-                    engine.service<FontLibrary>().bitmapFont(spec.path.value_or(""), engine.assets()));
+                child =
+                    BitmapLabel::create(engine.service<FontLibrary>().bitmapFont(spec.path, engine.assets()));
             child->setName(spec.name);
             parent.addChild(child, spec.zorder.value_or(0));
         }
-        if (spec.path) {
-            if (auto* s = dynamic_cast<Sprite*>(child.get()))
-                s->setPicture(engine.assets(), *spec.path);
-            else if (auto* label = dynamic_cast<BitmapLabel*>(child.get()))
-                label->setFont(engine.service<FontLibrary>().bitmapFont(*spec.path, engine.assets()));
-        }
+        if (auto* s = dynamic_cast<Sprite*>(child.get()))
+            s->setPicture(engine.assets(), spec.path);
+        else if (auto* label = dynamic_cast<BitmapLabel*>(child.get()))
+            label->setFont(engine.service<FontLibrary>().bitmapFont(spec.path, engine.assets()));
         CreateObj(*child, spec, parent);
     }
 }

@@ -17,20 +17,25 @@ constexpr float kSpriteRange = 6, kArmatureRange = 3;
 const std::vector<float> kGlowColor = {255, 255, 0};
 
 std::shared_ptr<ShaderState> outlineState(Engine& engine) {
-    auto state = std::make_shared<ShaderState>();
-    if (Renderer* renderer = engine.renderer()) {
-        std::ifstream in(engine.assets().pathOf(kOutlineFile), std::ios::binary);
-        if (!in)
-            throw std::runtime_error(std::string(kOutlineFile) + ": missing");
-        std::stringstream source;
-        source << in.rdbuf();
-        state->program = renderer->compileShader(std::string(kOutlineFile), source.str());
-    }
+    auto state = Create_Program(engine, kOutlineFile);
     setUniform(*state, "GlowColor", kGlowColor);
     return state;
 }
 
 } // namespace
+
+std::shared_ptr<ShaderState> Create_Program(Engine& engine, std::string_view file) {
+    auto state = std::make_shared<ShaderState>();
+    if (Renderer* renderer = engine.renderer()) {
+        std::ifstream in(engine.assets().pathOf(file), std::ios::binary);
+        if (!in)
+            throw std::runtime_error(std::string(file) + ": missing");
+        std::stringstream source;
+        source << in.rdbuf();
+        state->program = renderer->compileShader(std::string(file), source.str());
+    }
+    return state;
+}
 
 void setUniform(ShaderState& state, std::string_view uniform, std::vector<float> value) {
     for (auto& [name, v] : state.uniforms) {

@@ -1,7 +1,7 @@
 #pragma once
-// The glowing outline the battle puts on barrels and supply boxes: a shader state over the outline program,
-// given to sprites (with their size) or to chosen bones of an armature. Without a renderer the state carries
-// its uniforms and no program.
+// Shader states for sprites: the glowing outline the battle puts on barrels and supply boxes (given to
+// sprites with their size, or to chosen bones of an armature), and any other program read from the assets.
+// Without a renderer a state carries its uniforms and no program.
 #include "platform/Geometry.h"
 #include "platform/Renderer.h"
 
@@ -18,6 +18,9 @@ namespace TQShader {
 
 constexpr std::string_view kOutlineFile = "scripts/opengl/shader/outline.fsh";
 
+/// A new state of the program built from `file` under the assets folder; without a renderer it carries only
+/// its uniforms.
+std::shared_ptr<ShaderState> Create_Program(Engine& engine, std::string_view file);
 /// A new state of a freshly built outline program: yellow glow, range 6.
 std::shared_ptr<ShaderState> Create_OutLine(Engine& engine);
 /// Gives the sprite the state, sized to the sprite.

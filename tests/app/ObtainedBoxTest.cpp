@@ -1,17 +1,9 @@
 // The "obtained" box of pickups in a running stage: each pickup's box comes in turn in the prompt box, and
 // each pickup is granted on its own box's OK.
-#include "app/Game.h"
+#include "StageUnderWay.h"
 
 #include "battle/Battle.h"
-#include "data/WindowTable.h"
-#include "engine/Engine.h"
-#include "engine/scene/Node.h"
 #include "engine/widget/WidgetValues.h"
-#include "platform/Input.h"
-#include "platform/SaveStore.h"
-#include "player/PlayManager.h"
-#include "screens/hud/DlgPlayUI.h"
-#include "ui/GameUIManager.h"
 
 #include <gtest/gtest.h>
 
@@ -20,20 +12,8 @@ namespace {
 
 constexpr int kPromptBox = 19;
 
-struct StageUnderWay {
-    StageUnderWay() : game({.assets = DL_ASSETS_DIR, .store = store, .clock = clock}) {
-        game.boot();
-        for (int id : std::vector<int>(game.ui().shownStack()))
-            game.ui().hide_window(id);
-        // A stage that introduces no new enemy, whose card would come first.
-        game.play().setCheckpointEx(3);
-        game.ui().show_window(WindowId::Hud, StageEntry{3, StageKind::Normal});
-        frames(48);
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            game.step();
-    }
+/// A stage under way whose pickups show their box in the prompt box.
+struct StageWithBoxes : StageUnderWay {
     Node* okButton() {
         Node* box = game.windowView(kPromptBox);
         auto panel = box ? box->findByName("Image_Avehicle") : nullptr;
@@ -52,20 +32,9 @@ struct StageUnderWay {
         // As a player would, it waits for the button to show in full.
         for (int i = 0; i < 480 && ok->opacity() < 255; ++i)
             game.step();
-        const Size size = ok->contentSize();
-        InputEvent touch;
-        touch.position = ok->toWorld(Vec2{size.width / 2, size.height / 2});
-        touch.type = InputType::TouchBegan;
-        game.engine().handle(touch);
-        game.step();
-        touch.type = InputType::TouchEnded;
-        game.engine().handle(touch);
-        frames(48);
+        tap(*ok);
+        frames(47);
     }
-
-    MemoryStore store;
-    FixedClock clock{1767225600};
-    Game game;
 };
 
 ObtainedPrompt item(std::string name) {
@@ -77,7 +46,7 @@ ObtainedPrompt item(std::string name) {
 }
 
 TEST(ObtainedBox, TwoPickupsAreShownInTurnAndEachIsGrantedOnItsOwnOk) {
-    StageUnderWay stage;
+    StageWithBoxes stage;
     std::vector<std::string> granted;
     auto& field = stage.game.battle().field();
     field.showObtained(item("手雷"), [&] { granted.push_back("grenades"); });
@@ -99,7 +68,7 @@ TEST(ObtainedBox, TwoPickupsAreShownInTurnAndEachIsGrantedOnItsOwnOk) {
 }
 
 TEST(ObtainedBox, AGunOrVehicleIsNamedByItsRecord) {
-    StageUnderWay stage;
+    StageWithBoxes stage;
     ObtainedPrompt gun;
     gun.title = 3;
     gun.weaponId = 3;

@@ -67,14 +67,16 @@ TEST(MonsterRules, ReversedRangesAndChancesIncludeBothEnds) {
     EXPECT_FALSE(rollCritical(random, std::nullopt));
 }
 
-TEST(MonsterRules, TeleporterPayoutsFollowDamageAndARecordOfZeroPaysNothing) {
+TEST(MonsterRules, TeleporterPaysAtMostOnceAHurtAndARecordOfZeroPaysNothing) {
     DamagePayout payout;
-    EXPECT_EQ(payout.payoutsDue(1000, 950, 100), 0);
-    EXPECT_EQ(payout.payoutsDue(1000, 850, 100), 1);
-    EXPECT_EQ(payout.payoutsDue(1000, 500, 100), 4);
-    EXPECT_EQ(payout.payoutsDue(1000, 500, 100), 0);
+    // Blood left after each hurt, and whether that hurt pays: a hit past four steps pays once, and the hurts
+    // after it pay the steps it passed, one each, until the damage taken is paid for.
+    const std::pair<double, bool> hurts[] = {{950, false}, {850, true}, {500, true},  {500, true},
+                                             {500, true},  {500, true}, {500, false}, {390, true}};
+    for (auto [blood, pays] : hurts)
+        EXPECT_EQ(payout.payoutDue(1000, blood, 100), pays) << blood;
     DamagePayout none;
-    EXPECT_EQ(none.payoutsDue(1000, 0, 0), 0);
+    EXPECT_FALSE(none.payoutDue(1000, 0, 0));
 }
 
 TEST(MonsterRules, RingPlacesAreDistinctAndCappedByTheCandidates) {

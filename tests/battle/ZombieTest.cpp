@@ -3,6 +3,7 @@
 #include "battle/monster/RingTarget.h"
 #include "battle/monster/Zombie.h"
 #include "engine/armature/Armature.h"
+#include "platform/Log.h"
 
 #include <gtest/gtest.h>
 
@@ -140,8 +141,20 @@ TEST_F(ZombieTest, WalksItsPathAttacksIsShotAndDiesAndPays) {
 
 TEST_F(ZombieTest, AMonsterCannotBeHitBeforeItsFirstFrameEvent) {
     auto z = spawn(kit.record, set, line);
+    z->armature()->setScale(1);
+    const LogLevel level = logLevel();
+    setLogLevel(LogLevel::Debug);
+    LogCapture log;
     EXPECT_FALSE(z->frame().has_value());
-    EXPECT_FALSE(z->isBeShoot(z->position()));
+    EXPECT_FALSE(z->isBeShoot(onBody(*z, 100)));
+    EXPECT_TRUE(log.contains("self.eventID is nil"));
+    z->FrameEvent("1");
+    EXPECT_TRUE(z->isBeShoot(onBody(*z, 100)));
+    z->FrameEvent("Attack_end"); // a named event keeps the frame
+    EXPECT_TRUE(z->isBeShoot(onBody(*z, 100)));
+    z->FrameEvent("step"); // a stored name that is no number leaves no frame
+    EXPECT_FALSE(z->isBeShoot(onBody(*z, 100)));
+    setLogLevel(level);
 }
 
 TEST_F(ZombieTest, ASpawnOnItsAttackRowTakesTheAttackScale) {
@@ -300,6 +313,34 @@ TEST_F(ZombieTest, AHelmetTakesTheShotsOnItUntilItBreaks) {
     EXPECT_DOUBLE_EQ(*z->helmetBlood(), 0);
     EXPECT_DOUBLE_EQ(z->blood(), 300 - 30 * 2 * 2);
     EXPECT_DOUBLE_EQ(host.gold, 5);
+}
+
+TEST_F(ZombieTest, AShieldWidensTheBodyUntilTheFirstFinishedAttackWhileAHelmetStays) {
+    // A quad left of the body outline: while worn, a shot there hits the monster and the quad takes it.
+    kit.tables.helmets["beside"] = {{{-90, 0}, {-60, 0}, {-60, 100}, {-90, 100}}};
+    for (auto [level, staysAfterAttack] : {std::pair{4, false}, std::pair{1, true}}) {
+        MonsterRecord worn = kit.record;
+        worn.headHea = &kit.tables.helmets["beside"];
+        EntityProperties p;
+        p.armatureFile = "test_monster";
+        p.headmodelID = "monster2";
+        p.headMaskLV = level;
+        p.headMaskblood = 1000;
+        auto z = host.make<Zombie>(EntityType::Zombie, p, burn);
+        z->setInfo(set, line);
+        z->borthAction();
+        z->setTypeID(kit.add(worn));
+        host.runUntil([&] { return z->frame().has_value() && z->armature()->scaleX() > 0; }, 2);
+        const double s = z->armature()->scaleX();
+        const Point beside{z->position().x - 75 * s, z->position().y + 50 * s};
+        EXPECT_TRUE(z->isBeShoot(beside)) << level;
+        z->Hurt(bullet(beside, 30));
+        EXPECT_DOUBLE_EQ(*z->helmetBlood(), 1000 - 30 * 2 * 2) << level;
+        EXPECT_DOUBLE_EQ(z->blood(), 300) << level;
+        z->FrameEvent("Attack_end");
+        EXPECT_EQ(z->helmetOn(), staysAfterAttack) << level;
+        EXPECT_EQ(z->isBeShoot(beside), staysAfterAttack) << level;
+    }
 }
 
 TEST_F(ZombieTest, TheCannonBossSitsSummonsLeapsAndFiresFireThenIce) {

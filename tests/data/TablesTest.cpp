@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <unistd.h>
 
 using namespace dl;
@@ -165,6 +166,69 @@ TEST(Tables, GrantsMustNameProfileKeys) {
         try {
             DataManager broken(dir);
             ADD_FAILURE() << c.row;
+        } catch (const DataError& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
+}
+
+// A table edited into a shape its readers would index past, or with a record gone, stops the start and says
+// where.
+TEST(Tables, MisshapenTablesStopTheStart) {
+    using nlohmann::json;
+    auto dir = scratch("misshapen");
+    struct Case {
+        const char* file;
+        std::function<void(json&)> edit;
+        const char* message;
+    } cases[] = {
+        {"tuning", [](json& t) { t.erase("2"); }, "tuning.json: record 2 is missing"},
+        {"tips", [](json& t) { t = json::object(); }, "tips.json: holds no records"},
+        {"guns", [](json& t) { t["3"]["updateDollarArray"].erase(2); },
+         "guns.json, record 3, field 'updateDollarArray': expected 3 prices, one an upgrade"},
+        {"vehicles", [](json& t) { t["2"]["updatePropertyArray"].erase(4); },
+         "vehicles.json, record 2, field 'updatePropertyArray': expected 5 rows, one an owned level"},
+        {"guns",
+         [](json& t) {
+             t["2"]["fightSound"] = {"q_M500.wav", "q_M500.wav"};
+         },
+         "guns.json, record 2, field 'fightSound': expected 4 sound names"},
+        {"levels", [](json& t) { t["9"]["levelExp"] = 0; },
+         "levels.json, record 9, field 'levelExp': expected more than 0"},
+        {"levels", [](json& t) { t["12"]["unlockGun"] = 9; },
+         "levels.json, record 12: unlockGun 9 is not a gun"},
+        {"achievements", [](json& t) { t.erase("17"); },
+         "achievements.json: records must be numbered from 1 without a gap, and 17 is missing"},
+        {"guns", [](json& t) { t["4"]["type"][0] = 3; }, "guns.json, record 4: expected class 2, stage 2"},
+        {"prize_wheels", [](json& t) { t["5"]["pay"].erase(7); },
+         "prize_wheels.json, record 5, field 'pay': expected 8 prices, one a spin"},
+        {"prize_wheels", [](json& t) { t["2"]["rewardProbability"][3][0] = 9; },
+         "prize_wheels.json, record 2, field 'rewardProbability': expected the slots 1 to 8 in order"},
+        {"gold_mine", [](json& t) { t["1"]["winNum"] = 0; },
+         "gold_mine.json, record 1, field 'winNum': expected at least 1"},
+        {"gold_mine", [](json& t) { t["1"]["payCritProbability"] = json::array(); },
+         "gold_mine.json, record 1, field 'payCritProbability': expected at least one row"},
+        {"login_days", [](json& t) { t["7"]["type"] = 4; },
+         "login_days.json, record 7, field 'type': expected 1, 2 or 3"},
+        {"shop", [](json& t) { t["4"]["ContentMode"]["Sprite_Diamonds"].erase("path"); },
+         "shop.json, record 4, field 'ContentMode' 'Sprite_Diamonds', field 'path': is missing"},
+        {"weapon_offers",
+         [](json& t) {
+             t["1"]["ContentMode"]["Label_Name"] = {{"path", "x.fnt"}};
+         },
+         "weapon_offers.json, record 1, field 'ContentMode' 'Label_Name': a widget name must hold \"Sprite\" "
+         "or \"TextBMFont\""},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(dir);
+        std::filesystem::copy(DL_SOURCE_DIR "/content/tables", dir);
+        const auto file = dir / (std::string(c.file) + ".json");
+        json table = json::parse(std::ifstream(file));
+        c.edit(table);
+        std::ofstream(file) << table.dump();
+        try {
+            DataManager broken(dir);
+            ADD_FAILURE() << c.message;
         } catch (const DataError& e) {
             EXPECT_STREQ(e.what(), c.message);
         }

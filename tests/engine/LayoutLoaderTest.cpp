@@ -27,7 +27,7 @@ constexpr const char* kWindow =
        {"type": "Node", "name": "Node_slot", "children": [
          {"type": "CheckBox", "name": "CheckBox_sound", "box": "CUI/box.png", "check": "CUI/check.png",
           "selected": true}]}]},
-    {"type": "Button", "name": "Button_OK", "x": 900, "y": 60, "normal": "CUI/btn.png", "tag": 8},
+    {"type": "Button", "name": "Button_OK", "x": 900, "y": 60, "normal": "CUI/btn.png", "tag": 8, "enabled": false},
     {"type": "ListView", "name": "ListView_items", "x": 700, "y": 200, "width": 200, "height": 300, "gap": 4,
      "children": [
        {"type": "BitmapLabel", "name": "BitmapLabel_gold", "font": "CUI/font/num.fnt", "text": "120"},
@@ -51,6 +51,8 @@ TEST_F(LayoutLoaderTest, BuildsTheTreeAndFindsWidgetsByNameOrTag) {
     EXPECT_EQ(inner->titleText(), "确定");
     EXPECT_FLOAT_EQ(inner->pressZoom(), 0.2f);
     EXPECT_EQ(childWidget<Button>(*root, "Button_OK"), findWidget<Button>(*root, 8));
+    EXPECT_TRUE(inner->enabled());
+    EXPECT_FALSE(findWidget<Button>(*root, 8)->enabled());
     EXPECT_EQ(childWidget(*card, "CheckBox_sound"), nullptr);
     EXPECT_TRUE(findWidget<CheckBox>(*card, "CheckBox_sound")->selected());
     EXPECT_EQ(findWidget<Label>(*root, "Button_OK"), nullptr); // wrong type

@@ -72,17 +72,18 @@ TEST_F(EntityTest, CircleTargetsLeaveOutThePlayerAndTheRimAndOnlyMonstersStep) {
 }
 
 TEST_F(EntityTest, ModelKeepsBuiltSpeedsAndIgnoresUnknownActions) {
-    Entity entity;
-    entity.setParent(scene.get());
-    entity.setModel(engine, "effect1");
-    entity.enterWorld();
+    EntityManager manager(scene.get());
+    manager.registerType("Monster", [] { return std::make_shared<Entity>(); });
+    auto made = manager.create("Monster", [&](Entity& e) { e.setModel(engine, "effect1"); });
+    Entity& entity = *made;
     Model& model = *entity.model();
-    EXPECT_EQ(model.sprite().parent(), scene.get());
-    model.play("playeffect");
+    EXPECT_EQ(model.sprite().parent(), scene.get()) << "on the registry's model layer";
+    entity.playAnimation("playeffect");
     const int running = model.sprite().runningActionCount();
-    model.play("no such action"); // the playing animation goes on
+    EXPECT_GT(running, 0);
+    entity.playAnimation("no such action"); // the playing animation goes on
     EXPECT_EQ(model.sprite().runningActionCount(), running);
-    model.setAnimationPlaySpeed(0.05);
+    entity.setAnimationPlaySpeed(0.05);
     model.play("playeffect");
     EXPECT_DOUBLE_EQ(model.built("playeffect")->delay, 0.1); // built before the change
     EXPECT_EQ(&model.upEffectSlot(), &model.upEffectSlot());
@@ -101,6 +102,11 @@ TEST_F(EntityTest, ModelKeepsBuiltSpeedsAndIgnoresUnknownActions) {
     EXPECT_EQ(model.sprite().position(), Vec2(5, 6));
     EXPECT_EQ(model.sprite().parent(), nullptr);
     EXPECT_EQ(model.sprite().runningActionCount(), 0);
+
+    entity.setModel(engine, "effect1"); // the next model takes the speed set on the entity
+    entity.playAnimation("playeffect");
+    EXPECT_DOUBLE_EQ(entity.model()->built("playeffect")->delay, 0.05);
+    EXPECT_EQ(entity.model()->sprite().parent(), scene.get());
 }
 
 } // namespace

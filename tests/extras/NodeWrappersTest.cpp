@@ -2,6 +2,8 @@
 #include "engine/Engine.h"
 #include "platform/Log.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace dl {
@@ -21,6 +23,88 @@ TEST(NodeWrappers, AnEmptyWrapperRefusesNothingAndLogsItsQueries) {
     EXPECT_FALSE(empty.convertToNodeSpace({1, 2}));
     EXPECT_EQ(log.lines().size(), before); // these two log nothing
     EXPECT_FALSE(SpriteEX::empty().getTexture());
+    EXPECT_EQ(log.lines().size(), before); // nor the texture
+}
+
+TEST(NodeWrappers, AnEmptyWrapperLogsTheLineOfTheClassThatAsks) {
+    // An inherited query speaks as the class that defines it, not as the wrapper's own class.
+    const LayerGradientEX gradient = LayerGradientEX::empty();
+    const SpriteEX sprite = SpriteEX::empty();
+    struct Case {
+        const char* what;
+        std::function<void()> ask;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"a node query on a gradient", [&] { EXPECT_FALSE(gradient.isVisible()); }, "self.view = nil"},
+        {"a layer query on a gradient", [&] { EXPECT_FALSE(gradient.isTouchEnabled()); },
+         "self.view-layer is nil"},
+        {"the gradient's own query", [&] { EXPECT_FALSE(gradient.getStartColor()); },
+         "self.view-LayerGradient is nil"},
+        {"a node query on a sprite", [&] { EXPECT_FALSE(sprite.isFlippedX()); }, "self.view = nil"},
+        {"the sprite's blend", [&] { EXPECT_FALSE(sprite.getBlendFunc()); }, "self.view-Sprite is nil"},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        c.ask();
+        ASSERT_EQ(log.lines().size(), 1u) << c.what;
+        EXPECT_TRUE(log.contains(c.line)) << c.what;
+    }
+}
+
+TEST(NodeWrappers, ALayerHearsTouchesAndKeysOnlyWhileTheyAreOn) {
+    Engine engine{DL_ASSETS_DIR, nullptr};
+    auto scene = Node::create();
+    engine.runScene(scene);
+    LayerColorEX layer = LayerColorEX::create({0, 0, 0, 255});
+    scene->addChild(layer.view());
+    auto below = std::make_shared<TouchListener>();
+    int heard = 0, reachedBelow = 0;
+    below->onBegan = [&](const Touch&) { return ++reachedBelow, true; };
+    auto ground = Node::create();
+    scene->addChild(ground, -1);
+    engine.touches().add(below, ground);
+    TouchListener handler;
+    handler.onBegan = [&](const Touch&) { return ++heard, true; };
+    auto tap = [&] {
+        engine.touches().began(1, {10, 10});
+        engine.touches().ended(1, {10, 10});
+    };
+    layer.registerScriptTouchHandler(engine.touches(), handler);
+    tap();
+    EXPECT_EQ(heard, 0) << "touch input starts off";
+    layer.setTouchEnabled(true);
+    tap();
+    EXPECT_EQ(heard, 1) << "all at once: heard, and nothing swallowed";
+    EXPECT_EQ(reachedBelow, 2);
+    layer.setTouchMode(LayerEX::TouchMode::OneByOne);
+    EXPECT_EQ(layer.getTouchMode(), LayerEX::TouchMode::OneByOne);
+    tap();
+    EXPECT_EQ(heard, 2);
+    EXPECT_EQ(reachedBelow, 2) << "one by one, a claimed touch is swallowed";
+    layer.setSwallowsTouches(false);
+    tap();
+    EXPECT_EQ(reachedBelow, 3);
+    layer.unregisterScriptTouchHandler();
+    tap();
+    EXPECT_EQ(heard, 3);
+
+    int keys = 0;
+    KeyListener keypad;
+    keypad.onPressed = [&](Key) { ++keys; };
+    layer.registerScriptKeypadHandler(engine.keys(), keypad);
+    auto press = [&] {
+        engine.keys().pressed(Key::Back);
+        engine.keys().released(Key::Back);
+    };
+    press();
+    EXPECT_EQ(keys, 0) << "keyboard input starts off";
+    layer.setKeyboardEnabled(true);
+    press();
+    EXPECT_EQ(keys, 1);
+    layer.unregisterScriptKeypadHandler();
+    press();
+    EXPECT_EQ(keys, 1);
 }
 
 TEST(NodeWrappers, TypesChildrenScaleAndConversions) {
@@ -36,14 +120,26 @@ TEST(NodeWrappers, TypesChildrenScaleAndConversions) {
     EXPECT_EQ(sprite.getScale(), 1.0f);
     layer.setPosition(100, 50);
     EXPECT_EQ(layer.convertToNodeSpace({110, 60}), Vec2(10, 10));
+    // Two transforms, each its own: the sprite's place in the layer, and in the world through the layer.
+    sprite.setPosition(5, 5);
+    const Vec2 origin{0, 0};
+    EXPECT_EQ(*sprite.convertToWorldSpaceAR(origin) - *sprite.convertToWorldSpace(origin),
+              Vec2(sprite.getContentSize()->width / 2, sprite.getContentSize()->height / 2));
+    EXPECT_NE(*sprite.getNodeToParentTransform(), *sprite.getNodeToWorldTransform());
     layer.changeWidth(300);
     EXPECT_EQ(layer.getContentSize()->width, 300);
+    layer.changeWidthAndHeight(40, 30);
+    EXPECT_EQ(layer.getContentSize(), (Size{40, 30}));
 
     SpriteHolder holder = SpriteHolder::create();
     EXPECT_FALSE(holder.getSprite()->texture());
     auto held = holder.getSprite();
     holder.setSprite(nullptr);
     EXPECT_EQ(holder.getSprite(), held);
+    EXPECT_EQ(holder.createWithSpriteFrameName(engine.assets(), "CUI/NewUI/Fight/Tank.png"),
+              holder.getSprite());
+    EXPECT_NE(holder.getSprite(), held);
+    EXPECT_TRUE(holder.getSprite()->texture());
     SpriteHolder cut = SpriteHolder::create(engine.assets(), "CUI/NewUI/Fight/Tank.png", {0, 0, 10, 8});
     EXPECT_EQ(cut.getSprite()->contentSize(), (Size{10, 8}));
 }
@@ -112,6 +208,10 @@ TEST(NodeWrappers, ATrueTypeLabelWrapperForwardsToItsLabel) {
     auto other = label.createWithTextAndDefinition("新", style);
     EXPECT_EQ(other->string(), "新");
     EXPECT_EQ(label.getString(), "防线") << "the held label is not changed";
+    style.size = 18;
+    label.initWithStringAndTextDefinition("重来", style);
+    EXPECT_EQ(label.getString(), "重来");
+    EXPECT_EQ(label.getTextDefinition().size, 18);
 }
 
 TEST(NodeWrappers, ATileMapNodeHoldsItsMapOrNothing) {
@@ -131,12 +231,32 @@ TEST(NodeWrappers, ATileMapNodeHoldsItsMapOrNothing) {
 
     constexpr const char* kTmx = R"(<map version="1.0" orientation="orthogonal" width="2" height="1"
         tilewidth="8" tileheight="4"><properties><property name="zone" value="north"/></properties>
-        <layer name="ground" width="2" height="1"><data encoding="csv">0,0</data></layer></map>)";
+        <layer name="ground" width="2" height="1"><data encoding="csv">0,0</data></layer>
+        <objectgroup name="spawns"><object id="3" name="gate" x="4" y="2" width="6" height="1">
+        <properties><property name="wave" value="2"/></properties></object></objectgroup></map>)";
     auto inline_ = tmxTiledMapEx::createWithXML(engine.assets(), kTmx, "CUI/sence");
     ASSERT_NE(inline_, nullptr);
     EXPECT_EQ(inline_->getTileSize(), (Size{8, 4}));
     EXPECT_EQ(inline_->getProperty("zone"), "north");
     EXPECT_NE(inline_->getLayer("ground"), nullptr);
+    ASSERT_EQ(inline_->getObjectGroups()->size(), 1u);
+    const TileObject& gate = inline_->getObjectGroups()->at(0).objects.at(0);
+    EXPECT_EQ(gate.name, "gate");
+    EXPECT_EQ(gate.x, 4);
+    EXPECT_EQ(gate.properties.at("wave"), "2");
+
+    // What is set is answered, and the node's size follows the map's.
+    inline_->setTileSize({16, 4});
+    inline_->setMapSize({3, 2});
+    inline_->setProperties({{"zone", "south"}});
+    inline_->setObjectGroups({});
+    inline_->setMapOrientation(2);
+    EXPECT_EQ(inline_->getTileSize(), (Size{16, 4}));
+    EXPECT_EQ(inline_->getMapSize(), (Size{3, 2}));
+    EXPECT_EQ(inline_->map()->contentSize(), (Size{48, 8}));
+    EXPECT_EQ(inline_->getProperty("zone"), "south");
+    EXPECT_TRUE(inline_->getObjectGroups()->empty());
+    EXPECT_EQ(inline_->getMapOrientation(), 2);
     EXPECT_EQ(tmxTiledMapEx::createWithXML(engine.assets(), "<map", "CUI/sence"), nullptr);
 
     // Made by its class alone it holds nothing, and its queries answer nothing.
@@ -144,6 +264,8 @@ TEST(NodeWrappers, ATileMapNodeHoldsItsMapOrNothing) {
     EXPECT_EQ(bare->getLayer("ground"), nullptr);
     EXPECT_EQ(bare->getMapSize(), std::nullopt);
     EXPECT_EQ(bare->getDescription(), std::nullopt);
+    bare->setMapSize({1, 1}); // nothing to change
+    EXPECT_EQ(bare->getObjectGroups(), nullptr);
 }
 
 } // namespace

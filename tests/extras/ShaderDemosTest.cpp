@@ -35,10 +35,44 @@ TEST(ShaderDemos, HueMatrixTurnsAboutTheGreyAxis) {
 }
 
 TEST(ShaderDemos, MenuDragClampsBelowFirst) {
-    // The list is 520 high in a 640 window: its top bound is -120.
-    EXPECT_EQ(dragMenu(0, -10, 640), 0);
-    EXPECT_EQ(dragMenu(0, 30, 640), -120);
-    EXPECT_EQ(dragMenu(0, 30, 400), 30);
+    struct Case {
+        float y, dy, window, expected;
+        bool free;
+    };
+    // The list is 520 high: in a 640 window its top bound is -120, so every drag ends at 0 or -120.
+    for (const Case& c : {Case{0, -10, 640, 0, false}, Case{0, 30, 640, -120, false},
+                          Case{0, 30, 400, 30, true}, Case{100, 50, 400, 120, false}}) {
+        const MenuDrag drag = dragMenu(c.y, c.dy, c.window);
+        EXPECT_EQ(drag.y, c.expected) << c.y << " + " << c.dy;
+        EXPECT_EQ(drag.free, c.free) << c.y << " + " << c.dy;
+    }
+}
+
+TEST(ShaderDemos, IndexNumbersNameElevenDemonstrations) {
+    Engine engine{DL_ASSETS_DIR, nullptr};
+    // By number from 0; 8 has none, nor does any number outside 1 to 12, and the glow has no number.
+    const std::vector<std::string> named = {"",
+                                            "Blur_test",
+                                            "Frost_test",
+                                            "Grass_test",
+                                            "Gray_test",
+                                            "jpgMass_test",
+                                            "RemoveBK_test",
+                                            "Sea_test",
+                                            "",
+                                            "ShuffleTiles_test",
+                                            "SpriteWithHue",
+                                            "Stream_test",
+                                            "Water_test",
+                                            ""};
+    for (int number = 0; number < int(named.size()); ++number) {
+        auto shown = CreateOpenglShader(engine, number);
+        std::shared_ptr<Node> expected;
+        for (int row = 1; row <= kRowCount; ++row)
+            if (kRows[std::size_t(row - 1)].name == named[std::size_t(number)])
+                expected = demonstration(engine, row);
+        EXPECT_EQ(shown, expected) << number;
+    }
 }
 
 TEST(ShaderDemos, EachRowBuildsOnceAndOthersNothing) {
@@ -80,6 +114,26 @@ TEST(ShaderDemos, PerFrameValuesFollowTheirScheduleShownOrNot) {
     EXPECT_GT(x[42], 0.05f);
     EXPECT_FLOAT_EQ(x[43], -0.015f); // the first wrap comes on frame 44
     EXPECT_FLOAT_EQ(x[43 + 59], -0.015f);
+}
+
+TEST(ShaderDemos, TheMaskedPictureBringsAWalkerOnceShown) {
+    Engine engine{DL_ASSETS_DIR, nullptr};
+    auto scene = Node::create();
+    engine.runScene(scene);
+    auto layer = demonstration(engine, 11);
+    auto walkers = [&] {
+        int n = 0;
+        for (const auto& child : layer->children())
+            if (auto* a = dynamic_cast<Armature*>(child.get()); a && a->animation().isPlaying())
+                ++n;
+        return n;
+    };
+    engine.step();
+    EXPECT_EQ(walkers(), 0) << "not before the demonstration is on screen";
+    scene->addChild(layer);
+    engine.step();
+    engine.step();
+    EXPECT_EQ(walkers(), 1);
 }
 
 TEST(ShaderDemos, TheCompositeScenesRobotWalksOnOnceItsDataIsIn) {

@@ -32,7 +32,7 @@ TEST(KeyValueSql, QuotesAreStoredAsGivenAndCannotWidenAStatement) {
     sql.deleteData("k", "a");
     EXPECT_EQ(sql.getDataInfo("k", "a"), std::nullopt);
     EXPECT_THROW(sql.insertData(tricky, "again", "a"), std::runtime_error); // the key is the primary key
-    sql.deleteTable("b");
+    sql.deleTable("b");
     EXPECT_THROW(sql.getDataInfo("k", "b"), std::runtime_error);
     sql.close();
     EXPECT_THROW(sql.createTable("c"), std::runtime_error);
@@ -71,10 +71,16 @@ TEST(ArgumentBinder, AHandlerCallsTheMethodOnItsObject) {
 }
 
 TEST(GameConfig, EachEnumerationOwnsABlockOfSixteen) {
-    EXPECT_EQ(static_cast<int>(gameconfig::BulletState::Track), 3);
-    EXPECT_EQ(static_cast<int>(gameconfig::FighterState::SpeedReducer), 18);
-    EXPECT_EQ(static_cast<int>(gameconfig::EnemyState::Dispose), 35);
-    EXPECT_EQ(static_cast<int>(gameconfig::SkillState::Die), 114);
+    using namespace gameconfig;
+    const std::pair<int, int> values[] = {
+        {int(bullet_state::track), 3},   {int(pfighter_state::speed_reducer), 18},
+        {int(enemy_state::dispose), 35}, {int(enemy_type::wingman), 49},
+        {int(wepon_belong::enemy), 66},  {int(fighter_type::player), 81},
+        {int(broke_type::hit), 98},      {int(skill_state::die), 114},
+    };
+    for (const auto& [value, expected] : values)
+        EXPECT_EQ(value, expected);
+    EXPECT_FALSE(EditModel || TestModel);
 }
 
 TEST(HeapFigures, SeeALargeAllocation) {

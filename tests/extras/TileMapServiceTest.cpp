@@ -1,4 +1,5 @@
 #include "extras/TileMapService.h"
+#include "engine/Engine.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,22 @@ TEST(TileMapService, BarrierGridFromTheFloorLayer) {
     service.destroyMap();
     EXPECT_TRUE(service.blockMap().empty());
     EXPECT_FALSE(service.isInTheBarrier(25, 30));
+}
+
+TEST(TileMapService, ShowsOneMapKeepsAnUnattachedCopyAndForgetsBothOnDestroy) {
+    Engine engine{DL_ASSETS_DIR, nullptr};
+    auto parent = Node::create();
+    TileMapService service;
+    service.init(engine.assets(), *parent, "CUI/sence/map1");
+    ASSERT_TRUE(service.worldMap() && service.modelMap());
+    EXPECT_EQ(service.worldMap()->parent(), parent.get());
+    EXPECT_EQ(service.modelMap()->parent(), nullptr);
+    EXPECT_NE(service.modelMap(), service.worldMap());
+    EXPECT_FALSE(service.isInTheBarrier(-5, -5)) << "no floor map beside it";
+    EXPECT_FALSE(service.homePoint());
+    service.destroyMap();
+    EXPECT_TRUE(parent->children().empty());
+    EXPECT_FALSE(service.modelMap());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/Mask.h"
 #include "data/WindowTable.h"
 #include "engine/scene/Sprite.h"
+#include "engine/text/BitmapLabel.h"
 #include "engine/widget/Widget.h"
 
 namespace dl::test {
@@ -70,6 +71,25 @@ INSTANTIATE_TEST_SUITE_P(
                       Spoil{"closed", [](Overlay& f, Widget&) { f.ui.hide_window(WindowId::Hud); }}),
     [](const auto& info) { return std::string(info.param.what); });
 
+// A hint without a spotlight goes with the window it points into, and stays while only its control is busy
+// (the reload button is disabled while a reload turns).
+TEST_F(Overlay, AHintWithoutASpotlightGoesWithTheWindowItPointsInto) {
+    auto reload = control(WindowId::Hud, "Button_ReloadBullet", {1070, 290});
+    progress(1, 0, 2);
+    ASSERT_TRUE(guide.handleEvent(1, 2, std::nullopt, false));
+    ASSERT_TRUE(guide.handleEvent(1, 2, 2, false));
+    engine.step();
+    ASSERT_FALSE(overlay()->hasSpotlight());
+    reload->setEnabled(false);
+    engine.step();
+    EXPECT_TRUE(overlay()->hintBounds());
+    EXPECT_TRUE(overlay()->pointsAt());
+    ui.show_window(WindowId::StageResult);
+    engine.step();
+    EXPECT_FALSE(overlay()->hintBounds());
+    EXPECT_FALSE(overlay()->pointsAt());
+}
+
 // Covering is by what is drawn above, not by the order of showing: the menu shows the prize wheel from its
 // own show, so it is listed after the wheel while the wheel is drawn over it.
 TEST_F(Overlay, AWindowListedLaterButDrawnBeneathDoesNotCover) {
@@ -125,12 +145,42 @@ TEST_F(Overlay, EveryHintStaysWholeOnScreen) {
     }
 }
 
+// A hint never hides the control that its spotlight lights, wherever that window's layout places it.
+TEST_F(Overlay, NoHintCoversTheControlItLights) {
+    for (const auto& [id, script] : guide.scripts())
+        for (const GuideElement& e : script.steps) {
+            if (e.gtype != "maskRect" || !e.target)
+                continue;
+            SCOPED_TRACE(testing::Message() << "script " << id << " step " << e.step);
+            ui.show_window(GuideManager::kOverlay, &static_cast<const StepScript&>(script));
+            overlay()->resetStep();
+            overlay()->loadData(e.step);
+            const auto hint = overlay()->hintBounds();
+            if (!hint)
+                continue;
+            ui.show_window(e.target->window);
+            Dlgbase* window = ui.find_window(e.target->window);
+            auto widget = window->seekNode(e.target->widget, window->view());
+            ASSERT_TRUE(widget);
+            const Rect box = widget->boundingBox();
+            const Vec2 a = widget->parent()->toWorld({box.x, box.y});
+            const Vec2 b = widget->parent()->toWorld({box.x + box.width, box.y + box.height});
+            // A control larger than the screen's middle (the stage map) is lit by its hole, not covered.
+            if (std::abs(b.x - a.x) > 568)
+                continue;
+            const bool apart = hint->x >= std::max(a.x, b.x) || hint->x + hint->width <= std::min(a.x, b.x) ||
+                               hint->y >= std::max(a.y, b.y) || hint->y + hint->height <= std::min(a.y, b.y);
+            EXPECT_TRUE(apart) << e.target->window << "/" << e.target->widget;
+            ui.hide_window(e.target->window);
+        }
+}
+
 // Each spotlight of the shipped scripts names the control it waits for, and the hole lies over it wherever
-// the target window's layout places that control.
+// the target window's layout places that control; a pointing hand that names one points within 100 of it.
 TEST_F(Overlay, EverySpotlightHoldsItsTargetWidget) {
     for (const auto& [id, script] : guide.scripts())
         for (const GuideElement& e : script.steps) {
-            if (e.gtype != "maskRect")
+            if (e.gtype != "maskRect" && !(e.gtype == "anim" && e.target))
                 continue;
             SCOPED_TRACE(testing::Message() << "script " << id << " step " << e.step);
             const bool swipeArea = id == 1 && e.step == 2; // the battlefield itself, advanced by its picture
@@ -166,6 +216,24 @@ struct OwnScript : Overlay {
         overlay()->loadData(1);
     }
 };
+
+// A hint box is half as wide again as its words (300 at least), however wide the label may wrap, and the
+// words stand in its middle.
+TEST_F(OwnScript, AHintBoxFitsItsWords) {
+    for (const char* words : {"点击这里", "挖金矿能获得大量金币"}) {
+        SCOPED_TRACE(words);
+        overlay() ? overlay()->resetStep() : void();
+        play(std::string(R"({"id":92,"totalSteps":1,"steps":[{"step":1,"gtype":"text",
+            "filePath":"CUI/NewUI/Guide/kuang_2.png","points":[{"x":100,"y":100}],"text":")") +
+             words + R"("}]})");
+        const auto box = overlay()->hintBounds();
+        const BitmapLabel* label = overlay()->hintLabel();
+        ASSERT_TRUE(box && label);
+        EXPECT_FLOAT_EQ(box->width, std::max(300.f, 1.5f * label->textWidth()));
+        const float wordsLeft = label->position().x - label->contentSize().width / 2;
+        EXPECT_NEAR(wordsLeft + label->textWidth() / 2, box->x + box->width / 2, 1);
+    }
+}
 
 TEST_F(OwnScript, PicturesAndArmaturesWalkTheirPaths) {
     play(R"({"id":90,"totalSteps":1,"steps":[

@@ -192,3 +192,34 @@ TEST_F(Progression, DailyTaskClaims) {
     play->setDailyTask();
     EXPECT_EQ(at("Table_DailyTask", 6), 1);
 }
+
+TEST_F(Progression, MissionProgressByKind) {
+    auto mission = [](int id, int type, std::vector<double> value) {
+        MissionRecord m;
+        m.id = id;
+        m.type = type;
+        m.value = std::move(value);
+        return m;
+    };
+    setList("Table_DailyTaskNum", {150, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    setList("Table_Gunlevel", {1, 0, 4, 2, 0, 0, 0, 0, 0, 0});
+    setList("Table_Achievement", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0});
+    struct Case {
+        MissionRecord m;
+        int tier;
+        std::optional<double> percent;
+    };
+    for (const Case& c : {
+             Case{mission(1, 1, {60, 100}), 1, 250},          // a counter far past its tier
+             Case{mission(1, 1, {60, 100}), 2, 150},          // and the next tier measured at once
+             Case{mission(6, 2, {3, 5, 7}), 2, 100},          // two of the three guns owned
+             Case{mission(6, 2, {3, 5, 7}), 3, 66},           //
+             Case{mission(12, 2, {16, 17}), 1, 100},          // its achievement claimed (2) counts
+             Case{mission(12, 2, {16, 17}), 2, std::nullopt}, // not reached: nothing to say
+             Case{mission(9, 2, {3, 4}), 1, 100},             // gun 3 at the top level
+             Case{mission(9, 2, {3, 4}), 2, 50},              // gun 4 half way
+             Case{mission(11, 2, {12, 13}), 1, 0},            // no gun 12: owned by nobody
+             Case{mission(1, 1, {60}), 2, std::nullopt},      // past the last tier
+         })
+        EXPECT_EQ(play->missionPercent(c.m, c.tier), c.percent) << "mission " << c.m.id << " tier " << c.tier;
+}

@@ -3,6 +3,7 @@
 #include "data/WindowTable.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Button.h"
+#include "engine/widget/LayoutLoader.h"
 #include "engine/widget/WidgetValues.h"
 #include "ui/UIButton.h"
 
@@ -136,6 +137,19 @@ TEST_F(DlgbaseTest, DistroyReturnsTheWindowToItsFirstState) {
     EXPECT_EQ(window->widget(), nullptr);
     EXPECT_EQ(layer->children().size(), 0u);
     window->onhide([] { ADD_FAILURE() << "no view, no callback"; });
+}
+
+// Every window has its layout, and a click on a button the window table names becomes a bus message only when
+// that layout holds a widget of the name: one renamed in the layout would go dead without a word.
+TEST_F(WindowFixture, EveryWindowHasItsLayoutWithItsMessageButtons) {
+    for (const auto& [id, row] : data.getAllUIData()) {
+        const std::string file = std::string(Dlgbase::kLayoutFolder) + row.jsonfile;
+        ASSERT_TRUE(engine.assets().exists(file)) << file;
+        auto layout = LayoutLoader(engine).load(file);
+        for (const std::string& button : row.btns)
+            EXPECT_NE(std::dynamic_pointer_cast<Widget>(layout->findByName(button)), nullptr)
+                << "window " << id << ": " << button;
+    }
 }
 
 } // namespace

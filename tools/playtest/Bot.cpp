@@ -7,8 +7,11 @@
 #include "battle/monster/Zombie.h"
 #include "data/DataManager.h"
 #include "data/MonsterTables.h"
+#include "data/WindowTable.h"
 #include "engine/scene/Node.h"
+#include "guide/DlgNewGuide.h"
 #include "player/PropManager.h"
+#include "ui/GameUIManager.h"
 
 #include <cmath>
 #include <fmt/format.h>
@@ -74,8 +77,18 @@ bool Bot::canBuyRounds(const Hero& weapon) {
     return game_.props().number("Label_Money") >= price;
 }
 
+std::optional<std::uint64_t> guideAsking(Game& game) {
+    const auto* overlay = dynamic_cast<const DlgNewGuide*>(game.ui().find_window(WindowId::GuideOverlay));
+    if (!overlay || !overlay->isBeShowing() || overlay->curStep() == 0 || !overlay->pointsAt())
+        return std::nullopt;
+    return overlay->stepLoads();
+}
+
 bool Bot::finished() {
     if (!game_.hasBattle())
+        return true;
+    // A lesson that asks for a touch is the player's to follow: the bot hands the battle back.
+    if (const auto asking = guideAsking(game_); asking && asking != guideAtStart_)
         return true;
     auto& battle = game_.battle();
     return battle.scene().clock().verdict().has_value() || !battle.controller().bGame ||
@@ -213,6 +226,7 @@ void Bot::tap(Vec2 at, int& frame) {
 
 void Bot::play(double seconds) {
     const int limit = static_cast<int>(seconds * kFramesPerSecond);
+    guideAtStart_ = guideAsking(game_);
     for (int frame = 0; frame < limit && !finished();) {
         // A pickup's box or a new enemy's card holds the battle: read it, then press or tap it away.
         if (confirmPrompt(frame, limit) || closeCard(frame, limit))

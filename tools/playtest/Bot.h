@@ -28,10 +28,15 @@ struct Hands {
     std::function<void()> frame;
 };
 
+/// The guide's step on screen when it asks for a touch (a lit control or a pointing hand), told apart from
+/// every other showing of a step; none while the guide asks for nothing.
+std::optional<std::uint64_t> guideAsking(Game& game);
+
 class Bot {
 public:
     Bot(Game& game, Hands hands) : game_(game), hands_(std::move(hands)) {}
-    /// Plays until the battle is decided (or a result or revive window shows), at most `seconds`.
+    /// Plays until the battle is decided (or a result or revive window shows), or until the guide asks for a
+    /// touch that it did not ask for when play began; at most `seconds`.
     void play(double seconds);
 
 private:
@@ -53,6 +58,7 @@ private:
 
     Game& game_;
     Hands hands_;
+    std::optional<std::uint64_t> guideAtStart_;
     bool firing_ = false;
     int grenadeCooldown_ = 0;
     int ringsLeft_ = 0;      // unshot rings of the ring phase in sight, as last aimed

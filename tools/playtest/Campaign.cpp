@@ -30,6 +30,7 @@ constexpr double kStuckSeconds = 600;
 constexpr int kRetriesPerStage = 12;
 constexpr int kEndlessStage = 9001;
 constexpr int kRoundsWanted = 600; // a boss stage with the recommended gun takes about this many
+constexpr int kPointerRetryFrames = 3 * kFramesPerSecond;
 
 namespace Win {
 constexpr int Title = 37, Loading = 2, Menu = 3, Briefing = 4, Loadout = 5, NewMonster = 6, Hud = 7,
@@ -293,7 +294,19 @@ private:
             tap(centreOf(*finger));
             return true;
         }
-        // Nothing lit: a hint the player reads while the window below goes on as usual.
+        // Nothing lit but a pointing hand in a battle (the lessons there hold the fight until followed): the
+        // player taps where it points, once for each showing of the step, and once more if the step still
+        // stands a while later (a reload still turning took no tap). Elsewhere such a hand is a hint that the
+        // player may pass by.
+        if (const auto asking = top() == Win::Hud ? guideAsking(game()) : std::nullopt)
+            if (const auto at = overlay->pointsAt();
+                at && (asking != pointerTapped_ || frame_ - pointerTappedAt_ > kPointerRetryFrames)) {
+                pointerTapped_ = asking;
+                pointerTappedAt_ = frame_;
+                tap(*at);
+                return true;
+            }
+        // Otherwise a hint the player reads while the window below goes on as usual.
         return false;
     }
 
@@ -498,6 +511,8 @@ private:
     int endlessMap_ = 0;
     bool trace_ = std::getenv("DUSKLINE_CAMPAIGN_TRACE") != nullptr;
     int frame_ = 0;
+    std::optional<std::uint64_t> pointerTapped_; // the showing of a pointer step it tapped, and when
+    int pointerTappedAt_ = 0;
     bool newBattle_ = true; // the next battle seen comes from the map
     int stage_ = 0;
     std::optional<Goal> goal_;

@@ -152,13 +152,6 @@ void SceneItem::stopLife() {
     btimerLive_ = false;
 }
 
-Point SceneItem::localPoint(Point mapPoint) const {
-    const double s = scale();
-    if (s == 0)
-        return {1e9, 1e9};
-    return {(mapPoint.x - position().x) / s, (mapPoint.y - position().y) / s};
-}
-
 bool SceneItem::isBeShoot(Point mapPoint) {
     if (blood() <= 0)
         return false;

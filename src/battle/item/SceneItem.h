@@ -48,8 +48,6 @@ protected:
     void enter() override;
     void leave() override;
     virtual bool is_inBody(Point local);
-    /// The body-local point of a map point.
-    Point localPoint(Point mapPoint) const;
     void playDeath();
     void removeAfterFade();
     void stopLife();

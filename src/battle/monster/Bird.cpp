@@ -142,13 +142,6 @@ void Bird::Attack() {
                                   })));
 }
 
-Point Bird::localPoint(Point mapPoint) const {
-    const double k = scale();
-    if (k == 0)
-        return {1e9, 1e9};
-    return {(mapPoint.x - position().x) / k, (mapPoint.y - position().y) / k};
-}
-
 bool Bird::isBeShoot(Point mapPoint) {
     if (blood() <= 0 || !shapes_.body)
         return false;

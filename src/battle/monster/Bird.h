@@ -43,7 +43,6 @@ private:
     void update();
     void readyAttack();
     void Attack();
-    Point localPoint(Point mapPoint) const;
 
     const MonsterRecord* record_ = nullptr;
     MonsterShapes shapes_;

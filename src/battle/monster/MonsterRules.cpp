@@ -49,16 +49,11 @@ bool rollCritical(Random& random, std::optional<double> crit) {
     return crit && rollChance(random, *crit);
 }
 
-int DamagePayout::payoutsDue(double maxBlood, double blood, double bloodPerPayout) {
-    if (bloodPerPayout <= 0)
-        return 0;
-    const double quotient = (maxBlood - blood) / bloodPerPayout;
-    int due = 0;
-    while (quotient >= next_) {
-        ++next_;
-        ++due;
-    }
-    return due;
+bool DamagePayout::payoutDue(double maxBlood, double blood, double bloodPerPayout) {
+    if (bloodPerPayout <= 0 || (maxBlood - blood) / bloodPerPayout < next_)
+        return false;
+    ++next_;
+    return true;
 }
 
 std::vector<std::size_t> drawRingPlaces(std::size_t candidates, int count, Random& random) {

@@ -37,12 +37,12 @@ std::vector<Point> walkPath(Point start, Point attack, double amplitude, bool te
 /// A critical hit, for a weapon that has a critical chance.
 bool rollCritical(Random& random, std::optional<double> crit);
 
-/// The gold a teleporter pays as it loses blood: one payout each time the damage taken passes another
-/// `bloodPerPayout`.
+/// The gold a teleporter pays as it loses blood: a payout for every `bloodPerPayout` of damage taken, at
+/// most one a hurt, so a hit that passes several steps at once leaves the rest to the hurts after it.
 class DamagePayout {
 public:
-    /// How many payouts the damage taken so far is owed now; none when the record pays for no damage.
-    int payoutsDue(double maxBlood, double blood, double bloodPerPayout);
+    /// Whether this hurt pays, with the damage taken so far; never when the record pays for no damage.
+    bool payoutDue(double maxBlood, double blood, double bloodPerPayout);
 
 private:
     int next_ = 1;

@@ -20,8 +20,6 @@ namespace {
 
 constexpr double kAnimationSpeed = 0.8;
 constexpr double kDesignHeight = 640;
-// The helmets of every look share one armature, kept in a folder of its own.
-constexpr const char* kHelmetFile = "CUI/Armature/helmet1/dorvanex_helmet1.ExportJson";
 
 float globalOrder(double y) {
     return static_cast<float>(std::floor((kDesignHeight - y) / 20) * 0.04);
@@ -68,9 +66,9 @@ void Zombie::enter() {
     body->addChild(shadow_, -1);
 
     if (helmetLevel_ != 0) {
-        if (host_.engine().assets().exists(kHelmetFile))
-            host_.engine().service<ArmatureCache>().load(kHelmetFile);
-        helmet_ = makeArmature(host_.engine(), "dorvanex_helmet1");
+        if (host_.engine().assets().exists(kHelmetArmatureFile))
+            host_.engine().service<ArmatureCache>().load(kHelmetArmatureFile);
+        helmet_ = makeArmature(host_.engine(), kHelmetArmature);
         helmet_->animation().setSpeedScale(kAnimationSpeed);
         routeEvents<Zombie>(*helmet_, &Zombie::FrameEvent2);
         helmet_->setPosition(armaturePoint(*body, 0, 0));
@@ -311,7 +309,7 @@ void Zombie::flashMove() {
 }
 
 std::string Zombie::helmetMovement(const std::string& movement) const {
-    return properties().headmodelID + "_t" + std::to_string(helmetLevel_) + "_" + movement;
+    return helmetMovementName(properties().headmodelID, helmetLevel_, movement);
 }
 
 void Zombie::stateChanged() {

@@ -88,7 +88,8 @@ private:
     void stopAttackTimer();
     void flashMove();
     void updateTint();
-    Point localPoint(Point mapPoint) const;
+    /// Whether the armature has named a frame yet; before that no shape is tested, and the log says so.
+    bool hasFrameEvent() const;
     void nudge();
     void enterHurt(const char* state);
     void showEffect(const std::string& name, Point local, double scale, double frameTime, int z);

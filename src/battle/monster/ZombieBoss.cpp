@@ -10,8 +10,6 @@
 
 namespace dl {
 
-namespace {} // namespace
-
 bool Zombie::checkQTE(const std::string& name) {
     if (!record_->modelConfig)
         return false;
@@ -73,7 +71,6 @@ void Zombie::endRingPhase() {
 void Zombie::QTEOver() {
     ++ringsRunOut_;
     if (ringsRunOut_ == 1 && ownsRingPhase_) {
-
         playSound("sounds/attackSound3.mp3");
         endRingPhase();
     }
@@ -128,7 +125,6 @@ void Zombie::ringHurt(const HurtCall& hurt) {
         ring->stop();
     if (hurt.areaPoint) {
         // A tank shell or a shell fired from the vehicle wins the phase outright.
-
         playSound("sounds/" + w.fightSoundAt(4));
         endRingPhase();
         setBlood(blood() - (w.harm * record_->ringBlowFactor()));

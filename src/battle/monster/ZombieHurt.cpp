@@ -7,20 +7,12 @@
 #include "engine/action/Actions.h"
 #include "engine/armature/Armature.h"
 #include "engine/scene/Sprite.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 
 #include <cmath>
 
 namespace dl {
-
-namespace {} // namespace
-
-Point Zombie::localPoint(Point mapPoint) const {
-    const double sx = scale();
-    if (sx == 0)
-        return {1e9, 1e9};
-    return {(mapPoint.x - position().x) / sx, (mapPoint.y - position().y) / sx};
-}
 
 std::optional<Point> Zombie::headCentre() const {
     const HeadCircle* head = shapes_.head ? frameEntry(*shapes_.head, frame_) : nullptr;
@@ -30,14 +22,20 @@ std::optional<Point> Zombie::headCentre() const {
     return Point{position().x + head->centre.x * sx, position().y + head->centre.y * sx};
 }
 
+bool Zombie::hasFrameEvent() const {
+    if (!eventID_)
+        logDebug("self.eventID is nil");
+    return eventID_.has_value();
+}
+
 bool Zombie::isBeShoot(Point mapPoint) {
-    if (blood() <= 0)
+    if (blood() <= 0 || !hasFrameEvent())
         return false;
     return monsterBodyHit(shapes_, frame_, helmetOn(), localPoint(mapPoint));
 }
 
 bool Zombie::isBeShootHead(Point mapPoint) {
-    if (blood() <= 0 || !shapes_.helmet)
+    if (blood() <= 0 || !shapes_.helmet || !hasFrameEvent())
         return false;
     return monsterHelmetHit(shapes_, frame_, localPoint(mapPoint));
 }
@@ -102,9 +100,8 @@ void Zombie::removeHelmet() {
 }
 
 void Zombie::helmetDeath() {
-    if (helmet_ && record_->modelConfig)
-        playIfDrawn(*helmet_,
-                    record_->modelConfig->id + "_t" + std::to_string(helmetLevel_) + "_Death_action1");
+    if (helmet_)
+        playIfDrawn(*helmet_, helmetMovement("Death_action1"));
 }
 
 void Zombie::dieWithSound(int kind) {
@@ -220,11 +217,10 @@ void Zombie::Hurt(const HurtCall& hurt) {
 }
 
 void Zombie::payTeleporterGold() {
-    const int due = payout_.payoutsDue(record_->blood, blood(), record_->goldMonsterblood);
-    for (int i = 0; i < due; ++i) {
-        host_.reward(record_->goldMonsterDollar, 0, 0, 0);
-        flyCoins(static_cast<int>(rollBetween(host_.random(), 1, 3)), true);
-    }
+    if (!payout_.payoutDue(record_->blood, blood(), record_->goldMonsterblood))
+        return;
+    host_.reward(record_->goldMonsterDollar, 0, 0, 0);
+    flyCoins(static_cast<int>(rollBetween(host_.random(), 1, 3)), true);
 }
 
 void Zombie::OpenDebuff() {

@@ -29,6 +29,8 @@ public:
     TextAlign alignment() const { return align_; }
     void setAlignment(TextAlign align);
     int lineCount() const { return layout_.lineCount(); }
+    /// The width the laid-out lines take; the content size is the wrap width when one is set.
+    float textWidth() const { return layout_.width(); }
 
     /// The node of character `index` (counting code points from 0), or null past the end of the text.
     std::shared_ptr<Node> letter(std::size_t index) const;

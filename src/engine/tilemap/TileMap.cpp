@@ -209,6 +209,24 @@ TileMapData parseTileMap(std::string_view text, const std::string& file,
         l.gids = readLayerData(data, static_cast<std::size_t>(l.width) * l.height, file, where);
         out.layers.push_back(std::move(l));
     }
+    for (pugi::xml_node node : map.children("objectgroup")) {
+        TileObjectGroup g;
+        g.name = node.attribute("name").value();
+        g.properties = readProperties(node);
+        for (pugi::xml_node o : node.children("object")) {
+            TileObject object;
+            object.id = o.attribute("id").as_int();
+            object.name = o.attribute("name").value();
+            object.type = o.attribute("type").value();
+            object.x = o.attribute("x").as_float();
+            object.y = o.attribute("y").as_float();
+            object.width = o.attribute("width").as_float();
+            object.height = o.attribute("height").as_float();
+            object.properties = readProperties(o);
+            g.objects.push_back(std::move(object));
+        }
+        out.objectGroups.push_back(std::move(g));
+    }
     return out;
 }
 
@@ -222,7 +240,12 @@ std::shared_ptr<TileMap> TileMap::load(AssetCache& assets, const std::string& fi
 }
 
 TileMap::TileMap(std::shared_ptr<const TileMapData> data, std::vector<std::shared_ptr<Texture>> sheets)
-    : data_(std::move(data)), sheets_(std::move(sheets)) {
+    : sheets_(std::move(sheets)) {
+    setData(std::move(data));
+}
+
+void TileMap::setData(std::shared_ptr<const TileMapData> data) {
+    data_ = std::move(data);
     setContentSize({static_cast<float>(data_->width) * static_cast<float>(data_->tileWidth),
                     static_cast<float>(data_->height) * static_cast<float>(data_->tileHeight)});
 }

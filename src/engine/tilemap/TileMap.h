@@ -1,7 +1,8 @@
 #pragma once
 // An orthogonal tile map read from TMX: its size, tilesets with per-tile properties, tile layers whose data
-// is CSV or plain XML, and the map's own properties. Tiles are looked up by column and row counted from the
-// top left; a gid of 0 is an empty cell. parseTileMap() throws std::runtime_error naming the file.
+// is CSV or plain XML, object groups, and the map's own properties. Tiles are looked up by column and row
+// counted from the top left; a gid of 0 is an empty cell. parseTileMap() throws std::runtime_error naming the
+// file.
 #include "engine/scene/Node.h"
 
 #include <cstdint>
@@ -42,6 +43,20 @@ struct TileLayer {
     std::uint32_t gidAt(int column, int row) const;
 };
 
+/// A placed object of an object group: a point or a rectangle in map pixels from the top left.
+struct TileObject {
+    int id = 0;
+    std::string name, type;
+    float x = 0, y = 0, width = 0, height = 0;
+    TileProperties properties;
+};
+
+struct TileObjectGroup {
+    std::string name;
+    TileProperties properties;
+    std::vector<TileObject> objects;
+};
+
 struct TileMapData {
     std::string file;
     int width = 0, height = 0; ///< in tiles
@@ -49,6 +64,7 @@ struct TileMapData {
     TileProperties properties;
     std::vector<Tileset> tilesets; ///< by rising first gid
     std::vector<TileLayer> layers; ///< in drawing order
+    std::vector<TileObjectGroup> objectGroups;
 
     const TileLayer* layer(std::string_view name) const;
     /// The tileset a gid belongs to, or null (also for 0).
@@ -73,6 +89,8 @@ public:
     TileMap(std::shared_ptr<const TileMapData> data, std::vector<std::shared_ptr<Texture>> sheets);
 
     const TileMapData& data() const { return *data_; }
+    /// Shows other data with the same tilesets; the content size follows.
+    void setData(std::shared_ptr<const TileMapData> data);
     const TileLayer* layer(std::string_view name) const { return data_->layer(name); }
     /// The gid on a layer at a cell counted from the top left; 0 when empty, outside or no such layer.
     std::uint32_t gidAt(std::string_view layer, int column, int row) const;

@@ -33,7 +33,7 @@ const std::map<std::string, std::set<std::string, std::less<>>, std::less<>> kTy
     {"Node", {}},
     {"Panel", {"background", "fill", "scale9", "clip"}},
     {"Image", {"picture", "scale9"}},
-    {"Button", {"normal", "pressed", "disabled", "scale9", "text", "font", "zoom"}},
+    {"Button", {"normal", "pressed", "disabled", "scale9", "text", "font", "zoom", "enabled"}},
     {"CheckBox", {"box", "boxSelected", "check", "selected"}},
     {"Label", {"text", "font", "align", "wrap"}},
     {"BitmapLabel", {"text", "font", "align", "wrap"}},
@@ -259,6 +259,7 @@ private:
                 button->setTitle(font(f, LayoutLoader::kDefaultButtonFont), f.text("text"));
             }
             button->setPressZoom(f.number("zoom", Button::kDefaultZoom));
+            button->setEnabled(f.boolean("enabled", true));
             node = button;
         } else if (type == "CheckBox") {
             auto box = CheckBox::create(assets_, f.text("box"), f.text("check"), f.text("boxSelected"));

@@ -1,5 +1,6 @@
 #include "screens/armoury/DlgWeapon.h"
 
+#include "core/Shake.h"
 #include "data/DataManager.h"
 #include "engine/Engine.h"
 #include "engine/action/Actions.h"
@@ -7,6 +8,7 @@
 #include "engine/armature/ArmatureCache.h"
 #include "engine/particle/ParticleSystem.h"
 #include "engine/scene/AssetCache.h"
+#include "engine/scene/ClippingNode.h"
 #include "engine/widget/ImageView.h"
 #include "engine/widget/Lookup.h"
 #include "engine/widget/ProgressBar.h"
@@ -18,6 +20,7 @@
 #include "player/PropManager.h"
 #include "player/Server.h"
 #include "ui/GunStatBars.h"
+#include "ui/TQShader.h"
 #include "ui/UIButton.h"
 
 #include <fmt/format.h>
@@ -35,6 +38,10 @@ constexpr float kGunTilt = 10;
 // The gun view fits the armoury's well; the reveal shows it at full size.
 constexpr float kGunViewScale = 0.72f;
 constexpr int kLogSlot = 9;
+// The reveal: the panel's shake as the gun lands, and the light stream laid over the panel at its end.
+constexpr Shake::Parameters kRevealShake{{25, 25}, 1, 10, 100};
+constexpr const char* kStreamShader = "scripts/opengl/shader/stream.fsh";
+constexpr int kStreamWidth = 1136 / 3, kStreamHeight = 640 / 3;
 
 Vec2 centreOf(const Node& node) {
     return {node.contentSize().width / 2, node.contentSize().height / 2};
@@ -61,6 +68,10 @@ void DlgWeapon::reset() {
     fullStars_ = {};
     bars_.reset();
     panel01_ = panel02_ = panel03_ = nullptr;
+    if (revealShake_ && revealShake_->running())
+        revealShake_->shakeStop();
+    revealShake_.reset();
+    revealStream_.reset();
 }
 
 // Reading the profile.
@@ -124,7 +135,7 @@ void DlgWeapon::create() {
         if (services_.engine.assets().exists(file))
             cache.load(file);
     Dlgbase::create();
-    RegBtn();
+    // The row's three message buttons, each with its own sound before its message.
     for (auto [name, sound] :
          {std::pair{"btn_01", "sounds/PartnerSlide.mp3"}, std::pair{"btn_02", "sounds/Button.mp3"},
           std::pair{"btn_03", "sounds/Button.mp3"}})
@@ -215,12 +226,8 @@ void DlgWeapon::create() {
     revealBurst_->setVisible(false);
     stage->addChild(revealBurst_, 2);
     revealBurst_->animation().setFrameEventCallFunc([this](Bone*, const std::string& event, int, int) {
-        if (event != "js_qpsg-end")
-            return;
-        auto go = seek<Widget>("Button_go");
-        go->runAction(act::sequence(act::fadeIn(0.1), act::call([go] { go->setEnabled(true); })));
-        if (auto label = seekNode("BitmapLabel_57"))
-            label->runAction(act::fadeIn(0.1));
+        if (event == "js_qpsg-end")
+            revealDone();
     });
     // The reveal climbs the levels: each movement's end (its "-end" event, or its completion) plays the next.
     revealGun_->animation().setFrameEventCallFunc([this](Bone*, const std::string& event, int, int) {
@@ -380,8 +387,7 @@ void DlgWeapon::setGunView() {
     setWidgetText(*seekNode("Label_describe"), r.Description);
     setWidgetText(*seekNode("BitmapLabel_bulletNum"),
                   fmt::format("{}", slotInt(*services_.props->list("Table_GunbulletNum"), g)));
-    setWidgetText(*seekNode("Label_bulletNum_0"),
-                  fmt::format("{}", static_cast<int>(r.bulletPackDollar > 0 ? 50 : 0)));
+    setWidgetText(*seekNode("Label_bulletNum_0"), fmt::format("{}", r.base.bulletPack));
 }
 
 void DlgWeapon::setGunlevel(bool animate) {
@@ -412,7 +418,6 @@ void DlgWeapon::setButton() {
                              "Button_UnUse", "Image_GunMax", "Image_Unlock", "Button_Evolution"})
         seekNode(name)->setVisible(false);
     const int g = gun();
-    const int l = level(g);
     const WeaponRecord& r = record(g);
     if (bUnlock_) {
         if (blevelMax_) {
@@ -424,11 +429,8 @@ void DlgWeapon::setButton() {
             }
         } else {
             seekNode("Button_Upgrade")->setVisible(true);
-            const std::size_t at = static_cast<std::size_t>(std::clamp(l, 1, 3)) - 1;
             setWidgetText(*seekNode("Label_UpNum"),
-                          fmt::format("{}", static_cast<long long>(at < r.updateDollarArray.size()
-                                                                       ? r.updateDollarArray[at]
-                                                                       : 0)));
+                          fmt::format("{}", static_cast<long long>(upgradePrice())));
         }
         seekNode("Button_UnUse")->setVisible(equipped(g));
         seekNode("Button_Use")->setVisible(true);
@@ -469,19 +471,23 @@ void DlgWeapon::setPanel_01() {
     auto head = seekNode("Image_Head");
     head->runAction(act::sequence(act::scaleTo(0.1, 1.5f), act::scaleTo(0.1, 1)));
     const std::string next = fmt::format("{}-{}", r.name, l + 1);
-    revealGun_->runAction(act::sequence(act::delay(0.6),
-                                        act::spawn(act::moveTo(0.5, {-25, 0}), act::scaleTo(0.5, 2)),
-                                        act::scaleTo(0.1, 1), act::call([this, name, next] {
-                                            name->runAction(act::fadeIn(1));
-                                            if (revealGlow_) {
-                                                revealGlow_->setVisible(true);
-                                                revealGlow_->animation().play("hd");
-                                            }
-                                            playSound("sounds/guard_full.mp3");
-                                            revealGun_->animation().setSpeedScale(1.5);
-                                            revealAwaiting_ = next;
-                                            revealGun_->animation().play(next);
-                                        })));
+    revealGun_->runAction(act::sequence(
+        act::delay(0.6), act::spawn(act::moveTo(0.5, {-25, 0}), act::scaleTo(0.5, 2)), act::scaleTo(0.1, 1),
+        act::call([this, name, next] {
+            name->runAction(act::fadeIn(1));
+            if (revealShake_ && revealShake_->running())
+                revealShake_->shakeStop();
+            revealShake_ = Shake::shake(services_.engine.scheduler(), screens_.timers, kRevealShake);
+            revealShake_->shakeStart(panel01_);
+            if (revealGlow_) {
+                revealGlow_->setVisible(true);
+                revealGlow_->animation().play("hd");
+            }
+            playSound("sounds/guard_full.mp3");
+            revealGun_->animation().setSpeedScale(1.5);
+            revealAwaiting_ = next;
+            revealGun_->animation().play(next);
+        })));
     panel01_->setVisible(true);
 }
 
@@ -498,6 +504,26 @@ void DlgWeapon::revealStepDone(const std::string& movement) {
     revealAwaiting_.clear();
     revealBurst_->setVisible(true);
     revealBurst_->animation().play("js_qpsg");
+}
+
+void DlgWeapon::revealDone() {
+    auto go = seek<Widget>("Button_go");
+    go->runAction(act::sequence(act::fadeIn(0.1), act::call([go] { go->setEnabled(true); })));
+    if (auto label = seekNode("BitmapLabel_57"))
+        label->runAction(act::fadeIn(0.1));
+    // The stream overlay starts empty; each reveal lays a fresh one in place of the last.
+    if (revealStream_)
+        revealStream_->removeFromParent();
+    revealStream_ = RenderTexture::create(services_.engine.renderer(), kStreamWidth, kStreamHeight);
+    auto nothing = Node::create();
+    revealStream_->render(*nothing);
+    auto stream = TQShader::Create_Program(services_.engine, kStreamShader);
+    for (const auto& [uniform, value] : std::initializer_list<std::pair<const char*, std::vector<float>>>{
+             {"color", {1, 1, 1}}, {"factor", {1.5f}}, {"width", {0.05f}}, {"offset", {0}}, {"speed", {3}}})
+        TQShader::setUniform(*stream, uniform, value);
+    revealStream_->setShader(stream);
+    revealStream_->setPosition(centreOf(*panel01_));
+    panel01_->addChild(revealStream_);
 }
 
 } // namespace dl

@@ -16,6 +16,8 @@ namespace dl {
 
 class Armature;
 class General;
+class RenderTexture;
+class Shake;
 class GunStatBars;
 struct WeaponRecord;
 
@@ -58,6 +60,7 @@ private:
     void setPanel_01();
     void setPanel_02();
     void revealStepDone(const std::string& movement);
+    void revealDone();
     void restartBars();
     void refreshMoney();
     void setAchievementMedal();
@@ -68,7 +71,9 @@ private:
     void unlock();
     void completeUnlock();
     void upgrade();
-    void raiseLevel(bool throughOffer, bool paid);
+    /// The upgrade step: true when the gun gained a level (and its price is due).
+    bool raiseLevel(bool throughOffer);
+    double upgradePrice() const;
     void evolve();
     void completeEvolve(bool payDirect);
     void buyBullets();
@@ -98,6 +103,8 @@ private:
     std::array<std::shared_ptr<Node>, 3> stars_, fullStars_;
     std::unique_ptr<GunStatBars> bars_;
     std::shared_ptr<Node> panel01_, panel02_, panel03_;
+    std::shared_ptr<Shake> revealShake_;
+    std::shared_ptr<RenderTexture> revealStream_;
     std::string revealAwaiting_;
 };
 

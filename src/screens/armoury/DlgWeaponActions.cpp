@@ -106,43 +106,37 @@ void DlgWeapon::completeUnlock() {
 void DlgWeapon::upgrade() {
     auto evolution = seek<Widget>("Button_Evolution");
     evolution->setEnabled(false);
-    const int g = gun();
-    const int l = level(g);
-    const WeaponRecord& r = record(g);
-    const std::size_t at = static_cast<std::size_t>(std::clamp(l, 1, 3)) - 1;
-    const double price = at < r.updateDollarArray.size() ? r.updateDollarArray[at] : 0;
+    const double price = upgradePrice();
     if (services_.props->number(kGold) < price) {
         general_.SetPromptEx(Currency::Gold, price,
                              [this, price, evolution](Result result, std::optional<double>) {
-                                 if (result != Result::Done) {
-                                     // A refused offer upgrades nothing, so nothing would enable evolving
-                                     // again.
-                                     evolution->setEnabled(true);
-                                     return;
-                                 }
-                                 raiseLevel(true, false);
-                                 if (bgunUpdata_)
+                                 // Gold is paid only for a level gained; a press that raised nothing leaves
+                                 // evolving usable.
+                                 if (result == Result::Done && raiseLevel(true))
                                      pay(kGold, price);
                                  else
                                      evolution->setEnabled(true);
                              });
         return;
     }
-    raiseLevel(false, true);
+    if (raiseLevel(false))
+        pay(kGold, price);
+    guideUpgradeEvents();
 }
 
-void DlgWeapon::raiseLevel(bool throughOffer, bool payDirect) {
+double DlgWeapon::upgradePrice() const {
+    const WeaponRecord& r = record(gun());
+    const std::size_t at = static_cast<std::size_t>(std::clamp(level(gun()), 1, 3)) - 1;
+    return at < r.updateDollarArray.size() ? r.updateDollarArray[at] : 0;
+}
+
+bool DlgWeapon::raiseLevel(bool throughOffer) {
+    playSound(kWeaponSound);
     const int g = gun();
     const WeaponRecord& r = record(g);
     const int l = level(g);
-    if (l - 1 >= r.levelMax || bgunUpdata_) {
-        if (!throughOffer) {
-            guideUpgradeEvents();
-        }
-        return;
-    }
-    const std::size_t at = static_cast<std::size_t>(std::clamp(l, 1, 3)) - 1;
-    const double price = at < r.updateDollarArray.size() ? r.updateDollarArray[at] : 0;
+    if (l - 1 >= r.levelMax || bgunUpdata_)
+        return false;
     playSound("sounds/Weaponshengji1.mp3");
     bgunUpdata_ = true;
     upgradeViaOffer_ = throughOffer;
@@ -161,10 +155,7 @@ void DlgWeapon::raiseLevel(bool throughOffer, bool payDirect) {
     auto& counters = *services_.props->list("Table_DailyTaskNum");
     counters[kUpgradeCounter - 1] += 1;
     saveList("Table_DailyTaskNum");
-    if (payDirect) {
-        pay(kGold, price);
-        guideUpgradeEvents();
-    }
+    return true;
 }
 
 void DlgWeapon::guideUpgradeEvents() {

@@ -7,6 +7,8 @@
 #include "data/WindowTable.h"
 #include "engine/Engine.h"
 #include "engine/action/Actions.h"
+#include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureCache.h"
 #include "engine/input/KeyDispatcher.h"
 #include "engine/widget/Lookup.h"
 #include "engine/widget/Widget.h"
@@ -36,9 +38,11 @@ std::string elapsedText(int seconds) {
     return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
-DlgPlayUI::DlgPlayUI(WindowServices& services, Battle& battle, TimerRegistry& timers)
-    : Dlgbase(services, WindowId::Hud), battle_(battle), goldTimer_(services.engine.scheduler(), timers),
-      hintTimer_(services.engine.scheduler(), timers), vehicleTimer_(services.engine.scheduler(), timers) {
+DlgPlayUI::DlgPlayUI(WindowServices& services, Battle& battle, TimerRegistry& timers,
+                     LogServerManager* eventLog)
+    : Dlgbase(services, WindowId::Hud), battle_(battle), eventLog_(eventLog),
+      goldTimer_(services.engine.scheduler(), timers), hintTimer_(services.engine.scheduler(), timers),
+      vehicleTimer_(services.engine.scheduler(), timers) {
     reset();
     battle_.controller().setDisplay(this);
 }
@@ -56,7 +60,7 @@ void DlgPlayUI::reset() {
     stopLowLifeSound();
     FuID.reset();
     time_ = killEnemyTotalNum_ = stageNumber_ = 0;
-    timeWarning_ = runActionSign_ = bguide_ = false;
+    timeWarning_ = runActionSign_ = false;
     goldShown_ = goldTarget_ = 0;
     enemyNum_.reset();
     buttleNum_.reset();
@@ -118,6 +122,15 @@ void DlgPlayUI::create() {
         button->setCascadesOpacity(true);
     makeButtons();
     makeVehicleButton();
+    if (buttle_ && services_.engine.assets().exists(std::string(kHandRig))) {
+        auto& rigs = services_.engine.service<ArmatureCache>();
+        rigs.load(std::string(kHandRig));
+        hand_ = rigs.create("js_cjtx");
+        hand_->setName("Armature_Hand");
+        hand_->setPosition(50, 50);
+        hand_->setVisible(false);
+        buttle_->addChild(hand_);
+    }
     if (services_.guideMethod)
         services_.guideMethod(UI_ID(), "setControl", [this](const std::vector<std::string>& para) {
             if (para.empty())
@@ -141,13 +154,16 @@ void DlgPlayUI::makeButtons() {
         [this, &controller](TouchPhase phase) {
             Node& button = fire_->btn();
             if (phase == TouchPhase::Began) {
-                button.setScale(1.5f * 1.2f);
+                button.setScale(kFireScale * kPressedScale);
                 controller.weapons().HeroFire(true);
                 guideEvent(1, 1, 4);
-                if (buttlelessSign_ == 0)
+                if (buttlelessSign_ == 0) {
                     flash(buttleLess_, 2);
+                    if (stageNumber_ <= kLastHandStage)
+                        playHand();
+                }
             } else if (phase != TouchPhase::Moved) {
-                button.setScale(1.5f);
+                button.setScale(kFireScale);
                 controller.weapons().HeroFire(false);
             }
         });
@@ -160,14 +176,26 @@ void DlgPlayUI::makeButtons() {
         controller.weapons().change_hero();
         playSound("sounds/FightSelec.mp3");
     });
-    pause_ = UIButton::create(widget("Button_Stop"), "Button_Stop", [this] {
-        // Once the stage is decided the banner and the result follow; a pause would hold them up.
-        if (decided())
-            return;
-        playSound(std::string(kButtonSound));
-        if (services_.windows)
-            services_.windows->show_window(WindowId::Pause);
-    });
+    // The pause button grows and sounds as the finger lands, and opens the pause screen as it lifts. Once the
+    // stage is decided the banner and the result follow; a pause would hold them up.
+    auto stop = widget("Button_Stop");
+    const float stopScale = stop ? stop->scaleX() : 1;
+    pause_ = UIButton::create(
+        stop, "Button_Stop",
+        [this] {
+            if (!decided() && services_.windows)
+                services_.windows->show_window(WindowId::Pause);
+        },
+        true,
+        [this, stopScale](TouchPhase phase) {
+            if (phase == TouchPhase::Began) {
+                pause_->btn().setScale(stopScale * kPressedScale);
+                if (!decided())
+                    playSound(std::string(kButtonSound));
+            } else if (phase != TouchPhase::Moved) {
+                pause_->btn().setScale(stopScale);
+            }
+        });
     goOn_ = UIButton::create(widget("Button_GoOn"), "Button_GoOn", [this, &controller] {
         playSound(std::string(kButtonSound));
         controller.gameContinue();
@@ -180,16 +208,26 @@ void DlgPlayUI::makeButtons() {
         controller.gameContinue();
     });
 
-    // On a desktop any key the battle does not take for itself fires while held.
+    // On a desktop a key fires while held, as the fire button does: the keys the battle takes for firing
+    // (space, the right mouse button) and every key it takes for nothing else. The fire button shows it.
     if (keys_)
         services_.engine.keys().remove(*keys_);
     keys_ = std::make_shared<KeyListener>();
-    keys_->onPressed = [this, &controller](Key key) {
-        if (key == Key::Other || key == Key::Left || key == Key::Right)
+    auto ownFire = [](Key key) { return key == Key::Other || key == Key::Left || key == Key::Right; };
+    auto fires = [ownFire](Key key) { return ownFire(key) || key == Key::Space || key == Key::MouseRight; };
+    keys_->onPressed = [this, &controller, ownFire, fires](Key key) {
+        if (!fires(key))
+            return;
+        fire_->btn().setScale(kFireScale * kPressedScale);
+        if (ownFire(key))
             controller.weapons().HeroFire(true);
+        guideEvent(1, 1, 4);
     };
-    keys_->onReleased = [this, &controller](Key key) {
-        if (key == Key::Other || key == Key::Left || key == Key::Right)
+    keys_->onReleased = [this, &controller, ownFire, fires](Key key) {
+        if (!fires(key))
+            return;
+        fire_->btn().setScale(kFireScale);
+        if (ownFire(key))
             controller.weapons().HeroFire(false);
     };
     services_.engine.keys().add(keys_, view()->shared_from_this());
@@ -230,6 +268,7 @@ void DlgPlayUI::show() {
     }
     runActionSign_ = false;
     setBlink(false);
+    stopHand();
     lowLife_.reset();
     setShown(stop_, stageNumber_ != 0);
     // A cooldown left running by the last stage would write over this stage's button.
@@ -319,6 +358,15 @@ void DlgPlayUI::showEndlessTip() {
 void DlgPlayUI::UpdateInfo(const Info& info) {
     if (!view())
         return;
+    // The ammunition lesson starts the first time the clip runs low, with a gun that can be sold magazines
+    // (the lesson holds the battle until the player buys); the grenade lesson goes on when the clock reads
+    // half a minute.
+    if (info.magazine < kLowClip && !bguide_ && sellsMagazines()) {
+        bguide_ = true;
+        guideEvent(1, 2);
+    }
+    if (info.seconds == kGrenadeLessonSecond)
+        guideEvent(1, 3, 8);
     // Gold counts up only when a coin reaches the counter; here the coins are the kills' own.
     if (info.gold > 0 && info.gold > goldShown_) {
         goldTarget_ = info.gold;

@@ -17,6 +17,7 @@ namespace dl {
 
 class Battle;
 class Label;
+class LogServerManager;
 class UIButton;
 class Widget;
 enum class StageKind;
@@ -34,7 +35,9 @@ struct StageEntry {
 
 class DlgPlayUI final : public Dlgbase, public BattleDisplay {
 public:
-    DlgPlayUI(WindowServices& services, Battle& battle, TimerRegistry& timers);
+    /// `eventLog` receives the grenade and medkit use events; null where no event log is kept.
+    DlgPlayUI(WindowServices& services, Battle& battle, TimerRegistry& timers,
+              LogServerManager* eventLog = nullptr);
     ~DlgPlayUI() override;
 
     void create() override;
@@ -80,6 +83,9 @@ public:
     void reload();
     /// The price of ten magazines of the weapon in hand.
     double ammunitionPrice() const;
+    /// Whether the weapon in hand takes magazines bought in the battle (a vehicle or a picked-up gun does
+    /// not).
+    bool sellsMagazines() const;
     /// Kind of the stage being played (1 normal, 2 bonus, 3 endless); absent before the first stage.
     std::optional<int> FuID;
 
@@ -100,6 +106,11 @@ private:
     void throwGrenade();
     void takeMedkit();
     void showSpentGold(double amount);
+    /// The pointing hand on the ammunition button, for a player who fires dry in the early stages.
+    void playHand();
+    void stopHand();
+    /// Green crosses rise at three places across the field as a medkit heals.
+    void showHealing();
     void flash(const std::shared_ptr<Node>& node, int times);
     /// A button's hints: one while life calls for it, one while its count is 0; each plays for ten ticks.
     struct Hint {
@@ -118,11 +129,14 @@ private:
     std::shared_ptr<Node> need(std::string_view name) const;
 
     Battle& battle_;
+    LogServerManager* eventLog_;
     Timer goldTimer_, hintTimer_, vehicleTimer_;
     std::function<void(bool)> changeBullet_;
 
     int time_ = 0, killEnemyTotalNum_ = 0, stageNumber_ = 0;
-    bool timeWarning_ = false, runActionSign_ = false, bguide_ = false;
+    bool timeWarning_ = false, runActionSign_ = false;
+    /// The low-clip lesson has been asked for; once for as long as the display lives, not once a stage.
+    bool bguide_ = false;
     double goldShown_ = 0, goldTarget_ = 0;
     std::optional<int> enemyNum_, buttleNum_, buttleTotalNum_, boom_, medical_;
     int buttlelessSign_ = 1;
@@ -137,6 +151,7 @@ private:
         frameMoney_, labelSubGold_, buttleLess_, warning_, panelBanner_, panelTip_, panelEndless_, headInfo_,
         comboPanel_, comboNum_, comboPower_, comboBar_, changeGun_, stop_, frameTime_, frameKill_;
     std::shared_ptr<Node> flyingLayer_;
+    std::shared_ptr<class Armature> hand_;
     std::map<std::string, float, std::less<>> popScale_;
     std::shared_ptr<struct KeyListener> keys_;
     std::shared_ptr<UIButton> vehicle_;

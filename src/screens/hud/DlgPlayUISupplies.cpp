@@ -8,13 +8,17 @@
 #include "data/WindowTable.h"
 #include "engine/Engine.h"
 #include "engine/action/Actions.h"
+#include "engine/armature/Armature.h"
 #include "engine/input/KeyDispatcher.h"
+#include "engine/particle/ParticleSystem.h"
 #include "engine/widget/Lookup.h"
 #include "engine/widget/Widget.h"
 #include "engine/widget/WidgetValues.h"
 #include "player/General.h"
+#include "player/LogServerManager.h"
 #include "player/PlayManager.h"
 #include "player/PropManager.h"
+#include "player/Server.h"
 #include "ui/GameUIManager.h"
 #include "ui/UIButton.h"
 
@@ -29,6 +33,12 @@ using namespace hud;
 double DlgPlayUI::ammunitionPrice() const {
     const Hero* weapon = const_cast<Battle&>(battle_).controller().get_hero();
     return weapon ? services_.data.getGunData(weapon->ID).bulletPackDollar * 10 : 0;
+}
+
+bool DlgPlayUI::sellsMagazines() const {
+    // A tank, a vehicle or a picked-up gun takes no magazines, so nothing is sold for it.
+    const Hero* weapon = const_cast<Battle&>(battle_).controller().get_hero();
+    return weapon && !weapon->isTank() && weapon->saveID == 0;
 }
 
 void DlgPlayUI::startReload(std::function<void(bool)> changeBullet) {
@@ -61,6 +71,7 @@ void DlgPlayUI::reload() {
             controller.gamePuse();
             services_.general->SetPrompt(1, [this, &controller](Result, std::optional<double>) {
                 services_.play->init();
+                services_.bus.send("PLAYupdate", WindowId::Hud, std::string());
                 controller.gameContinue();
             });
             return;
@@ -71,14 +82,13 @@ void DlgPlayUI::reload() {
         controller.weapons().Add_Bullet(kMagazinesOnEmpty);
         services_.props->SaveProp_str("Label_Money", rest);
     }
+    guideEvent(1, 2, 3);
     startReload([&controller](bool finish) { controller.weapons().Change_Bullet(finish); });
 }
 
 void DlgPlayUI::buyAmmunition() {
     auto& controller = battle_.controller();
-    Hero* weapon = controller.get_hero();
-    // A tank, a vehicle or a picked-up gun takes no magazines, so nothing is sold for it.
-    if (!weapon || weapon->isTank() || weapon->saveID != 0)
+    if (!sellsMagazines())
         return;
     const double price = ammunitionPrice();
     const double rest = services_.props->number("Label_Money") - price;
@@ -88,6 +98,7 @@ void DlgPlayUI::buyAmmunition() {
             reload();
         setBlink(false);
         showSpentGold(price);
+        stopHand();
     };
     if (rest < 0) {
         controller.gamePuse();
@@ -102,6 +113,7 @@ void DlgPlayUI::buyAmmunition() {
         return;
     }
     complete();
+    guideEvent(1, 2, 2);
     playSound("sounds/FightButtle.mp3");
     services_.props->SaveProp_str("Label_Money", rest);
 }
@@ -120,13 +132,20 @@ void DlgPlayUI::throwGrenade() {
         });
         return;
     }
+    const int before = boom_.value_or(0);
     controller.combat().boom();
+    // Both go out: only the one that follows the grenade lesson's last step is taken.
+    guideEvent(1, 3, 7);
+    guideEvent(1, 3, 9);
+    if (eventLog_)
+        eventLog_->addSlotLog(kGrenadeLogSlot, before);
 }
 
 void DlgPlayUI::takeMedkit() {
     auto& controller = battle_.controller();
     auto heal = [this, &controller] {
         controller.combat().addFubenHP();
+        showHealing();
         playSound("sounds/FightHP.mp3");
     };
     if (medical_ == 0) {
@@ -141,10 +160,43 @@ void DlgPlayUI::takeMedkit() {
         });
         return;
     }
+    const int before = medical_.value_or(0);
     heal();
     // A medkit re-arms the empty-count hints and keeps the life hints from timing out.
     grenadeHint_.lowSign2 = medkitHint_.lowSign2 = true;
     grenadeHint_.emptySign2 = medkitHint_.emptySign2 = false;
+    if (eventLog_)
+        eventLog_->addSlotLog(kMedkitLogSlot, before);
+}
+
+void DlgPlayUI::playHand() {
+    if (!hand_ || hand_->visible())
+        return;
+    hand_->setVisible(true);
+    hand_->animation().play("an_n");
+}
+
+void DlgPlayUI::stopHand() {
+    if (!hand_)
+        return;
+    hand_->animation().stop();
+    hand_->setVisible(false);
+}
+
+void DlgPlayUI::showHealing() {
+    auto panel = need("Panel");
+    if (!panel)
+        return;
+    auto& particles = services_.engine.service<ParticleFactory>();
+    for (const float dx : {0.f, -kHealingSpread, kHealingSpread})
+        for (const char* file : {"CUI/Armature/zhiliao_lizi_1.plist", "CUI/Armature/zhiliao_lizi_2.plist"}) {
+            auto crosses = particles.create(file);
+            crosses->setScale(kHealingScale);
+            crosses->setPosition(Engine::kDesignSize.width / 2 + dx,
+                                 Engine::kDesignSize.height / 2 - kHealingDrop);
+            crosses->setRemoveWhenDone(true);
+            panel->addChild(crosses);
+        }
 }
 
 void DlgPlayUI::showSpentGold(double amount) {
@@ -153,7 +205,7 @@ void DlgPlayUI::showSpentGold(double amount) {
     setText(labelSubGold_, fmt::format("-{}", displayText(amount)));
     frameMoney_->setVisible(true);
     frameMoney_->setPosition(1005, 518);
-    frameMoney_->runAction(act::sequence(act::moveBy(0.2, {0, -10}), act::delay(0.4), act::hide()));
+    frameMoney_->runAction(act::sequence(act::moveBy(0.2, {0, -10}), act::hide()));
 }
 
 } // namespace dl

@@ -47,6 +47,7 @@ const std::vector<DlgMainLoading::Entry>& DlgMainLoading::preloadList() {
 DlgMainLoading::DlgMainLoading(WindowServices& services, const ScreenServices& screens)
     : Dlgbase(services, WindowId::GameLoading), screens_(screens),
       timer_(services.engine.scheduler(), screens.timers) {
+    copyPixelFormat();
     reset();
 }
 
@@ -76,8 +77,10 @@ void DlgMainLoading::create() {
 
 void DlgMainLoading::show() {
     if (services_.props->flag("bExperienceLevels")) {
-        // The first-run stage has not been played: straight into it, with no menu in between.
+        // The first-run stage has not been played: straight into it, with no menu in between. This window
+        // stays off screen, so it is not counted as shown either.
         screens_.play.setCheckpoint(0, NextWindow::Loading);
+        withdraw();
         return;
     }
     Dlgbase::show();

@@ -52,6 +52,7 @@ int countOnes(const ProfileList& list) {
 DlgMenu::DlgMenu(WindowServices& services, const ScreenServices& screens)
     : DlgEffectsbase(services, WindowId::Menu), screens_(screens),
       countdown_(services.engine.scheduler(), screens.timers) {
+    copyPixelFormat();
     reset();
 }
 
@@ -64,6 +65,7 @@ void DlgMenu::reset() {
     timeBack_.reset();
     buttons_.clear();
     stored_.clear();
+    fullScale_.clear();
 }
 
 std::string DlgMenu::countdownText(std::int64_t r) {
@@ -93,6 +95,7 @@ void DlgMenu::create() {
             continue;
         buttons_[name] = node;
         stored_[name] = node->position();
+        fullScale_[name] = node->scaleX();
     }
     // The row's buttons send their messages; the endless stage's first picks its stage (never visible).
     for (const std::string name : {"btn_03", "btn_05", "btn_07", "btn_09", "btn_11", "btn_12"})
@@ -115,8 +118,7 @@ void DlgMenu::create() {
     map_ = std::make_unique<StageMap>(MapMarker::Services{services_.engine, *services_.props, screens_.now,
                                                           [this](const std::string& f) { playSound(f); }},
                                       view, marker, screens_.stages);
-    createParticle({{"gold", "Image_Money", "Particles/jinbi.plist", 1.5f},
-                    {"diamonds", "Image_SpecialMoney", "Particles/zuanshi.plist", 1.5f}});
+    createPurseParticles("Image_Money", "Image_SpecialMoney");
 
     if (auto b = seek<Widget>("Button_sclb"))
         UIButton::create(b, "Button_sclb", [this] {
@@ -317,10 +319,11 @@ void DlgMenu::setopen(const std::string& name, int stage, const char* flag) {
     b->stopAllActions();
     b->setVisible(true);
     b->setScale(0);
-    b->runAction(act::sequence(act::delay(kRevealWait), act::scaleTo(kRevealGrow, 1), act::call([this] {
-                                   for (int module : {3, 4, 6, 8})
-                                       guideEvent(module, 1);
-                               })));
+    b->runAction(
+        act::sequence(act::delay(kRevealWait), act::scaleTo(kRevealGrow, fullScale(name)), act::call([this] {
+                          for (int module : {3, 4, 6, 8})
+                              guideEvent(module, 1);
+                      })));
     services_.props->SaveProp_str(flag, false);
 }
 
@@ -332,9 +335,17 @@ void DlgMenu::BShowAvehicle1() {
     services_.props->SaveProp_str("bool_TwoShowAvehicle", false);
 }
 
+float DlgMenu::fullScale(const std::string& name) const {
+    auto it = fullScale_.find(name);
+    return it == fullScale_.end() ? 1.0f : it->second;
+}
+
+// A move stops whatever the button was doing, a pop-in included, so it also puts the button at full size:
+// a pop-in cut short must not leave a button too small to see or touch.
 void DlgMenu::place(const std::string& name, Vec2 at) const {
     if (Node* b = button(name)) {
         b->stopAllActions();
+        b->setScale(fullScale(name));
         b->setPosition(at);
     }
 }
@@ -344,6 +355,7 @@ void DlgMenu::slide(const std::string& name, Vec2 from, Vec2 to, std::function<v
     if (!b)
         return;
     b->stopAllActions();
+    b->setScale(fullScale(name));
     b->setPosition(from);
     b->runAction(
         act::sequence(act::delay(kSlideWait), act::moveTo(kSlideTime, to), act::call(std::move(done))));
@@ -412,12 +424,11 @@ void DlgMenu::BShowsclb() {
 }
 
 void DlgMenu::onOffer(const std::string& result) {
-    if (result != "1")
-        return;
-    screens_.play.init();
-    services_.bus.send("PLAYupdate", WindowId::Menu, std::string());
-    setsclb();
-    setczlb();
+    if (result == "1") {
+        screens_.play.init();
+        services_.bus.send("PLAYupdate", WindowId::Menu, std::string());
+    }
+    playSound(kButtonSound);
 }
 
 void DlgMenu::setsclb() {

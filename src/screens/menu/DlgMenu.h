@@ -64,6 +64,8 @@ private:
     bool pending(const char* flag) const;
     bool cleared(int stage) const;
     Node* button(const std::string& name) const;
+    /// A button's size as the layout gives it; a pop-in grows to it.
+    float fullScale(const std::string& name) const;
     void place(const std::string& name, Vec2 at) const;
     void slide(const std::string& name, Vec2 from, Vec2 to, std::function<void()> done = {}) const;
 
@@ -73,6 +75,7 @@ private:
     std::shared_ptr<Node> mask_, timeLabel_, timeBack_;
     std::map<std::string, std::shared_ptr<Node>, std::less<>> buttons_;
     std::map<std::string, Vec2, std::less<>> stored_;
+    std::map<std::string, float, std::less<>> fullScale_;
 };
 
 } // namespace dl

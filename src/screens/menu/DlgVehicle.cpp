@@ -21,6 +21,9 @@ namespace {
 constexpr const char* kButtonSound = "sounds/Button.mp3";
 constexpr double kPop = 0.3;
 constexpr int kTank = 1;
+constexpr const char* kGlow = "js_cjtx_1";
+constexpr float kGlowScale = 0.95f;
+constexpr Vec2 kGlowOffset{-10, -13};
 } // namespace
 
 DlgVehicle::DlgVehicle(WindowServices& services, const ScreenServices& screens)
@@ -33,6 +36,7 @@ void DlgVehicle::reset() {
     setBackdropAlpha(100);
     countdown_.stop();
     panel_ = confirm_ = unlock_ = info_ = time_ = nullptr;
+    glow_.reset();
 }
 
 void DlgVehicle::create() {
@@ -48,6 +52,16 @@ void DlgVehicle::create() {
     time_ = seekNode("Label_Time");
     UIButton::create(std::dynamic_pointer_cast<Widget>(confirm_), "Button_Comfire", [this] { confirm(); });
     UIButton::create(std::dynamic_pointer_cast<Widget>(unlock_), "Button_UnLock", [this] { unlock(); });
+    // A slow turning glow behind the tank; the tank is drawn in front of it.
+    auto tank = seekNode("Image_Vehicle");
+    if (tank && cache.isLoaded(kGlow)) {
+        glow_ = cache.create(kGlow);
+        glow_->setScale(kGlowScale);
+        glow_->setPosition(tank->position() + kGlowOffset);
+        panel_->addChild(glow_);
+        tank->setLocalZ(1);
+        glow_->animation().play("zaiju_1");
+    }
 }
 
 void DlgVehicle::show() {
@@ -86,6 +100,8 @@ void DlgVehicle::tick() {
 }
 
 void DlgVehicle::close() {
+    if (const auto* call = dataAs<CallOK>(); call && *call)
+        (*call)();
     panel_->stopAllActions();
     panel_->runAction(act::spawn(act::moveTo(kPop, {1000, 460}), act::scaleTo(kPop, 0.1f)));
     services_.windows->hide_window(WindowId::TankUnlock);
@@ -117,7 +133,13 @@ void DlgVehicle::unlock() {
     prompt.modes = PromptPanel::Avehicle;
     prompt.Title = 1;
     prompt.Name = "坦克";
-    prompt.Image_Prot = PromptData::Picture{{0, 35}, 1, "NewUI/Fight/Tank"};
+    if (auto pickup = screens_.objects.objects.find(kTankPickup); pickup != screens_.objects.objects.end())
+        if (const PartEntry* part =
+                pickup->second.model ? pickup->second.model->find("Sprite_Tank") : nullptr)
+            prompt.Image_Prot =
+                PromptData::Picture{{static_cast<float>(part->point.x), static_cast<float>(part->point.y)},
+                                    static_cast<float>(part->scale),
+                                    part->image};
     prompt.CallbuttonOK = [this] { close(); };
     services_.windows->show_window(WindowId::PromptBox, prompt);
     guideEvent(1, 3, 2);

@@ -341,10 +341,11 @@ void MapMarker::New(std::function<void()> done) {
     for (std::size_t i = 0; i < n; ++i) {
         auto arrow = arrows_[i];
         const double at = static_cast<double>(i + 1) / static_cast<double>(n);
+        // The last arrow lights a second after the start, and the stage is open from that moment.
         std::vector<ActionPtr> steps{act::delay(at),
                                      act::call([arrow, &assets] { arrow->setPicture(assets, kArrowLit); })};
         if (i + 1 == n)
-            steps.push_back(act::sequence(act::delay(1), act::call(finish)));
+            steps.push_back(act::call(finish));
         arrow->runAction(act::sequence(std::move(steps)));
     }
 }

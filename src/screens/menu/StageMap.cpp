@@ -89,7 +89,6 @@ void StageMap::pick(int stage) {
     for (auto& m : markers_) {
         const bool chosen = m->id() == stage;
         m->animationBox()->setScale(chosen ? 1.3f : 1.0f);
-        m->animationBox()->setSelected(false);
         m->region()->setSelected(chosen);
     }
     if (handler_) {

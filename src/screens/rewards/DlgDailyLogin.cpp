@@ -111,12 +111,16 @@ void DlgDailyLogin::show() {
 
 void DlgDailyLogin::UpdateLoginData() {
     auto& props = *services_.props;
-    double n = props.number("int_DailyLogin");
-    double c = props.number("Table_DailyLogin");
+    double n = std::floor(props.number("int_DailyLogin"));
+    double c = std::floor(props.number("Table_DailyLogin"));
+    // Past the last row the second week comes round again. A counter no showing could leave (a damaged
+    // save) is brought back onto the calendar the same way, or to its start.
     if (n > kRows)
-        n -= kTiles;
+        n = kTiles + 1 + std::fmod(n - kTiles - 1, kTiles);
+    if (!(n >= 1))
+        n = 1;
     week_ = static_cast<int>(std::floor((n - 1) / kTiles));
-    if (c == kTiles)
+    if (c == kTiles || !(c >= 0 && c <= kTiles))
         c = 0;
     for (int i = 1; i <= kTiles; ++i) {
         const LoginDayRecord& row = services_.data.getEveryDayConfig(i + kTiles * week_);

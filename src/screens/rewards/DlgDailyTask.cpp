@@ -24,6 +24,8 @@ namespace dl {
 
 namespace {
 constexpr int kGunMission = 6;
+constexpr int kGoldReward = 1;
+constexpr const char* kTaskArt = "CUI/NewUI/Task/";
 
 void enable(const std::shared_ptr<Node>& node, bool on) {
     if (auto* w = dynamic_cast<Widget*>(node.get()))
@@ -78,6 +80,10 @@ void DlgDailyTask::create() {
         r.finishImage = seekNode("Image_Finish", clone.get());
         r.sign = seekNode("Image_FinishSign", clone.get());
         enable(r.showPre, false);
+        const MissionRecord& m = services_.data.getMissionConfig(i);
+        if (!m.rewardType.empty() && m.rewardType.front() != kGoldReward)
+            if (auto icon = seek<ImageView>("Image_Reward", clone.get()))
+                icon->setPicture(services_.engine.assets(), std::string(kTaskArt) + "Diamonds.png");
         UIButton::create(std::dynamic_pointer_cast<Widget>(r.finish), "Button_Finish",
                          [this, i] { claim(i); });
     }
@@ -127,26 +133,10 @@ void DlgDailyTask::refreshRow(int i) {
         states->resize(static_cast<std::size_t>(i), 0.0);
     double& state = (*states)[static_cast<std::size_t>(i) - 1];
     Row& r = rows_[i - 1];
-    std::optional<double> p;
-    const bool byAchievement = m.type == 3 || (m.type == 2 && (i == 12 || i == 13));
-    if (m.type == 1) {
-        p = std::floor(counter / target * 100);
-    } else if (i == kGunMission) {
-        p = std::floor(counter / t * 100);
-    } else if (byAchievement) {
-        const double flag = props.slot("Table_Achievement", static_cast<int>(target));
-        if (flag == 1 || flag == 2) {
-            if (state == 0)
-                state = 1;
-            setWidgetText(*seekNode("Label_Per", r.showPre.get()), "100%");
-        }
-    } else {
-        const int gun = static_cast<int>(target);
-        p = std::floor(props.slot("Table_Gunlevel", gun) / (services_.data.getGunData(gun).levelMax + 1) *
-                       100);
-    }
+    const std::optional<double> p = screens_.play.missionPercent(m, t);
     if (p) {
-        // Measured against the tier now current, also right after a claim moved it on.
+        // Measured against the tier now current, also right after a claim moved it on: a tier already
+        // reached is claimable at once. An achievement's tier says nothing until it is reached.
         state = *p >= 100 ? 1 : 0;
         setWidgetText(*seekNode("Label_Per", r.showPre.get()), fmt::format("{}%", *p));
     }
@@ -207,12 +197,13 @@ void DlgDailyTask::claim(int i) {
     const auto k = static_cast<std::size_t>(t) - 1;
     const double reward = k < m.rewardValue.size() ? m.rewardValue[k] : m.rewardValue.back();
     const int type = k < m.rewardType.size() ? m.rewardType[k] : m.rewardType.back();
-    const char* key = type == 1 ? "Label_Money" : "Label_SpecialMoney";
+    const bool gold = type == kGoldReward;
+    const char* key = gold ? "Label_Money" : "Label_SpecialMoney";
     props.SaveProp_str(key, props.number(key) + reward);
     screens_.play.init();
     services_.bus.send("PLAYupdate", WindowId::Menu, std::string());
     Row& r = rows_[i - 1];
-    flyCoins(r.finish->toWorld({0, 0}).y);
+    flyCoins(r.finish->toWorld({0, 0}).y, gold ? "Gold.png" : "Diamonds.png");
     r.sign->setVisible(true);
     r.finishImage->setVisible(true);
     setWidgetText(*r.finishCaption, "已领取");
@@ -228,13 +219,13 @@ void DlgDailyTask::claim(int i) {
                                     act::fadeTo(0.3, 255), act::call([this] { setScrollViewShow(); })));
 }
 
-void DlgDailyTask::flyCoins(float y) {
+void DlgDailyTask::flyCoins(float y, const char* picture) {
     static Random fallback;
     Random& random = screens_.rules ? *screens_.rules : fallback;
     enable(close_, false);
     ++flying_;
     for (int c = 0; c < 10; ++c) {
-        auto coin = ImageView::create(services_.engine.assets(), "CUI/NewUI/Task/Gold.png");
+        auto coin = ImageView::create(services_.engine.assets(), std::string(kTaskArt) + picture);
         const Vec2 start{568.0f + static_cast<float>(random.range(-80, 80)),
                          y + static_cast<float>(random.range(-10, 10))};
         coin->setPosition(start);

@@ -38,7 +38,8 @@ private:
     bool offered(int i) const;
     void refreshRow(int i);
     void claim(int i);
-    void flyCoins(float y);
+    /// Ten coins of the reward's picture fly from height `y` to the money counter.
+    void flyCoins(float y, const char* picture);
     std::string caption(int i) const;
 
     ScreenServices screens_;

@@ -23,6 +23,7 @@ namespace dl {
 
 namespace {
 constexpr Vec2 kTimesAt{568, 420}, kTotalAt{568, 370};
+constexpr double kPaidTextDelay = 0.5;
 constexpr std::array<Vec2, 3> kDigSpots{Vec2{648, 320}, Vec2{488, 370}, Vec2{568, 370}};
 } // namespace
 
@@ -147,7 +148,7 @@ void DlgGoldStone::freeDig() {
                        std::floor(CountFinishCheckpoint() / static_cast<double>(mine().winNum)));
     props.SaveProp_str("GoldStone_Enabled", 0.0);
     refreshMoney();
-    showGold(gold, chooseByChance(mine().freeCritProbability, r).value, 0);
+    showGold(gold, chooseByChance(mine().freeCritProbability, r).value, false);
     initShow();
     guideEvent(8, 1, 3);
 }
@@ -187,17 +188,21 @@ void DlgGoldStone::finishPaidDig(double r, double price) {
     }
     playSound("sounds/FightBoom.mp3");
     initShow();
-    showGold(gold, chooseByChance(mine().payCritProbability, r).value, 0.5);
+    showGold(gold, chooseByChance(mine().payCritProbability, r).value, true);
 }
 
-void DlgGoldStone::showGold(double gold, double multiplier, double delay) {
+void DlgGoldStone::showGold(double gold, double multiplier, bool paid) {
+    // A paid dig's texts wait for its animation to get going.
+    const double delay = paid ? kPaidTextDelay : 0;
     times_->stopAllActions();
     total_->stopAllActions();
     times_->setPosition(kTimesAt);
     total_->setPosition(kTotalAt);
     times_->setVisible(false);
     if (multiplier != 1) {
-        setWidgetText(*times_, fmt::format("暴击 X{}", multiplier));
+        // The two digs word their critical hit a little differently.
+        setWidgetText(*times_,
+                      paid ? fmt::format("暴击X {}", multiplier) : fmt::format("暴击 X{}", multiplier));
         times_->runAction(
             act::sequence(act::delay(delay), act::show(), act::moveBy(0.5, {0, 100}), act::hide()));
     } else {

@@ -33,7 +33,7 @@ private:
     void freeDig();
     void paidDig();
     void finishPaidDig(double r, double price);
-    void showGold(double gold, double multiplier, double delay);
+    void showGold(double gold, double multiplier, bool paid);
     double roll() const;
     void refreshMoney();
     const GoldMineRecord& mine() const;

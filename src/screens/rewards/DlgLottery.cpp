@@ -50,7 +50,7 @@ void DlgLottery::reset() {
     LuckData.clear();
     SliceSign = {};
     pause_num = 1;
-    id1 = drawn_ = 0;
+    drawn_ = 0;
     revealing_ = false;
 }
 
@@ -114,7 +114,6 @@ void DlgLottery::show() {
     Dlgbase::show();
     timer_.stop();
     pause_num = 1;
-    id1 = 0;
     revealing_ = false;
     reveal01_->setVisible(false);
     start0_->setVisible(false);
@@ -123,7 +122,7 @@ void DlgLottery::show() {
     panel_->runAction(act::scaleTo(0.3, 1));
     if (glow_)
         glow_->setVisible(false);
-    const auto& offered = *services_.props->list("LuckID");
+    const std::vector<double> offered = offeredWheels();
     id_ = static_cast<int>(
         offered[static_cast<std::size_t>(random().range(0, static_cast<std::int64_t>(offered.size()) - 1))]);
     showItem(id_);
@@ -132,6 +131,19 @@ void DlgLottery::show() {
     guideEvent(2, 1, std::nullopt, true);
     guideEvent(2, 1, 6);
     guideEvent(3, 1, 4);
+}
+
+std::vector<double> DlgLottery::offeredWheels() const {
+    const auto& wheels = services_.data.getAllLuckWinData();
+    std::vector<double> ids;
+    for (double id : *services_.props->list("LuckID"))
+        if (id == std::floor(id) && wheels.count(static_cast<int>(id)))
+            ids.push_back(id);
+    // A damaged save that offers no wheel the table knows still gets a wheel: any of them.
+    if (ids.empty())
+        for (const auto& [id, wheel] : wheels)
+            ids.push_back(id);
+    return ids;
 }
 
 void DlgLottery::showItem(int id) {
@@ -354,7 +366,6 @@ void DlgLottery::book(const WheelPrize& row) {
             offered->erase(it);
             std::sort(offered->begin(), offered->end());
             props.SaveProp_str("LuckID", offered);
-            id1 = 1;
         }
         if (props.slot("Table_Gunlevel", item.index) == 0)
             props.SaveProp_Id(Prop::GunLevels, 1, item.index);
@@ -405,23 +416,15 @@ void DlgLottery::changeWheel() {
 
 void DlgLottery::newWheel() {
     auto& props = *services_.props;
+    // Another wheel than the one on screen, whether a gun prize has taken that one off the list or not.
+    std::vector<double> rest;
+    for (double id : offeredWheels())
+        if (static_cast<int>(id) != id_)
+            rest.push_back(id);
+    const int next = rest.empty() ? id_
+                                  : static_cast<int>(rest[static_cast<std::size_t>(
+                                        random().range(0, static_cast<std::int64_t>(rest.size()) - 1))]);
     ProfileList offered = props.list("LuckID");
-    auto drawFrom = [this](const std::vector<double>& ids) {
-        return static_cast<int>(
-            ids[static_cast<std::size_t>(random().range(0, static_cast<std::int64_t>(ids.size()) - 1))]);
-    };
-    int next = id_;
-    if (id1 != 1) {
-        std::vector<double> rest;
-        for (double id : *offered)
-            if (static_cast<int>(id) != id_)
-                rest.push_back(id);
-        if (!rest.empty())
-            next = drawFrom(rest);
-    } else if (!offered->empty()) {
-        next = drawFrom(*offered);
-    }
-    id1 = 0;
     std::sort(offered->begin(), offered->end());
     props.SaveProp_str("LuckID", offered);
     id_ = next;

@@ -42,6 +42,8 @@ protected:
     void reset() override;
 
 private:
+    /// The wheels of `LuckID` that the wheel table knows.
+    std::vector<double> offeredWheels() const;
     void showItem(int id);
     void SetItemMoney();
     void spin();
@@ -70,7 +72,6 @@ private:
     std::vector<WheelPrize> LuckData;
     std::array<bool, kSlots> SliceSign{};
     int pause_num = 1;
-    int id1 = 0;
     int drawn_ = 0;
     double angle_ = 0, speed_ = 0, turned_ = 0, distance_ = 0;
     bool accelerating_ = true;

@@ -8,6 +8,7 @@
 #include "engine/widget/WidgetValues.h"
 #include "platform/Log.h"
 #include "player/General.h"
+#include "player/Offers.h"
 #include "player/PlayManager.h"
 #include "player/PropManager.h"
 #include "player/Server.h"
@@ -56,10 +57,7 @@ void DlgShop::IniitAttribute() {
     pageTemplate->setVisible(false);
     cellTemplate->setVisible(false);
     for (int k = 1; k <= 2; ++k) {
-        std::vector<const ShopRecord*> rows;
-        for (const auto& [id, row] : services_.data.shopConfig())
-            if (row.Types == k)
-                rows.push_back(&row);
+        const std::vector<const ShopRecord*> rows = shopTab(services_.data, k);
         const double pages = std::ceil(static_cast<double>(rows.size()) / kCellsPerPage);
         Tab& tab = tabs_[k - 1];
         tab.picture = seekNode(kTabNames[k - 1][1]);

@@ -4,6 +4,7 @@
 #include "data/WindowTable.h"
 #include "engine/Engine.h"
 #include "engine/action/Actions.h"
+#include "engine/armature/Armature.h"
 #include "engine/scene/AssetCache.h"
 #include "engine/widget/ImageView.h"
 #include "engine/widget/Widget.h"
@@ -34,6 +35,15 @@ constexpr double kSlide = 0.1;
 constexpr int kFirstBoostPrompt = 131;
 constexpr float kCellSpacing = 112;
 constexpr int kGrenadeRow = 11, kMedkitRow = 12;
+constexpr const char* kGlint = "jstx_ansg";
+constexpr const char* kSlotGlow = "wqdg1";
+// The slot glow is a pool of light under the gun's picture, kept inside the slot's frame.
+constexpr Vec2 kSlotGlowOffset{0, -6};
+constexpr float kSlotGlowScale = 0.72f;
+
+std::string cellGlow(int boost) {
+    return fmt::format("cell{}", boost);
+}
 
 const char* familyWord(const WeaponRecord& gun) {
     const int family = gun.weaponClass();
@@ -43,13 +53,14 @@ const char* familyWord(const WeaponRecord& gun) {
 } // namespace
 
 DlgGetReady::DlgGetReady(WindowServices& services, TimerRegistry& timers)
-    : Dlgbase(services, WindowId::Loadout), glint_(services.engine.scheduler(), timers) {
+    : DlgEffectsbase(services, WindowId::Loadout), glint_(services.engine.scheduler(), timers) {
     reset();
 }
 
 DlgGetReady::~DlgGetReady() = default;
 
 void DlgGetReady::reset() {
+    DlgEffectsbase::reset();
     setBackdropAlpha(255);
     glint_.stop();
     chosenSlot_ = 1;
@@ -88,14 +99,18 @@ void DlgGetReady::pay(const char* key, double price) {
 }
 
 void DlgGetReady::create() {
-    Dlgbase::create();
+    DlgEffectsbase::create();
     panel02_ = seekNode("Panel_02");
     panel03_ = seekNode("Panel_03");
     panel04_ = seekNode("Panel_04");
     if (auto name2 = seekNode("GunName2"))
         name2->setVisible(false);
+    if (auto price = seekNode("Label_MoneySp"))
+        setWidgetText(*price, displayText(kSecondSlotPrice));
     initScrollView();
     initGunList();
+    createPurseParticles("Image_Gold", "Image_Diamonds");
+    initArmate();
     wireButtons();
 }
 
@@ -134,10 +149,17 @@ void DlgGetReady::wireButtons() {
         else
             slideList(true);
     });
-    wire("Button", [this] {
-        playSound(kButtonSound);
-        slideList(false);
-    });
+    // The list's close button slides it out on every touch on it, not only on a release: a finger that
+    // lands on it or moves over it already closes the list.
+    if (auto close = panel02_ ? seek<Widget>("Button", panel02_.get()) : nullptr) {
+        close->setTouchEnabled(true);
+        close->onTouchEvent = [this](Widget&, TouchPhase phase) {
+            if (phase == TouchPhase::Cancelled)
+                return;
+            slideList(false);
+            playSound(kButtonSound);
+        };
+    }
     wire("Button_OK03", [this] { buySecondSlot(); });
     wire("Button_Clear03", [this] {
         playSound(kButtonSound);
@@ -160,8 +182,23 @@ void DlgGetReady::wireButtons() {
     wire("Btn_MedicalBox", [this] { buyConsumable(kMedkitRow, "Label_Charge", "Label_Charge"); });
 }
 
+void DlgGetReady::initArmate() {
+    createAnimation({{"slot1", "Button_GunView1", "js_cjtx", kSlotGlow, kSlotGlowScale, kSlotGlowOffset},
+                     {"slot2", "Button_GunView2", "js_cjtx", kSlotGlow, kSlotGlowScale, kSlotGlowOffset},
+                     {"start", "btn_01", "js_cjtx", kGlint}});
+    if (Armature* glow = animation("slot2"))
+        glow->setVisible(false);
+    for (int i = 1; i <= LoadoutBoosts::kCount; ++i) {
+        const auto& cell = cells_[static_cast<size_t>(i - 1)];
+        auto button = cell ? seekNode("Button_Item", cell.get()) : nullptr;
+        if (Armature* glow =
+                button ? createAnimation(*button, {cellGlow(i), "", "js_cjtx", "ui_ef_2"}) : nullptr)
+            glow->setVisible(false);
+    }
+}
+
 void DlgGetReady::show() {
-    Dlgbase::show();
+    DlgEffectsbase::show();
     const DataManager& data = services_.data;
     PropManager& props = *services_.props;
     if (auto medal = seek<ImageView>("Image_Honor")) {
@@ -185,8 +222,8 @@ void DlgGetReady::show() {
     guideEvent(2, 1, 5);
     if (glint_.isIdle())
         glint_.start(3, [this](double) {
-            if (auto start = seekNode("btn_01"))
-                start->runAction(act::sequence(act::scaleTo(0.12, 1.08f), act::scaleTo(0.12, 1.f)));
+            if (Armature* glint = animation("start"))
+                glint->animation().play(kGlint);
         });
 }
 
@@ -246,6 +283,8 @@ void DlgGetReady::SetGun2(int gun) {
         setWidgetText(*name, r.name);
         name->setVisible(true);
     }
+    if (Armature* glow = animation("slot2"))
+        glow->setVisible(true);
 }
 
 void DlgGetReady::setGunView() {
@@ -255,6 +294,8 @@ void DlgGetReady::setGunView() {
     // Each boost cell has a lock of the same name: slot 2's is found within its button.
     auto slot2 = seekNode("Button_GunView2");
     auto lock = slot2 ? seekNode("Image_Lock", slot2.get()) : nullptr;
+    if (Armature* glow = animation("slot2"))
+        glow->setVisible(s.size() >= 2 && s[1] > 0);
     if (s.size() < 2) {
         if (lock)
             lock->setVisible(true);
@@ -336,7 +377,6 @@ void DlgGetReady::unlockGun() {
         if (gunLevel(gunid) > 0)
             return;
         pay(kDiamonds, unlockGold);
-        services_.props->list("Table_Gunlevel");
         auto& levels = *services_.props->list("Table_Gunlevel");
         if (levels.size() < static_cast<size_t>(gunid))
             levels.resize(static_cast<size_t>(gunid), 0);
@@ -360,7 +400,6 @@ void DlgGetReady::unlockGun() {
 
 void DlgGetReady::buySecondSlot() {
     auto complete = [this] {
-        playSound(kButtonSound);
         // The slot is bought once, however often the button is pressed.
         if (slots().size() >= 2) {
             panel03_->setVisible(false);
@@ -375,13 +414,16 @@ void DlgGetReady::buySecondSlot() {
         slideList(true);
     };
     if (services_.props->number(kDiamonds) < kSecondSlotPrice) {
+        // The pack's answer, whatever it is, sounds the button; only a purchase goes on.
         services_.general->SetPromptEx(Currency::Diamonds, kSecondSlotPrice,
-                                       [complete](Result result, std::optional<double>) {
+                                       [this, complete](Result result, std::optional<double>) {
+                                           playSound(kButtonSound);
                                            if (result == Result::Done)
                                                complete();
                                        });
         return;
     }
+    playSound(kButtonSound);
     complete();
 }
 
@@ -425,14 +467,11 @@ void DlgGetReady::SetScrollView(bool equip) {
             tick->setVisible(look.equipped);
         if (auto count = seekNode("Label_Num", cell.get()))
             setWidgetText(*count, look.count);
-        if (auto button = seekNode("Button_Item", cell.get())) {
-            button->stopAllActions();
-            button->setScale(1);
-            if (look.glowing)
-                button->runAction(act::forever(
-                    act::sequence(act::tintTo(0.6, {255, 236, 170}), act::tintTo(0.6, {255, 255, 255}))));
-            else
-                button->setColor({255, 255, 255});
+        if (Armature* glow = animation(cellGlow(i))) {
+            // A glow already on keeps its beat; one coming on starts afresh.
+            if (look.glowing && !glow->visible())
+                glow->animation().play("ui_ef_2");
+            glow->setVisible(look.glowing);
         }
     }
     props.SaveProp_str("Table_Prop", makeList(boosts.stockList()));

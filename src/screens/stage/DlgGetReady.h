@@ -4,7 +4,7 @@
 // the six boosts switched on for the next stage, and grenades and medkits bought before it. Every change is
 // written to the profile at once; the start button hands the boost switches to the stage run and opens the
 // loading screen.
-#include "ui/Dlgbase.h"
+#include "ui/DlgEffectsbase.h"
 
 #include "core/Timer.h"
 
@@ -18,7 +18,7 @@ class General;
 class UIButton;
 class Widget;
 
-class DlgGetReady final : public Dlgbase {
+class DlgGetReady final : public DlgEffectsbase {
 public:
     static constexpr double kSecondSlotPrice = 50;
     static constexpr int kShieldGun = 2;
@@ -52,7 +52,8 @@ private:
     void upgradeShield();
     void repairShield();
     void useShieldGun();
-    void floatUp(const char* name, std::function<void()> done);
+    void floatUp(const char* name, Vec2 from, std::function<void()> done);
+    void initArmate();
     // Boosts, grenades and medkits.
     void initScrollView();
     void SetScrollView(bool equip);

@@ -18,6 +18,8 @@ namespace {
 constexpr const char* kButtonSound = "sounds/Button.mp3";
 constexpr const char* kGold = "Label_Money";
 constexpr const char* kDiamonds = "Label_SpecialMoney";
+// Where each cost floats up from, over the shield's buttons.
+constexpr Vec2 kUpgradeCostAt{362, 124.5f}, kRepairCostAt{362, 125.5f};
 
 } // namespace
 
@@ -77,14 +79,14 @@ void DlgGetReady::useShieldGun() {
     SetGun(static_cast<int>(s[0]));
 }
 
-void DlgGetReady::floatUp(const char* name, std::function<void()> done) {
+void DlgGetReady::floatUp(const char* name, Vec2 from, std::function<void()> done) {
     auto node = seekNode(name);
     if (!node) {
         done();
         return;
     }
     node->stopAllActions();
-    node->setPosition({362, 124.5f});
+    node->setPosition(from);
     node->setVisible(true);
     node->runAction(act::sequence(act::moveBy(0.5, {0, 100}), act::hide(), act::call(std::move(done))));
 }
@@ -109,7 +111,7 @@ void DlgGetReady::upgradeShield() {
         if (next >= rows)
             if (auto update = seek<Widget>("Button_Update"))
                 update->setEnabled(false);
-        floatUp("Image_GoldArmorUp", [this] { refresh(); });
+        floatUp("Image_GoldArmorUp", kUpgradeCostAt, [this] { refresh(); });
         initArmor();
     };
     if (services_.props->number(kDiamonds) < cost) {
@@ -145,7 +147,7 @@ void DlgGetReady::repairShield() {
         if (full_())
             return;
         repairing_ = true;
-        floatUp("Image_GoldArmorRep", [this, cost, full] {
+        floatUp("Image_GoldArmorRep", kRepairCostAt, [this, cost, full] {
             repairing_ = false;
             services_.props->SaveProp_str("Int_Armor_Value", full);
             pay(kGold, cost);
@@ -165,7 +167,7 @@ void DlgGetReady::repairShield() {
                                        services_.props->SaveProp_str("Int_Armor_Value", full);
                                        playSound(kButtonSound);
                                        pay(kGold, cost);
-                                       floatUp("Image_GoldArmorRep", [this] { refresh(); });
+                                       floatUp("Image_GoldArmorRep", kRepairCostAt, [this] { refresh(); });
                                        initArmor();
                                    });
 }

@@ -1,6 +1,7 @@
 #include "screens/stage/DlgNewZombie.h"
 
 #include "battle/Battle.h"
+#include "data/MonsterTables.h"
 #include "data/WindowTable.h"
 #include "engine/Engine.h"
 #include "engine/action/Actions.h"
@@ -8,6 +9,8 @@
 #include "engine/armature/ArmatureCache.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/AssetCache.h"
+#include "engine/text/BitmapLabel.h"
+#include "engine/text/Label.h"
 #include "engine/text/Utf8.h"
 #include "engine/widget/ImageView.h"
 #include "engine/widget/WidgetValues.h"
@@ -24,6 +27,8 @@ constexpr int kHelmetMonster = 10040, kShieldMonster = 10110, kTruck = 90101, kB
               kAirDrop = 90011;
 constexpr int kFirstObject = 90000;
 constexpr Vec2 kMonsterAt{430, 200};
+// Above every bone of the look, as in battle: the helmet is worn over the head, the shield in front.
+constexpr int kHelmetZ = 200;
 
 std::shared_ptr<Armature> armature(Engine& engine, const std::string& name) {
     auto& cache = engine.service<ArmatureCache>();
@@ -121,10 +126,17 @@ void DlgNewZombie::createZombie() {
     card_.push_back(body);
     if (id == kHelmetMonster || id == kShieldMonster) {
         body->animation().play("Walk_action");
-        if (auto helmet = armature(engine, "dorvanex_helmet1")) {
-            helmet->animation().play(id == kHelmetMonster ? "monster1_t1_Walk_action"
-                                                          : "monster1_t4_Walk_action");
-            body->addChild(helmet, 1);
+        // The stage loading screen reads the helmet file; a card shown without it (a stage started
+        // directly) reads it here, since the file sits in a folder of its own and is not found by name.
+        auto& cache = engine.service<ArmatureCache>();
+        if (!cache.isLoaded(kHelmetArmature) && engine.assets().exists(kHelmetArmatureFile))
+            cache.load(kHelmetArmatureFile);
+        if (auto helmet = armature(engine, kHelmetArmature)) {
+            helmet->animation().play(
+                helmetMovementName(monster->modelConfig->id, monster->helmetLevel(), "Walk_action"));
+            helmet->setName("helmet");
+            helmet->setPosition(body->origin());
+            body->addChild(helmet, kHelmetZ);
         }
         return;
     }
@@ -210,7 +222,12 @@ void DlgNewZombie::setName() {
 
 void DlgNewZombie::typewriting3(const std::shared_ptr<Node>& label, double seconds) {
     const std::string full = widgetText(*label).value_or("");
-    const int lines = static_cast<int>(std::count(full.begin(), full.end(), '\n')) + 1;
+    // The lines the full text takes as laid out, wrapping included; one a line break for other nodes.
+    int lines = static_cast<int>(std::count(full.begin(), full.end(), '\n')) + 1;
+    if (const auto* text = dynamic_cast<const Label*>(label.get()))
+        lines = text->lineCount();
+    else if (const auto* bitmap = dynamic_cast<const BitmapLabel*>(label.get()))
+        lines = bitmap->lineCount();
     const int steps = typewriterSteps(full, lines);
     setWidgetText(*label, "");
     std::vector<ActionPtr> parts;

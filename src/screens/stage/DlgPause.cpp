@@ -25,7 +25,7 @@ DlgPause::DlgPause(WindowServices& services, Battle& battle)
 }
 
 void DlgPause::reset() {
-    setBackdropAlpha(150);
+    setBackdropAlpha(100);
 }
 
 void DlgPause::create() {

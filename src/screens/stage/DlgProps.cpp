@@ -15,8 +15,6 @@ namespace dl {
 
 namespace {
 
-constexpr float kRowY = 150;
-
 const PropItems* rewardOf(const StageRecords& stages, int config) {
     const StageTable<StageRecord>& table = config == kEndlessStage ? stages.endless
                                            : config > kBonusOffset ? stages.bonus
@@ -87,7 +85,7 @@ void DlgProps::show() {
         return;
     }
     auto panel = seekNode("Image_bg");
-    row_.place(panel->contentSize().width / 2, kRowY, true);
+    row_.place(true);
     services_.play->init();
     DlgEffectsbase::show();
     auto ok = seek<Widget>("Button_OK");

@@ -1,12 +1,18 @@
 #include "screens/stage/DlgSceneLoading.h"
 
 #include "battle/scene/GameFireSence.h"
+#include "core/Audio.h"
+#include "core/Shake.h"
 #include "data/DataManager.h"
 #include "data/WindowTable.h"
 #include "engine/Engine.h"
 #include "engine/action/Actions.h"
 #include "engine/action/Easing.h"
+#include "engine/armature/ArmatureCache.h"
+#include "engine/scene/AssetCache.h"
+#include "engine/scene/ProgressSprite.h"
 #include "engine/widget/WidgetValues.h"
+#include "platform/Random.h"
 #include "player/PlayManager.h"
 #include "player/PropManager.h"
 #include "screens/hud/DlgPlayUI.h"
@@ -22,11 +28,78 @@ namespace {
 
 constexpr float kCentreX = 568;
 constexpr int kTips = 7, kHoles = 9;
-/// What the loading counts through: the first-run stage's smaller set, every stage's, a boss stage's two
-/// more.
-constexpr int kFirstRunSteps = 31, kNormalSteps = 42, kBossSteps = 2;
+constexpr const char* kRingPicture = "CUI/NewUI/SceneLoading/bg_loading_005.png";
+constexpr const char* kPreloadFormat = "RGBA4444";
+// Each hole that lands hard shakes the whole screen a little.
+constexpr Shake::Parameters kHoleShake{{5, 5}, 1, 10, 100};
+
+constexpr std::array kFirstRunArmatures = {"CUI/Armature/dorvanex_monster2.ExportJson",
+                                           "CUI/Armature/dorvanex_monster4.ExportJson",
+                                           "CUI/Armature/dorvanex_monster5.ExportJson",
+                                           "CUI/Armature/helmet1/dorvanex_helmet1.ExportJson",
+                                           "CUI/Armature/dorvanex_train.ExportJson",
+                                           "CUI/Armature/DE.ExportJson",
+                                           "CUI/Armature/cjing.ExportJson",
+                                           "CUI/Armature/xh_zhunxing.ExportJson"};
+constexpr std::array kStageArmatures = {"CUI/Armature/dorvanex_monster1.ExportJson",
+                                        "CUI/Armature/dorvanex_monster2.ExportJson",
+                                        "CUI/Armature/dorvanex_monster3.ExportJson",
+                                        "CUI/Armature/dorvanex_monster4.ExportJson",
+                                        "CUI/Armature/dorvanex_monster5.ExportJson",
+                                        "CUI/Armature/dorvanex_monster6.ExportJson",
+                                        "CUI/Armature/dorvanex_monster7.ExportJson",
+                                        "CUI/Armature/dorvanex_monster8.ExportJson",
+                                        "CUI/Armature/dorvanex_monster14.ExportJson",
+                                        "CUI/Armature/dorvanex_monster15.ExportJson",
+                                        "CUI/Armature/dorvanex_monster16.ExportJson",
+                                        "CUI/Armature/helmet1/dorvanex_helmet1.ExportJson",
+                                        "CUI/Armature/dorvanex_train.ExportJson",
+                                        "CUI/Armature/DE.ExportJson",
+                                        "CUI/Armature/M4.ExportJson",
+                                        "CUI/Armature/AUG.ExportJson",
+                                        "CUI/Armature/M500.ExportJson",
+                                        "CUI/Armature/cjing.ExportJson",
+                                        "CUI/Armature/xh_zhunxing.ExportJson"};
+constexpr std::array kBossArmatures = {"CUI/Armature/dorvanex_boss1.ExportJson",
+                                       "CUI/Armature/dorvanex_boss2.ExportJson"};
+// The battle's flashes and hurt frames, read by every stage.
+constexpr std::array kEffectPictures = {
+    "models/effect_headshoot_1.png",    "models/effect_headshoot_2.png",
+    "models/effect_headshoot_3.png",    "models/effect_headshoot_2_1.png",
+    "models/effect_headshoot_2_2.png",  "models/effect_headshoot_line_1.png",
+    "models/effect_headshoot_no_1.png", "models/effect_nohurt_1.png",
+    "models/effect_nohurt_floor_1.png", "models/effect_nohurt2_1.png",
+    "models/mercenary_fire1_1.png",     "models/mercenary_fire2_1.png",
+    "models/mercenary_fire3_1.png",     "models/mercenary_fire4_1.png",
+    "models/mercenary_fire5_1.png",     "models/playhurt1_1.png",
+    "models/playhurt2_1.png",           "models/playhurt3_1.png",
+    "models/playhurt4_1.png",           "models/playhurt5_1.png",
+    "models/playhurt6_1.png",           "models/playhurt.png",
+    "CUI/NewUI/Fight/Headshot.png"};
+
+template <std::size_t N>
+void append(std::vector<PreloadEntry>& list, const std::array<const char*, N>& files,
+            PreloadEntry::Kind kind) {
+    for (const char* file : files)
+        list.push_back({file, kind});
+}
 
 } // namespace
+
+std::vector<PreloadEntry> preloadList(bool firstRun, bool boss) {
+    std::vector<PreloadEntry> list;
+    using Kind = PreloadEntry::Kind;
+    if (firstRun) {
+        append(list, kFirstRunArmatures, Kind::Armature);
+        append(list, kEffectPictures, Kind::Image);
+        return list;
+    }
+    append(list, kStageArmatures, Kind::Armature);
+    append(list, kEffectPictures, Kind::Image);
+    if (boss)
+        append(list, kBossArmatures, Kind::Armature);
+    return list;
+}
 
 StageEntry stageEntryOf(const std::vector<double>& checkpoint) {
     const int stage = checkpoint.empty() ? 0 : static_cast<int>(checkpoint[0]);
@@ -37,18 +110,25 @@ StageEntry stageEntryOf(const std::vector<double>& checkpoint) {
     return {config, kind};
 }
 
-DlgSceneLoading::DlgSceneLoading(WindowServices& services, TimerRegistry& timers)
-    : Dlgbase(services, WindowId::StageLoading), timer_(services.engine.scheduler(), timers),
-      holes_(services.engine.scheduler(), timers) {
+DlgSceneLoading::DlgSceneLoading(WindowServices& services, TimerRegistry& timers, Random& random)
+    : Dlgbase(services, WindowId::StageLoading), timers_(timers), random_(random),
+      timer_(services.engine.scheduler(), timers), holes_(services.engine.scheduler(), timers) {
     reset();
 }
+
+DlgSceneLoading::~DlgSceneLoading() = default;
 
 void DlgSceneLoading::reset() {
     setBackdropAlpha(50);
     setZ(1000);
     timer_.stop();
     holes_.stop();
-    step_ = steps_ = hole_ = 0;
+    step_ = hole_ = 0;
+    list_.clear();
+    ring_ = nullptr;
+    if (shake_)
+        shake_->shakeStop();
+    shake_ = nullptr;
 }
 
 void DlgSceneLoading::show() {
@@ -57,10 +137,9 @@ void DlgSceneLoading::show() {
     holes_.stop();
     if (auto panel = seekNode("Panel"))
         panel->setPosition(0, 0);
-    tip_ = tip_ % kTips + 1;
     auto info = seekNode("Label_Info");
     if (info)
-        setWidgetText(*info, services_.data.getTipsConfig(tip_).info);
+        setWidgetText(*info, services_.data.getTipsConfig(static_cast<int>(random_.range(1, kTips))).info);
     auto percent = seekNode("Lable_num");
     if (percent) {
         setWidgetText(*percent, "0%");
@@ -68,9 +147,19 @@ void DlgSceneLoading::show() {
     }
     if (info)
         info->setVisible(false);
-    auto ring = seekNode("Image_28");
-    if (ring)
-        ring->setVisible(false);
+    auto holder = seekNode("Image_28");
+    if (holder) {
+        holder->setVisible(false);
+        // The ring fills round the spinning frames as the files come in.
+        if (!ring_ && services_.engine.assets().findPicture(kRingPicture)) {
+            ring_ =
+                ProgressSprite::create(services_.engine.assets(), kRingPicture, ProgressSprite::Kind::Radial);
+            ring_->setPosition({holder->contentSize().width / 2, holder->contentSize().height / 2});
+            holder->addChild(ring_, 2);
+        }
+    }
+    if (ring_)
+        ring_->setPercent(0);
     for (int i = 1; i <= kHoles; ++i)
         if (auto hole = seekNode(fmt::format("Image_sp{}", i)))
             hole->setVisible(false);
@@ -99,20 +188,51 @@ void DlgSceneLoading::spin() {
 void DlgSceneLoading::preload() {
     checkpoint_ = services_.play->Temporary_Checkpoint();
     const int stage = checkpoint_.empty() ? 0 : static_cast<int>(checkpoint_[0]);
-    const bool firstRun = services_.props->flag("bExperienceLevels");
-    steps_ = firstRun ? kFirstRunSteps : kNormalSteps;
-    if (!firstRun && stage <= 9000 && services_.data.getRaidData(stage).raidType == RaidType::Boss)
-        steps_ += kBossSteps;
+    // A bonus stage is looked up by its stage number, so it reads the bosses when its stage has them.
+    const bool boss = stage <= 9000 && services_.data.getRaidData(stage).raidType == RaidType::Boss;
     step_ = 1;
+    if (ring_)
+        ring_->setPercent(0);
     services_.engine.assets().removeUnusedTextures();
-    timer_.start(0.01, [this](double) {
+    timer_.start(0.01, [this, boss](double) {
+        // The first-run flag is read on every tick: the list in force is the one the player is in now.
+        list_ = preloadList(services_.props->flag("bExperienceLevels"), boss);
+        const int steps = static_cast<int>(list_.size());
+        load(list_[static_cast<size_t>(std::min(step_, steps) - 1)]);
+        if (ring_)
+            ring_->setPercent(ring_->percent() + 100.0 / steps);
         if (auto percent = seekNode("Lable_num"))
-            setWidgetText(*percent, fmt::format("{}%", step_ * 100 / steps_));
-        if (++step_ > steps_) {
+            setWidgetText(*percent, fmt::format("{}%", step_ * 100 / steps));
+        if (++step_ > steps) {
             timer_.stop();
             startBattle();
         }
     });
+}
+
+void DlgSceneLoading::load(const PreloadEntry& entry) {
+    AssetCache& assets = services_.engine.assets();
+    switch (entry.kind) {
+    case PreloadEntry::Kind::Armature:
+        // A file the stage does not ship still counts as a step.
+        if (assets.exists(entry.file))
+            services_.engine.service<ArmatureCache>().load(entry.file);
+        break;
+    case PreloadEntry::Kind::Image: {
+        const std::string page = assets.textureOf(entry.file);
+        if (page.empty())
+            break;
+        const std::string format = assets.pixelFormat();
+        assets.setPixelFormat(kPreloadFormat);
+        assets.texture(page);
+        assets.setPixelFormat(format);
+        break;
+    }
+    case PreloadEntry::Kind::Sound:
+        if (services_.audio)
+            services_.audio->preloadSound(entry.file);
+        break;
+    }
 }
 
 void DlgSceneLoading::startBattle() {
@@ -123,9 +243,12 @@ void DlgSceneLoading::startBattle() {
         if (auto hole = seekNode(fmt::format("Image_sp{}", hole_)))
             hole->setVisible(true);
         if (hole_ == 1 || hole_ == 3 || hole_ == 5 || hole_ == 6 || hole_ == 8)
-            if (auto panel = seekNode("Panel"))
-                panel->runAction(act::sequence(act::moveTo(0.04, {5, -5}), act::moveTo(0.04, {-4, 4}),
-                                               act::moveTo(0.04, {0, 0})));
+            if (auto panel = seekNode("Panel")) {
+                if (shake_)
+                    shake_->shakeStop();
+                shake_ = Shake::shake(services_.engine.scheduler(), timers_, kHoleShake);
+                shake_->shakeStart(panel);
+            }
         if (hole_ >= kHoles) {
             holes_.stop();
             open();
@@ -157,6 +280,10 @@ void DlgSceneLoading::open() {
 
 void DlgSceneLoading::handOver() {
     GameUIManager& windows = *services_.windows;
+    if (shake_)
+        shake_->shakeStop();
+    if (auto panel = seekNode("Panel"))
+        panel->setPosition(0, 0);
     for (const char* name : {"Image_Frame1", "Image_Frame2"})
         if (auto node = seekNode(name))
             node->stopAllActions();

@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/action/Actions.h"
 #include "engine/particle/ParticleSystem.h"
+#include "engine/widget/ImageView.h"
 #include "engine/widget/Widget.h"
 #include "engine/widget/WidgetValues.h"
 #include "platform/Random.h"
@@ -19,6 +20,7 @@
 #include "screens/stage/DlgWeaponGiftBag.h"
 #include "screens/stage/LoadoutBoosts.h"
 #include "ui/GameUIManager.h"
+#include "ui/TQArmatureAnimation.h"
 
 #include <fmt/format.h>
 
@@ -33,6 +35,13 @@ constexpr std::array<const char*, 5> kStatLabels = {
 constexpr std::array<const char*, 5> kCareerKeys = {"Int_Shooting", "Int_Hit", "Int_Rifleman",
                                                     "Int_ContinuousRifleman", "Int_kill"};
 constexpr std::array<const char*, 5> kGrades = {"s", "a", "b", "c", "d"};
+
+constexpr float kDesignHeight = 640;
+constexpr double kStampDelay = 1;
+constexpr const char* kWinRibbon = "CUI/kit/ribbon_amber.png";
+constexpr const char* kLossRibbon = "CUI/kit/ribbon_grey.png";
+constexpr WidgetPicture::Insets kRibbonInsets{110, 0, 110, 0};
+constexpr Vec2 kSparksLand{458, 449};
 
 int gradeSlot(const std::string& rank) {
     for (size_t i = 0; i < kGrades.size(); ++i)
@@ -54,8 +63,10 @@ void DlgSettlement::reset() {
     setBackdropAlpha(150);
     timer_.stop();
     count_.reset();
-    booked_ = left_ = counting_ = false;
+    booked_ = left_ = counting_ = dropped_ = false;
     riseSound_.reset();
+    emblem_ = nullptr;
+    sparks_.clear();
     if (shake_)
         shake_->shakeStop();
     shake_.reset();
@@ -64,6 +75,13 @@ void DlgSettlement::reset() {
 
 void DlgSettlement::create() {
     DlgEffectsbase::create();
+    createAnimation({{"Animation_guang", "Image_Animation01", "js_cjtx_1", "cg"}});
+    if (auto holder = seekNode("Image_ShowGrade")) {
+        emblem_ = TQBatchArmature::Create(services_.engine);
+        emblem_->setPosition({holder->contentSize().width / 2, holder->contentSize().height / 2});
+        holder->addChild(emblem_, 1);
+        emblem_->setCall([this](const TQBatchArmature::Event& event) { onEmblem(event); });
+    }
     RegBtn([this] {
         playSound("sounds/Button.mp3");
         if (sparkle_)
@@ -116,6 +134,9 @@ void DlgSettlement::Updata(const FieldSource& fields) {
             setWidgetText(*node, "0");
     if (auto node = seekNode("Label_level"))
         setWidgetText(*node, fmt::format("LV.{}", level_));
+    // The bar stands where the player's experience is until the count-up takes it on.
+    if (auto bar = seekNode("Temporary_Experience"))
+        setWidgetPercent(*bar, number(fields, "Temporary_Experience"));
     if (auto node = seekNode("Temporary_Label_SpecialMoney"))
         setWidgetText(*node, displayText(number(fields, "Temporary_Label_SpecialMoney")));
 
@@ -132,10 +153,11 @@ void DlgSettlement::Updata(const FieldSource& fields) {
     const bool won = win_ == 1;
     if (auto title = seekNode("Label_Title"))
         setWidgetText(*title, won ? "战斗胜利" : "战斗失败");
-    if (auto ribbon = seekNode("Image_HeadSuccess"))
-        ribbon->setColor(won ? Color3{255, 255, 255} : Color3{150, 150, 160});
-    if (auto rays = seekNode("Image_Animation01"))
-        rays->setVisible(won);
+    // A win hangs the warm ribbon, a loss the cold one.
+    if (auto ribbon = seek<ImageView>("Image_HeadSuccess"))
+        ribbon->setPicture(services_.engine.assets(), won ? kWinRibbon : kLossRibbon, kRibbonInsets);
+    if (auto glow = seekNode("Image_Animation01"))
+        glow->setVisible(won);
     if (won) {
         auto gameWin = props.list("Table_GameWin");
         if (gameWin) {
@@ -150,48 +172,65 @@ void DlgSettlement::Updata(const FieldSource& fields) {
     if (services_.audio)
         services_.audio->playMusic(won ? "sounds/EndWin.mp3" : "sounds/EndLost.mp3", false);
 
+    // The statistics wait above the screen until the grade has landed.
+    if (auto panel = seekNode("Panel")) {
+        panel->stopAllActions();
+        panel->setPosition({0, kDesignHeight});
+    }
     if (auto results = seekNode("BitmapLabel_Results")) {
         setWidgetText(*results,
                       fmt::format("您已经击败 {}% 的玩家", static_cast<int>(std::floor(percentage_))));
+        results->stopAllActions();
         results->setOpacity(0);
-        results->runAction(act::sequence(act::delay(1.5), act::fadeIn(0.5)));
     }
     spendOneStageBoosts(props);
     lockButtons(true);
+    for (const char* name : {"btn_01", "btn_02"})
+        if (auto button = seekNode(name)) {
+            button->stopAllActions();
+            button->setOpacity(0);
+        }
     stamp();
 }
 
 void DlgSettlement::stamp() {
-    auto grade = seekNode("Label_Grade");
-    if (!grade) {
+    if (!emblem_) {
         startCount();
         return;
     }
-    std::string letter = rank_;
-    for (char& c : letter)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    setWidgetText(*grade, letter);
-    grade->setVisible(false);
-    grade->setScale(9);
-    grade->setOpacity(0);
-    grade->runAction(act::sequence(act::delay(1), act::show(),
-                                   act::spawn(act::scaleTo(0.25, 3.f), act::fadeIn(0.25)),
-                                   act::call([this] { landed(); })));
+    // Step 1 stamps the letter and reports its landing; step 2, beneath it, is the letter at rest.
+    emblem_->TQRegistered({{{"Animation_a2", "js_cjtx", rank_ + "2", true}},
+                           {{"Animation_a1", "js_cjtx", rank_ + "1", false}}});
+    emblem_->setindex(1);
+    emblem_->init();
+    dropped_ = false;
+    emblem_->stopAllActions();
+    emblem_->runAction(
+        act::sequence(act::delay(kStampDelay), act::call([this] { emblem_->PlayAnimation(); })));
 }
 
-void DlgSettlement::landed() {
-    playSound("sounds/EndScore.mp3");
-    auto holder = seekNode("Image_ShowGrade");
-    if (!holder) {
-        startCount();
+void DlgSettlement::onEmblem(const TQBatchArmature::Event& event) {
+    if (const auto* name = std::get_if<std::string>(&event)) {
+        if (*name == "frameS1" || *name == "frame")
+            landed(*name == "frameS1");
         return;
     }
-    const bool s = rank_ == "s";
+    if (std::get<MovementEvent>(event) == MovementEvent::Complete && !dropped_) {
+        dropped_ = true;
+        dropPanel();
+    }
+}
+
+void DlgSettlement::landed(bool s) {
+    playSound("sounds/EndScore.mp3");
+    auto holder = seekNode("Image_ShowGrade");
     if (shake_)
         shake_->shakeStop();
     shake_ =
         Shake::shake(services_.engine.scheduler(), timers_, {{s ? 25.f : 20.f, s ? 25.f : 20.f}, 1, 10, 21});
-    shake_->shakeStart(holder);
+    shake_->shakeStart(emblem_);
+    emblem_->setindex(2);
+    emblem_->PlayAnimation();
     auto& particles = services_.engine.service<ParticleFactory>();
     const Size size = holder->contentSize();
     const Vec2 centre{size.width / 2, size.height / 2};
@@ -209,10 +248,11 @@ void DlgSettlement::landed() {
     burst->setScale(2);
     holder->addChild(burst, 3);
     burst->runAction(act::sequence(act::delay(1.5), act::removeSelf()));
-    // Sparks fly from the grade to the experience bar; the first to arrive starts the count.
+    // Sparks wait hidden by the grade until the statistics have dropped in.
     Random& random = battle_.context().decoration;
     const int sparks = static_cast<int>(random.range(8, 12));
     counting_ = false;
+    sparks_.clear();
     for (int i = 1; i <= sparks; ++i) {
         auto spark = particles.create("Particles/fei_lizi_2.plist");
         spark->setPosition({919 + static_cast<float>(random.range(-100, 100)),
@@ -220,18 +260,42 @@ void DlgSettlement::landed() {
         spark->setScale(0.5f);
         spark->setVisible(false);
         widget()->addChild(spark, 20);
-        const double wait = i * static_cast<double>(random.range(1, 2)) / 10;
-        ParticleSystem* raw = spark.get();
-        spark->runAction(act::sequence(act::delay(wait), act::show(), act::moveTo(0.4, {458, 449}),
-                                       act::call([this, raw] {
-                                           raw->stop();
-                                           if (!counting_) {
-                                               counting_ = true;
-                                               startCount();
-                                           }
-                                       }),
-                                       act::delay(1), act::removeSelf()));
+        sparks_.emplace_back(spark, i * static_cast<double>(random.range(1, 2)) / 10);
     }
+}
+
+void DlgSettlement::dropPanel() {
+    // Once the statistics are in, the sparks fly to the experience bar; the first to arrive starts the count.
+    auto fly = [this] {
+        for (const auto& [spark, wait] : sparks_) {
+            ParticleSystem* raw = spark.get();
+            raw->stopAllActions();
+            raw->runAction(act::sequence(act::delay(wait), act::show(), act::moveTo(0.4, kSparksLand),
+                                         act::call([this, raw] {
+                                             raw->stop();
+                                             if (!counting_) {
+                                                 counting_ = true;
+                                                 startCount();
+                                             }
+                                         }),
+                                         act::delay(1), act::removeSelf()));
+        }
+        // Without sparks the count starts at once.
+        if (sparks_.empty() && !counting_) {
+            counting_ = true;
+            startCount();
+        }
+        sparks_.clear();
+    };
+    if (auto results = seekNode("BitmapLabel_Results"))
+        results->runAction(act::sequence(act::delay(0.5), act::fadeIn(0.5)));
+    auto panel = seekNode("Panel");
+    if (!panel) {
+        fly();
+        return;
+    }
+    panel->runAction(
+        act::sequence(act::ease(Ease::InExpo, act::moveTo(0.5, {0, 0})), act::call(std::move(fly))));
 }
 
 void DlgSettlement::startCount() {
@@ -343,7 +407,7 @@ void DlgSettlement::handOff() {
     for (const char* name : {"btn_01", "btn_02"})
         if (auto button = seek<Widget>(name)) {
             button->setOpacity(0);
-            button->runAction(act::sequence(act::delay(0.2), act::fadeIn(0.5),
+            button->runAction(act::sequence(act::delay(0.5), act::fadeIn(0.8),
                                             act::call([button] { button->setEnabled(true); })));
         }
 }

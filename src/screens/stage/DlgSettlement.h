@@ -7,6 +7,7 @@
 #include "platform/AudioDevice.h"
 #include "screens/stage/StageCountUp.h"
 #include "ui/DlgEffectsbase.h"
+#include "ui/TQArmatureAnimation.h"
 
 #include <memory>
 #include <optional>
@@ -32,9 +33,11 @@ protected:
 
 private:
     void stamp();
-    /// The grade has landed: shake, burst, an S's sparkle, and the sparks whose first arrival starts the
-    /// count.
-    void landed();
+    void onEmblem(const TQBatchArmature::Event& event);
+    /// The grade has landed: shake, burst, an S's sparkle, and the sparks that wait for the statistics.
+    void landed(bool s);
+    /// The stamp is over: the statistics drop in and the sparks fly.
+    void dropPanel();
     void startCount();
     void showCount();
     void credit();
@@ -50,12 +53,14 @@ private:
     Timer timer_;
     std::shared_ptr<class Shake> shake_;
     std::shared_ptr<class ParticleSystem> sparkle_;
+    std::shared_ptr<TQBatchArmature> emblem_;
+    std::vector<std::pair<std::shared_ptr<class ParticleSystem>, double>> sparks_;
     std::optional<StageCountUp> count_;
     std::array<double, 5> stats_{};
     double experience_ = 0, gained_ = 0, percentage_ = 0;
     int level_ = 1, win_ = 2;
     std::string rank_ = "d";
-    bool booked_ = false, left_ = false, counting_ = false;
+    bool booked_ = false, left_ = false, counting_ = false, dropped_ = false;
     std::optional<SoundHandle> riseSound_;
 };
 

@@ -6,6 +6,7 @@
 #include "data/WindowTable.h"
 #include "engine/Engine.h"
 #include "engine/action/Actions.h"
+#include "engine/armature/Armature.h"
 #include "engine/widget/Widget.h"
 #include "engine/widget/WidgetValues.h"
 #include "player/PlayManager.h"
@@ -69,6 +70,17 @@ void DlgSettlementII::reset() {
 
 void DlgSettlementII::create() {
     DlgEffectsbase::create();
+    createAnimation({{"Animation_01", "Image_Biglight", "js_cjtx_1", "cg"},
+                     {"Animation_02", "Image_Circle", "js_cjtx", "wj_1_1"},
+                     {"light", "Image_light", "js_cjtx", "ji_1"}});
+    if (Armature* ring = animation("Animation_02"))
+        ring->setLocalZ(-1);
+    // The new-best light flashes once, then glints again after every glint.
+    if (Armature* light = animation("light"))
+        light->animation().setMovementEventCallFunc([](Armature& a, MovementEvent event, const std::string&) {
+            if (event == MovementEvent::Complete)
+                a.animation().play("ji_1_1");
+        });
     if (auto button = seek<Widget>("btn_01"))
         UIButton::create(button, "btn_01", [this] {
             playSound("sounds/Button.mp3");
@@ -148,7 +160,10 @@ void DlgSettlementII::afterCount() {
     if (newBest_)
         if (auto light = seekNode("Image_light")) {
             light->setVisible(true);
+            light->stopAllActions();
             light->runAction(act::forever(act::sequence(act::scaleTo(0.4, 1.15f), act::scaleTo(0.4, 1.f))));
+            if (Armature* glint = animation("light"))
+                glint->animation().play("ji_1");
         }
     services_.windows->show_window(WindowId::StageReward,
                                    StageRewardData{kEndlessStage, [this] { rewardClosed(); }});

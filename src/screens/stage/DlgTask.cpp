@@ -4,6 +4,7 @@
 #include "data/WindowTable.h"
 #include "engine/Engine.h"
 #include "engine/action/Actions.h"
+#include "engine/armature/Armature.h"
 #include "engine/scene/AssetCache.h"
 #include "engine/widget/ImageView.h"
 #include "engine/widget/Widget.h"
@@ -24,6 +25,13 @@ namespace {
 
 constexpr int kHeads = 5;
 constexpr const char* kButtonSound = "sounds/Button.mp3";
+constexpr const char* kLitHead = "CUI/kit/icon/skull.png";
+constexpr const char* kUnlitHead = "CUI/NewUI/Task/Head_2.png";
+constexpr const char* kGlint = "jstx_ansg";
+
+std::string headKey(int k) {
+    return fmt::format("head{}", k);
+}
 
 const char* familyWord(int gun) {
     switch ((gun + 1) / 2) {
@@ -41,11 +49,14 @@ const char* familyWord(int gun) {
 } // namespace
 
 DlgTask::DlgTask(WindowServices& services, const StageRecords& stages, TimerRegistry& timers)
-    : Dlgbase(services, WindowId::Briefing), stages_(stages), timer_(services.engine.scheduler(), timers) {
+    : DlgEffectsbase(services, WindowId::Briefing), stages_(stages),
+      timer_(services.engine.scheduler(), timers) {
+    copyPixelFormat();
     reset();
 }
 
 void DlgTask::reset() {
+    DlgEffectsbase::reset();
     setBackdropAlpha(100);
     timer_.stop();
     config_ = 0;
@@ -53,7 +64,7 @@ void DlgTask::reset() {
 }
 
 void DlgTask::create() {
-    Dlgbase::create();
+    DlgEffectsbase::create();
     auto wire = [this](const char* name, std::function<void()> click) {
         if (auto b = seek<Widget>(name))
             UIButton::create(b, name, std::move(click));
@@ -71,6 +82,15 @@ void DlgTask::create() {
     wire("btn_03", menu("btn_03", "sounds/PartnerSlide.mp3"));
     wire("btn_04", menu("btn_04", kButtonSound));
     wire("btn_02", [this] { accept(); });
+    std::vector<AnimationSpec> glows;
+    for (int k = 1; k <= kHeads; ++k)
+        glows.push_back({headKey(k), fmt::format("Image_Head{}", k), "js_cjtx", "kl"});
+    glows.push_back({"accept", "btn_02", "js_cjtx", kGlint});
+    createAnimation(glows);
+    for (int k = 1; k <= kHeads; ++k)
+        if (Armature* glow = animation(headKey(k)))
+            glow->setLocalZ(-1);
+    createPurseParticles("Image_Gold", "Image_Diamonds");
     // The panel owns these buttons: held plainly, so their callbacks keep no hold on it.
     Node* popup = seekNode("Panel_01").get();
     wire("Button_OK", [this] {
@@ -93,7 +113,7 @@ void DlgTask::create() {
 }
 
 void DlgTask::show() {
-    Dlgbase::show();
+    DlgEffectsbase::show();
     const auto& checkpoint = services_.play->Temporary_Checkpoint();
     config_ = checkpoint.size() > 1 ? static_cast<int>(checkpoint[1])
               : checkpoint.empty()  ? 0
@@ -108,8 +128,8 @@ void DlgTask::show() {
     guideEvent(2, 1, 4);
     if (timer_.isIdle())
         timer_.start(3, [this](double) {
-            if (auto accept = seekNode("btn_02"))
-                accept->runAction(act::sequence(act::scaleTo(0.12, 1.08f), act::scaleTo(0.12, 1.f)));
+            if (Armature* glint = animation("accept"))
+                glint->animation().play(kGlint);
         });
 }
 
@@ -150,9 +170,17 @@ void DlgTask::set() {
     const auto& reward = r->raidRewardDollar;
     text("Label_GodNum", reward.size() > 0 ? displayText(reward[0].amount) : "0");
     text("Label_DiamondsNum", reward.size() > 1 ? displayText(reward[1].amount) : "0");
-    for (int i = 1; i <= kHeads; ++i)
-        if (auto head = seekNode(fmt::format("Image_Head{}", i)))
-            head->setOpacity(i <= r->difficulty ? 255 : 70);
+    // The stage's difficulty in lit heads; the rest stay dark.
+    for (int k = 1; k <= kHeads; ++k) {
+        const bool lit = k <= r->difficulty;
+        if (auto head = seek<ImageView>(fmt::format("Image_Head{}", k)))
+            head->setPicture(services_.engine.assets(), lit ? kLitHead : kUnlitHead);
+        if (Armature* glow = animation(headKey(k))) {
+            glow->setVisible(lit);
+            if (lit)
+                glow->animation().play("kl");
+        }
+    }
     const int gun = r->weaponId[0];
     if (gun > 0) {
         const WeaponRecord& g = services_.data.getGunData(gun);

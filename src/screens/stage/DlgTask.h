@@ -5,13 +5,13 @@
 // endless fee and leads to the loadout.
 #include "core/Timer.h"
 #include "data/StageTables.h"
-#include "ui/Dlgbase.h"
+#include "ui/DlgEffectsbase.h"
 
 #include <functional>
 
 namespace dl {
 
-class DlgTask final : public Dlgbase {
+class DlgTask final : public DlgEffectsbase {
 public:
     DlgTask(WindowServices& services, const StageRecords& stages, TimerRegistry& timers);
 

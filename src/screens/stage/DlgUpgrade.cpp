@@ -16,12 +16,6 @@
 
 namespace dl {
 
-namespace {
-
-constexpr float kRowX = 240, kRowY = 150;
-
-} // namespace
-
 DlgUpgrade::DlgUpgrade(WindowServices& services)
     : DlgEffectsbase(services, WindowId::LevelUp),
       row_(services.engine, services.data, {"Image", "BitmapLabel", ""}) {
@@ -41,6 +35,7 @@ void DlgUpgrade::create() {
     for (int i = 1; i <= RewardRow::kNodes; ++i)
         nodes[static_cast<size_t>(i - 1)] = seekNode(fmt::format("Image_Node{}", i));
     row_.setNodes(nodes);
+    createAnimation({{"Animation_guang", "Image_Animation", "js_cjtx_1", "cg", 2}});
     if (auto button = seek<Widget>("Button"))
         UIButton::create(button, "Button", [this] { setButton(); });
 }
@@ -83,14 +78,11 @@ void DlgUpgrade::show() {
         for (const PropItem& item : it->second.levelReward)
             if (RewardRow::shown(item.prop))
                 row_.add(item, item.amount);
-    row_.place(kRowX, kRowY, false);
+    row_.place(false);
     if (auto panel = seekNode("Image_Upgrade"))
         OpenUI(*panel, [glow] {
-            if (!glow)
-                return;
-            glow->setVisible(true);
-            glow->stopAllActions();
-            glow->runAction(act::forever(act::rotateBy(8, 360)));
+            if (glow)
+                glow->setVisible(true);
         });
 }
 

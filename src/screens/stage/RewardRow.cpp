@@ -33,6 +33,14 @@ std::vector<float> RewardRow::offsets(int count, bool wide) {
     }
 }
 
+void RewardRow::setNodes(std::array<std::shared_ptr<Node>, kNodes> nodes) {
+    nodes_ = nodes;
+    if (nodes_[0]) {
+        x_ = nodes_[0]->position().x;
+        y_ = nodes_[0]->position().y;
+    }
+}
+
 void RewardRow::clear() {
     used_ = 0;
     for (const auto& node : nodes_)
@@ -64,10 +72,10 @@ bool RewardRow::add(const PropItem& item, double amount) {
     return true;
 }
 
-void RewardRow::place(float x, float y, bool wide) {
+void RewardRow::place(bool wide) {
     const auto at = offsets(used_, wide);
     for (int i = 0; i < used_; ++i)
-        nodes_[static_cast<size_t>(i)]->setPosition({x + at[static_cast<size_t>(i)], y});
+        nodes_[static_cast<size_t>(i)]->setPosition({x_ + at[static_cast<size_t>(i)], y_});
 }
 
 } // namespace dl

@@ -32,14 +32,15 @@ public:
     /// The offsets along the row of `count` shown nodes; `wide` is the reward pop-up's spacing.
     static std::vector<float> offsets(int count, bool wide);
 
-    void setNodes(std::array<std::shared_ptr<Node>, kNodes> nodes) { nodes_ = nodes; }
+    /// The row stands where the layout puts the first node.
+    void setNodes(std::array<std::shared_ptr<Node>, kNodes> nodes);
     /// Hides every node.
     void clear();
     /// Fills the first hidden node with `item` shown as `amount`; false when all four are taken.
     bool add(const PropItem& item, double amount);
     int count() const { return used_; }
-    /// Places the shown nodes in a row centred on (x, y).
-    void place(float x, float y, bool wide);
+    /// Places the shown nodes in a row centred on the layout's place of the first node.
+    void place(bool wide);
 
 private:
     Engine& engine_;
@@ -47,6 +48,7 @@ private:
     Names names_;
     std::array<std::shared_ptr<Node>, kNodes> nodes_{};
     int used_ = 0;
+    float x_ = 0, y_ = 0;
 };
 
 } // namespace dl

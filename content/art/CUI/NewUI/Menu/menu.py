@@ -189,6 +189,62 @@ def armoury_art():
     write(OUT, 'CUI/NewUI/Weapon/Star', document(48, 48, ICONS['star'](), view=(0, 0, 96, 96)))
     write(OUT, 'CUI/NewUI/Weapon/Star_1', document(48, 48, ICONS['star_empty'](), view=(0, 0, 96, 96)))
     write(OUT, 'CUI/NewUI/Task/Gold', document(48, 48, ICONS['gold'](), view=(0, 0, 96, 96)))
+    # The briefing's unlit heads: the difficulty skull, dark and cold, beside the lit ones.
+    unlit = ICONS['skull']().replace('#f0e6d4', '#5b5668').replace('#e8dcc8', '#4a4656')
+    write(OUT, 'CUI/NewUI/Task/Head_2', document(96, 96, unlit, view=(0, 0, 96, 96)))
+    # The loading screen's ring, swept round as the battle's files come in: a soft amber halo under a
+    # bright band with a thin light edge.
+    ring = (circle(120, 120, 104, 'none', stroke=AMBER, stroke_width=22, stroke_opacity=0.3) +
+            circle(120, 120, 104, 'none', stroke=GOLD, stroke_width=10) +
+            circle(120, 120, 100, 'none', stroke=light(GOLD, .5), stroke_width=2.5))
+    write(OUT, 'CUI/NewUI/SceneLoading/bg_loading_005', document(240, 240, ring))
+    write(OUT, 'CUI/NewUI/SceneLoading/bullet_hole', bullet_hole())
+    for letter, colours in GRADE_COLOURS.items():
+        write(OUT, f'CUI/NewUI/Settlement/grade_{letter}', grade_letter(letter.upper(), colours))
+
+
+# The result's grade letters, hottest for the best: each a gradient from its light top to its deep foot.
+GRADE_COLOURS = {'s': ('#fff3b0', '#ffc23a', '#e0571f'), 'a': ('#ffe6b8', '#ff9a3a', '#c8402a'),
+                 'b': ('#e8f4ff', '#7ac0ff', '#2f62c8'), 'c': ('#e6ffd8', '#8ed86a', '#3c8a3a'),
+                 'd': ('#f0e8f4', '#b7a6c4', '#6a5a7a')}
+
+
+def grade_letter(letter, colours):
+    """A grade stamped on the result: a fat letter with a heavy ink outline, its face lit from above."""
+    from svg import text, linear_at
+    top, middle, foot = colours
+
+    def t(fill, **kw):
+        return text(100, 162, letter, 170, fill, family='Smiley Sans', font_style='italic', **kw)
+
+    face = linear_at(0, 40, 0, 165, (0, top), (.45, middle), (1, foot))
+    body = (t(INK, stroke=INK, stroke_width=26, stroke_linejoin='round', transform=translate(4, 8)) +
+            t(INK, stroke=INK, stroke_width=20, stroke_linejoin='round') +
+            t(face) + t('none', stroke='#fff8e0', stroke_width=2.5, stroke_opacity=.55))
+    return document(200, 200, body)
+
+
+def bullet_hole():
+    """A round punched through the shutter's steel: cracks running out from a torn, bright-edged hole."""
+    rng = random.Random(7)
+    cracks, glints = [], []
+    for k in range(9):
+        a = k * 2 * math.pi / 9 + rng.uniform(-.25, .25)
+        r, x, y, d = 16, 60 + 16 * math.cos(a), 60 + 16 * math.sin(a), ''
+        d = f'M{x:.1f},{y:.1f}'
+        length = rng.uniform(30, 44)
+        while r < length:
+            r += rng.uniform(6, 10)
+            a += rng.uniform(-.22, .22)
+            x, y = 60 + r * math.cos(a), 60 + r * math.sin(a)
+            d += f'L{x:.1f},{y:.1f}'
+        cracks.append(stroke(d, '#151018', 2.6 - k % 3 * .5))
+        glints.append(stroke(d, '#b9b1c6', 1, stroke_opacity=.45, transform='translate(1.2,1.2)'))
+    body = (''.join(glints) + ''.join(cracks) +
+            circle(60, 60, 23, '#6e6878') + circle(60, 60, 20, '#a39cb0') +
+            circle(60, 60, 16, '#231b26') + circle(62, 62, 10, '#07050a') +
+            circle(55, 55, 3, '#fff2d6', fill_opacity=.35))
+    return document(120, 120, body)
 
 
 armoury_art()
