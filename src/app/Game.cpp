@@ -129,10 +129,15 @@ void Game::loadWorld() {
     audio_ = std::make_unique<Audio>(*audioDevice_, settings_.debug);
     gameClock_ = std::make_unique<GameClock>(engine_->scheduler());
     layers_.init(*boot_->gameRoot());
+    // The battle's tables are the largest; they are read while the rest of the world is made.
+    battleTables_ = std::async(std::launch::async, BattleTables::load, assetsPath_ / "data");
 
     // The tables come with the widget library, which needs them first.
     logDebug("boot: tables");
     data_ = std::make_unique<DataManager>(assetsPath_ / "data");
+    // The first window's pictures decode on worker threads while the managers and the battle are made.
+    LayoutLoader(*engine_).preload(std::string(Dlgbase::kLayoutFolder) +
+                                   data_->getUIData(firstWindow(settings_)).jsonfile);
 
     logDebug("boot: managers");
     phone_ = connectPhone(phoneSide_, settings_.gameTest);
@@ -180,13 +185,11 @@ void Game::loadWorld() {
 }
 
 void Game::openScene() {
-    // The first window's pictures decode on worker threads while the battle's tables are read.
     const int first = firstWindow(settings_);
-    LayoutLoader(*engine_).preload(std::string(Dlgbase::kLayoutFolder) + data_->getUIData(first).jsonfile);
     logDebug("boot: battle");
     battle_ = std::make_unique<Battle>(Battle::Services{*engine_, timers_, rules_, decoration_, *data_,
                                                         audio_.get(), *props_, *play_, layers_},
-                                       assetsPath_ / "data");
+                                       battleTables_.get());
     data_->attachStages(battle_->tables().scoring());
     const ScreenServices screens{*play_,
                                  timers_,
@@ -225,10 +228,25 @@ void Game::openScene() {
 }
 
 void Game::warmWindowPictures() {
+    // One queue in the window table's order, so that a few workers take the windows a player meets first
+    // before the rest, rather than every window's files decoding at once.
     LayoutLoader layouts(*engine_);
-    for (const auto& [id, window] : data_->getAllUIData())
-        if (!window.jsonfile.empty())
-            layouts.preload(std::string(Dlgbase::kLayoutFolder) + window.jsonfile);
+    const auto& windows = ui_->get_All_windwos();
+    std::vector<std::string> textures;
+    for (const auto& [id, row] : data_->getAllUIData()) {
+        std::vector<std::string> mine;
+        try {
+            if (auto window = windows.find(id); window != windows.end())
+                mine = window->second->textures();
+            else if (!row.jsonfile.empty())
+                mine = layouts.textures(std::string(Dlgbase::kLayoutFolder) + row.jsonfile);
+        } catch (const std::exception&) {
+            continue; // a broken file is told when its window opens
+        }
+        for (auto& texture : mine)
+            textures.push_back(std::move(texture));
+    }
+    engine_->assets().preloadTextures(textures);
 }
 
 void Game::step() {

@@ -3,6 +3,7 @@
 // baked content folder, a save store, a wall clock, a seed, and a renderer or none), booted once by boot(),
 // then stepped frame by frame. Nothing here is global: any number of games may be made and dropped in one
 // process.
+#include "battle/BattleTables.h"
 #include "core/Audio.h"
 #include "core/BootStates.h"
 #include "core/Effect.h"
@@ -19,6 +20,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -171,6 +173,8 @@ private:
     std::unique_ptr<KeypadManager> keypad_;
     std::unique_ptr<GuideManager> guide_;
     std::unique_ptr<GameUIManager> ui_;
+    // Read on a worker from the start of the world until the battle is built.
+    std::future<BattleTables> battleTables_;
     std::unique_ptr<Battle> battle_;
     std::unique_ptr<BattleWindows> battleWindows_;
     std::shared_ptr<KeyListener> keyListener_;

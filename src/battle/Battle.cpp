@@ -4,9 +4,9 @@
 
 namespace dl {
 
-Battle::Battle(Services s, const std::filesystem::path& dataDir)
-    : tables_(BattleTables::load(dataDir)), context_{s.engine, s.timers, s.rules, s.decoration,
-                                                     &s.data,  &tables_, s.audio} {
+Battle::Battle(Services s, BattleTables tables)
+    : tables_(std::move(tables)), context_{s.engine, s.timers, s.rules, s.decoration,
+                                           &s.data,  &tables_, s.audio} {
     registry_ = std::make_unique<ArmatureManager>(context_);
     scene_ = std::make_unique<GameFireSence>(context_, s.props, s.layers.model());
     controller_ = std::make_unique<GameSenceManager>(context_, *registry_, *scene_, s.props, s.play,

@@ -8,7 +8,6 @@
 #include "battle/controller/GameSenceManager.h"
 #include "battle/scene/GameFireSence.h"
 
-#include <filesystem>
 #include <memory>
 
 namespace dl {
@@ -30,7 +29,8 @@ public:
         PlayManager& play;
         const WorldLayers& layers;
     };
-    Battle(Services services, const std::filesystem::path& dataDir);
+    /// `tables` as BattleTables::load reads them (the game reads them while it starts its windows).
+    Battle(Services services, BattleTables tables);
     ~Battle();
     Battle(const Battle&) = delete;
     Battle& operator=(const Battle&) = delete;

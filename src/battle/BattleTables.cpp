@@ -1,5 +1,6 @@
 #include "battle/BattleTables.h"
 
+#include <future>
 #include <stdexcept>
 #include <string>
 
@@ -14,8 +15,12 @@ template <typename Map> auto* findIn(const Map& map, int id) {
 } // namespace
 
 BattleTables BattleTables::load(const std::filesystem::path& dataDir) {
-    return {loadStageTables(dataDir), loadMapTables(dataDir), loadMonsterTables(dataDir),
-            loadSceneObjectTables(dataDir)};
+    // The four read side by side: they share nothing, and the start waits for the slowest alone.
+    auto stages = std::async(std::launch::async, loadStageTables, dataDir);
+    auto maps = std::async(std::launch::async, loadMapTables, dataDir);
+    auto objects = std::async(std::launch::async, loadSceneObjectTables, dataDir);
+    MonsterTables monsters = loadMonsterTables(dataDir);
+    return {stages.get(), maps.get(), std::move(monsters), objects.get()};
 }
 
 const StageRecord* BattleTables::stage(int kind, int id) const {

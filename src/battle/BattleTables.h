@@ -16,7 +16,7 @@ struct BattleTables {
     MonsterTables monsters;
     SceneObjectTables objects;
 
-    /// Reads them from the baked data folder.
+    /// Reads them from the baked data folder; a broken table throws DataError naming it.
     static BattleTables load(const std::filesystem::path& dataDir);
 
     /// The stage record of a table kind (1 normal, 2 bonus, 3 endless), or null.

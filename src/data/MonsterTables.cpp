@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <future>
+
 namespace dl {
 
 namespace {
@@ -57,6 +59,29 @@ ModelConfig readModel(const RecordReader& r) {
 } // namespace
 
 MonsterTables loadMonsterTables(const std::filesystem::path& dataDir) {
+    // The traced shapes share nothing with the records: they are read beside them.
+    auto shapes = std::async(std::launch::async, [&dataDir] {
+        MonsterTables traced;
+        if (const auto file = dataDir / "monsterShapes.json"; std::filesystem::exists(file))
+            forEachRecord(file, [&](const std::string& key, const RecordReader& r) {
+                // A body table is a list of outlines; a head table a list of {centre, radius}.
+                const auto& frames = r.raw();
+                const bool head = !frames.empty() && frames[0].size() == 2 && frames[0][1].is_number();
+                for (std::size_t i = 0; i < frames.size(); ++i) {
+                    if (head) {
+                        nlohmann::json circle = nlohmann::json::object();
+                        circle["centre"] = frames[i][0];
+                        circle["radius"] = frames[i][1];
+                        const RecordReader frame(circle, key);
+                        traced.heads[key].push_back({frame.point("centre"), frame.number("radius")});
+                    } else {
+                        traced.bodies[key].push_back(
+                            RecordReader(nlohmann::json{{"frame", frames[i]}}, key).points("frame"));
+                    }
+                }
+            });
+        return traced;
+    });
     MonsterTables t;
     forEachRecord(dataDir / "modelConfig.json", [&](const std::string& key, const RecordReader& r) {
         t.models.emplace(key, readModel(r));
@@ -67,24 +92,6 @@ MonsterTables loadMonsterTables(const std::filesystem::path& dataDir) {
             frames.push_back(RecordReader(nlohmann::json{{"frame", r.raw()[i]}}, key).points("frame"));
         t.helmets.emplace(key, std::move(frames));
     });
-    if (const auto shapes = dataDir / "monsterShapes.json"; std::filesystem::exists(shapes))
-        forEachRecord(shapes, [&](const std::string& key, const RecordReader& r) {
-            // A body table is a list of outlines; a head table a list of {centre, radius}.
-            const auto& frames = r.raw();
-            const bool head = !frames.empty() && frames[0].size() == 2 && frames[0][1].is_number();
-            for (std::size_t i = 0; i < frames.size(); ++i) {
-                if (head) {
-                    nlohmann::json circle = nlohmann::json::object();
-                    circle["centre"] = frames[i][0];
-                    circle["radius"] = frames[i][1];
-                    const RecordReader frame(circle, key);
-                    t.heads[key].push_back({frame.point("centre"), frame.number("radius")});
-                } else {
-                    t.bodies[key].push_back(
-                        RecordReader(nlohmann::json{{"frame", frames[i]}}, key).points("frame"));
-                }
-            }
-        });
     forEachRecord(dataDir / "monsterConfig.json", [&](const std::string& key, const RecordReader& r) {
         MonsterRecord m;
         m.id = r.integer("id");
@@ -141,6 +148,9 @@ MonsterTables loadMonsterTables(const std::filesystem::path& dataDir) {
         m.goldMonsterDollar = r.integer("goldMonsterDollar");
         t.monsters.emplace(m.id, std::move(m));
     });
+    MonsterTables traced = shapes.get();
+    t.heads = std::move(traced.heads);
+    t.bodies = std::move(traced.bodies);
     return t;
 }
 

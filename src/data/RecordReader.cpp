@@ -1,7 +1,11 @@
 #include "data/RecordReader.h"
 
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <string_view>
+#include <vector>
 
 namespace dl {
 
@@ -169,21 +173,30 @@ RecordReader RecordReader::member(const std::string& key) const {
 
 void forEachRecord(const std::filesystem::path& file,
                    const std::function<void(const std::string&, const RecordReader&)>& each) {
-    std::ifstream in(file);
+    std::ifstream in(file, std::ios::binary);
     if (!in)
         throw DataError(file.string() + ": cannot be read");
-    // Keep the order of the file: some tables are walked in the order they are written.
-    nlohmann::ordered_json ordered;
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // One pass over the text: the records' names are noted as they come, because some tables are walked in
+    // the order they are written.
+    std::vector<std::string> order;
+    json table;
     try {
-        ordered = nlohmann::ordered_json::parse(in);
+        table = json::parse(text, [&order](int depth, json::parse_event_t event, json& parsed) {
+            if (depth == 1 && event == json::parse_event_t::key)
+                order.push_back(parsed.get<std::string>());
+            return true;
+        });
     } catch (const nlohmann::json::exception& e) {
         throw DataError(file.string() + ": " + e.what());
     }
-    if (!ordered.is_object())
+    if (!table.is_object())
         throw DataError(file.string() + ": expected an object of records");
-    for (auto it = ordered.begin(); it != ordered.end(); ++it) {
-        json record = json::parse(it.value().dump());
-        each(it.key(), RecordReader(record, file.filename().string() + ", record " + it.key()));
+    std::set<std::string_view> seen;
+    for (const auto& key : order) {
+        if (!seen.insert(key).second)
+            continue; // a name written twice keeps its first place and its last value
+        each(key, RecordReader(table.at(key), file.filename().string() + ", record " + key));
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <future>
+
 namespace dl {
 
 int WaveEntry::spawnTypeOf(std::size_t k) const {
@@ -139,8 +141,11 @@ StageTable<StageRecord> readStages(const std::filesystem::path& file) {
 } // namespace
 
 StageRecords loadStageTables(const std::filesystem::path& dataDir) {
-    return {readStages(dataDir / "raidConfig.json"), readStages(dataDir / "raid_JConfig.json"),
-            readStages(dataDir / "raid_WConfig.json")};
+    // The normal stages are the largest table: the other two are read beside it.
+    auto bonus = std::async(std::launch::async, readStages, dataDir / "raid_JConfig.json");
+    auto endless = std::async(std::launch::async, readStages, dataDir / "raid_WConfig.json");
+    auto normal = readStages(dataDir / "raidConfig.json");
+    return {std::move(normal), bonus.get(), endless.get()};
 }
 
 } // namespace dl

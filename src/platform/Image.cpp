@@ -25,6 +25,8 @@ void premultiplyAlpha(Image& image) {
     std::uint8_t* rgba = image.rgba.data();
     for (std::size_t i = 0, n = image.rgba.size() / 4; i < n; ++i, rgba += 4) {
         unsigned a = rgba[3];
+        if (a == 255)
+            continue; // opaque, as most of a backdrop is: nothing changes
         for (int c = 0; c < 3; ++c)
             rgba[c] = static_cast<std::uint8_t>((rgba[c] * a + 127) / 255);
     }

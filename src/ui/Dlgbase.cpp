@@ -4,6 +4,7 @@
 #include "data/DataManager.h"
 #include "engine/Engine.h"
 #include "engine/action/Actions.h"
+#include "engine/armature/ArmatureCache.h"
 #include "engine/scene/AssetCache.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/widget/LayoutLoader.h"
@@ -104,6 +105,7 @@ void Dlgbase::create() {
     view_->onExitCallback = [this] { OnEnterOrExit("exit"); };
 
     AssetCache& assets = services_.engine.assets();
+    assets.preloadTextures(armatureTextures()); // the layout's start as it is read
     assets.setPixelFormat(formatFormat(copiesPixelFormat_ ? row().format : std::nullopt));
     const std::string file = srcPath_ + jsonfile_;
     if (assets.exists(file)) {
@@ -119,6 +121,27 @@ void Dlgbase::create() {
     widget_->setPosition(kCentre);
     Attribute = Attributes{};
     view_->addChild(widget_);
+}
+
+std::vector<std::string> Dlgbase::textures() const {
+    std::vector<std::string> out = LayoutLoader(services_.engine).textures(srcPath_ + jsonfile_);
+    for (auto& texture : armatureTextures())
+        out.push_back(std::move(texture));
+    return out;
+}
+
+std::vector<std::string> Dlgbase::armatureTextures() const {
+    AssetCache& assets = services_.engine.assets();
+    std::vector<std::string> out;
+    auto& cache = services_.engine.service<ArmatureCache>();
+    for (const auto& name : armatures()) {
+        if (!cache.isLoaded(name) && !assets.exists(ArmatureCache::defaultFile(name)))
+            continue; // told when the window shows it
+        for (const auto& picture : cache.pictures(name))
+            if (auto texture = assets.textureOf(picture); !texture.empty())
+                out.push_back(std::move(texture));
+    }
+    return out;
 }
 
 void Dlgbase::setshow(std::any data) {

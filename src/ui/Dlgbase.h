@@ -56,8 +56,11 @@ public:
     /// The data of the last show as the window's own record; null when it was none or another type.
     template <typename T> const T* dataAs() const { return std::any_cast<T>(&data_); }
 
-    /// Builds the view without showing it.
+    /// Builds the view without showing it. The textures of its layout and of armatures() decode side by side
+    /// first.
     virtual void create();
+    /// The texture files the window draws: its layout's pictures, then its armatures'.
+    std::vector<std::string> textures() const;
     /// Stores the data, then runs show().
     void setshow(std::any data);
     /// Puts the view on screen when it is not there; a window refreshes its content after calling this.
@@ -87,6 +90,10 @@ public:
     std::optional<double> boundNumber(std::string_view name) const;
 
 protected:
+    /// The armatures the window's own code shows (its layout names none of them), so that their pictures
+    /// decode with the layout's instead of one after another while it is built.
+    virtual std::vector<std::string> armatures() const { return {}; }
+    std::vector<std::string> armatureTextures() const;
     /// Called by distroy() after the base is reset: a window clears what it built and reads its settings
     /// again, as its constructor did.
     virtual void reset() {}

@@ -25,6 +25,13 @@ const std::map<std::string, std::string> kTree = {
         <rect x="10" y="5" width="100" height="50" rx="8" fill="#3a7"/></svg>)"},
     {"art/CUI/Sence Maps/Map One.jpg.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="32">
         <rect width="64" height="32" fill="#a73"/></svg>)"},
+    {"art/CUI/sence/sky.jpg.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="1100" height="20">
+        <rect width="1100" height="20" fill="#2040c0"/></svg>)"},
+    {"art/CUI/sence/street.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="1100" height="20">
+        <rect x="550" width="550" height="20" fill="#c02010"/></svg>)"},
+    {"art/first-screen.json", R"({"page": ["CUI/kit/btn.png"],
+        "backdrops": [{"name": "CUI/sence/title.png", "layers": ["CUI/sence/sky.jpg", "CUI/sence/street.png"],
+                       "crop": [500, 0, 200, 20]}]})"},
     {"art/models/m1/body.parts.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="300">
         <g id="head"><rect x="60" y="20" width="80" height="80" fill="#6a4"/></g>
         <g id="torso"><rect x="60" y="100" width="80" height="120" fill="#486"/></g></svg>)"},
@@ -121,6 +128,23 @@ TEST_F(BakeTest, BakesEveryKindIntoItsPlace) {
     for (const auto& page : pictures["pages"]) {
         EXPECT_TRUE(fs::exists(out(page.get<std::string>()))) << page;
     }
+
+    // The first screen's pictures: its own page, and the street flattened onto its sky, cut and stored.
+    const auto pageOf = [&](const char* name) {
+        return pictures["pages"][pictures["pictures"][name]["page"].get<size_t>()].get<std::string>();
+    };
+    EXPECT_EQ(pageOf("CUI/kit/btn.png"), "atlas/first-0.png");
+    EXPECT_EQ(pageOf("CUI/kit/icon0.png"), "atlas/CUI-kit-0.png");
+    EXPECT_EQ(pictures["pictures"]["CUI/sence/title.png"],
+              json({{"file", "CUI/sence/title.png"}, {"size", {200, 20}}}));
+    const Image title = decodeImage(readFile(out("CUI/sence/title.png")));
+    ASSERT_EQ(title.width, 200);
+    ASSERT_EQ(title.height, 20);
+    EXPECT_GE(fs::file_size(out("CUI/sence/title.png")), 200u * 20 * 4);
+    EXPECT_NEAR(title.at(10, 10)[2], 0xc0, 8); // the sky where the street is clear (through its JPEG)
+    EXPECT_EQ(title.at(150, 10)[0], 0xc0);     // the street where it is drawn
+    EXPECT_EQ(title.at(150, 10)[2], 0x10);
+    EXPECT_EQ(title.at(150, 10)[3], 255);
 
     const json menu = readJson(out("CUI/menu.json"));
     const json& button = menu["root"]["children"][0];
@@ -277,6 +301,14 @@ const BrokenCase kBroken[] = {
      R"({"extends": "_walker", "hitShapes": {"body": "b", "head": "h", "headBone": "head"},
          "movements": {"Walk_action": {"duration": 4, "events": [{"frame": 0, "name": "1"}, {"frame": 2, "name": "3"}]}}})",
      "no frame event \"2\""},
+    {"first page names a loose picture", "art/first-screen.json", R"({"page": ["CUI/sence/sky.jpg"]})",
+     "CUI/sence/sky.jpg: not a picture that goes on a page"},
+    {"backdrop cut outside its layers", "art/first-screen.json",
+     R"({"backdrops": [{"name": "CUI/sence/t.png", "layers": ["CUI/sence/sky.jpg"], "crop": [1000, 0, 200, 20]}]})",
+     "crop lies outside the layers"},
+    {"backdrop over a loose picture", "art/first-screen.json",
+     R"({"backdrops": [{"name": "CUI/sence/sky.jpg", "layers": ["CUI/sence/street.png"], "crop": [0, 0, 9, 9]}]})",
+     "a picture of that name is drawn already"},
     {"bad sound", "sounds/hit.wav.json", R"({"layers": [{"synth": [0.05, "squiggle"]}]})",
      "layers[0]: sox failed"},
 };

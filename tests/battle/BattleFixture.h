@@ -61,7 +61,7 @@ struct BattleFixture {
         layers.init(*root);
         battle = std::make_unique<Battle>(
             Battle::Services{engine, timers, rules, decoration, data, nullptr, props, play, layers},
-            std::filesystem::path(DL_ASSETS_DIR) / "data");
+            BattleTables::load(std::filesystem::path(DL_ASSETS_DIR) / "data"));
         data.attachStages(battle->tables().scoring());
         battle->registry().registerType(EntityType::Zombie, [] { return std::make_shared<Dummy>(); });
     }

@@ -234,3 +234,32 @@ TEST(Tables, MisshapenTablesStopTheStart) {
         }
     }
 }
+
+TEST(Tables, RecordsComeInFileOrderAndANameWrittenTwiceKeepsItsFirstPlace) {
+    const auto dir = scratch("record_order");
+    std::filesystem::create_directories(dir);
+    auto write = [&](const char* name, const char* text) {
+        std::ofstream(dir / name) << text;
+        return dir / name;
+    };
+    const auto file =
+        write("t.json", R"({"b": {"v": 1, "inner": {"z": 0, "a": 0}}, "10": {"v": 2}, "2": {"v": 3},
+                                          "b": {"v": 4}})");
+    std::vector<std::pair<std::string, int>> seen;
+    forEachRecord(
+        file, [&](const std::string& key, const RecordReader& r) { seen.emplace_back(key, r.integer("v")); });
+    EXPECT_EQ(seen, (std::vector<std::pair<std::string, int>>{{"b", 4}, {"10", 2}, {"2", 3}}));
+
+    for (const auto& [text, problem] : std::vector<std::pair<const char*, const char*>>{
+             {R"({"1": {"v": 1},)", "syntax error"}, {"[1, 2]", "expected an object of records"}}) {
+        const auto broken = write("broken.json", text);
+        try {
+            forEachRecord(broken, [](const std::string&, const RecordReader&) {});
+            ADD_FAILURE() << text;
+        } catch (const DataError& e) {
+            EXPECT_NE(std::string(e.what()).find("broken.json"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(problem), std::string::npos) << e.what();
+        }
+    }
+    std::filesystem::remove_all(dir);
+}

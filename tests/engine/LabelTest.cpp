@@ -5,6 +5,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/text/BitmapLabel.h"
 #include "engine/text/FontLibrary.h"
+#include "engine/widget/Panel.h"
 #include "platform/FontFace.h"
 
 #include <chrono>
@@ -68,9 +69,10 @@ TEST_F(LabelTest, FallsBackToTheBodyFaceAndReportsWhatNeitherHas) {
 TEST_F(LabelTest, OutlineSurroundsTheFillAndColourChangesDrawWithoutRasterising) {
     struct CountingRenderer : test::RecordingRenderer {
         int textures = 0;
-        std::shared_ptr<Texture> createTexture(int w, int h, std::span<const std::uint8_t> rgba) override {
+        std::shared_ptr<Texture> createCoverageTexture(int width, int height,
+                                                       std::span<const std::uint8_t> coverage) override {
             ++textures;
-            return RecordingRenderer::createTexture(w, h, rgba);
+            return RecordingRenderer::createCoverageTexture(width, height, coverage);
         }
     } renderer;
     auto label = Label::create(fonts.font("title"), "Go");
@@ -158,6 +160,42 @@ TEST_F(LabelTest, BitmapLettersKeepWhatWasDoneToThemWhenTheTextChanges) {
     label->setWrapWidth(40);
     EXPECT_EQ(label->lineCount(), 2);
     EXPECT_EQ(label->letter(9), nullptr);
+}
+
+TEST_F(LabelTest, TextOutsideItsClippingPanelIsNotRasterisedUntilItComesIntoView) {
+    struct CountingRenderer : test::RecordingRenderer {
+        int textures = 0;
+        std::shared_ptr<Texture> createCoverageTexture(int width, int height,
+                                                       std::span<const std::uint8_t> coverage) override {
+            ++textures;
+            return RecordingRenderer::createCoverageTexture(width, height, coverage);
+        }
+    } renderer;
+    auto panel = Panel::create({200, 100});
+    panel->setClipping(true);
+    panel->setPosition({400, 300});
+    auto inside = Label::create(fonts.font("body"), "Go");
+    inside->setPosition({20, 20});
+    auto beyond = Label::create(fonts.font("body"), "Run");
+    beyond->setPosition({500, 20}); // right of the panel, though still on the screen
+    auto edge = Label::create(fonts.font("body"), "Hi");
+    edge->setPosition({195, -10}); // its corner reaches into the panel
+    for (auto& label : {inside, beyond, edge})
+        panel->addChild(label);
+    DrawContext root{renderer, Affine(1.0f), 1.0f, Color3{}};
+
+    panel->visit(root);
+    EXPECT_EQ(renderer.textures, 2);
+    beyond->setPosition({60, 40});
+    panel->visit(root);
+    EXPECT_EQ(renderer.textures, 3);
+    // Without clipping every text draws, wherever it lies.
+    auto far = Label::create(fonts.font("body"), "Far");
+    far->setPosition({-600, 20});
+    panel->addChild(far);
+    panel->setClipping(false);
+    panel->visit(root);
+    EXPECT_EQ(renderer.textures, 4);
 }
 
 } // namespace

@@ -112,6 +112,68 @@ std::string encodePng(const Image& image) {
     return bytes;
 }
 
+namespace {
+
+void appendBigEndian(std::string& out, std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        out.push_back(static_cast<char>((value >> shift) & 0xff));
+    }
+}
+
+void appendChunk(std::string& out, const char type[4], const std::string& data) {
+    std::string chunk(type, 4);
+    chunk += data;
+    appendBigEndian(out, static_cast<std::uint32_t>(data.size()));
+    out += chunk;
+    appendBigEndian(
+        out, stbiw__crc32(reinterpret_cast<unsigned char*>(chunk.data()), static_cast<int>(chunk.size())));
+}
+
+} // namespace
+
+std::string encodePngStored(const Image& image) {
+    // Rows without filtering, each led by its filter byte 0.
+    const size_t rowBytes = static_cast<size_t>(image.width) * 4;
+    std::string raw;
+    raw.reserve((rowBytes + 1) * static_cast<size_t>(image.height));
+    for (int y = 0; y < image.height; ++y) {
+        raw.push_back(0);
+        raw.append(reinterpret_cast<const char*>(image.at(0, y)), rowBytes);
+    }
+    // A zlib stream of stored blocks, at most 65535 bytes each, closed by the Adler-32 sum of the data.
+    constexpr size_t kStoredBlock = 65535;
+    std::string zlib = {0x78, 0x01};
+    std::uint32_t a = 1, b = 0;
+    for (const char c : raw) {
+        a = (a + static_cast<std::uint8_t>(c)) % 65521;
+        b = (b + a) % 65521;
+    }
+    for (size_t at = 0; at < raw.size() || at == 0; at += kStoredBlock) {
+        const size_t length = std::min(kStoredBlock, raw.size() - at);
+        const bool last = at + length >= raw.size();
+        zlib.push_back(last ? 1 : 0);
+        zlib.push_back(static_cast<char>(length & 0xff));
+        zlib.push_back(static_cast<char>(length >> 8));
+        zlib.push_back(static_cast<char>(~length & 0xff));
+        zlib.push_back(static_cast<char>((~length >> 8) & 0xff));
+        zlib.append(raw, at, length);
+        if (last) {
+            break;
+        }
+    }
+    appendBigEndian(zlib, (b << 16) | a);
+
+    std::string header;
+    appendBigEndian(header, static_cast<std::uint32_t>(image.width));
+    appendBigEndian(header, static_cast<std::uint32_t>(image.height));
+    header += std::string{8, 6, 0, 0, 0}; // 8 bits a channel, RGBA, deflate, no filter method, no interlace
+    std::string png = "\x89PNG\r\n\x1a\n";
+    appendChunk(png, "IHDR", header);
+    appendChunk(png, "IDAT", zlib);
+    appendChunk(png, "IEND", "");
+    return png;
+}
+
 std::string encodeJpeg(const Image& image, const std::uint8_t background[3], int quality) {
     std::vector<std::uint8_t> rgb(static_cast<size_t>(image.width) * image.height * 3);
     for (size_t i = 0, n = static_cast<size_t>(image.width) * image.height; i < n; ++i) {

@@ -38,6 +38,8 @@ struct Image {
 };
 
 std::string encodePng(const Image& image);
+/// A PNG whose data is stored, not compressed: several times larger, but it decodes at copying speed.
+std::string encodePngStored(const Image& image);
 /// Flattens over `background` (RGB) first: a JPEG has no alpha.
 std::string encodeJpeg(const Image& image, const std::uint8_t background[3], int quality = 90);
 /// Reads a PNG or JPEG; an empty image when the bytes are no picture.

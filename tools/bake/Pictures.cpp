@@ -3,6 +3,7 @@
 #include "bake/Atlas.h"
 #include "bake/BakeError.h"
 #include "bake/Files.h"
+#include "bake/FirstScreen.h"
 #include "bake/Manifest.h"
 #include "bake/Process.h"
 #include "bake/SvgRender.h"
@@ -195,8 +196,10 @@ std::string groupOf(const std::string& name) {
 }
 
 // Packs one group into pages unless its stamp says the pages are current; returns the placements.
-json packGroup(const Context& context, const std::string& group, const std::vector<const json*>& members) {
-    std::uint64_t signature = hashBytes(kAtlasVersion, hashBytes(kPictureVersion));
+json packGroup(const Context& context, const std::string& group, const std::vector<const json*>& members,
+               bool stored) {
+    std::uint64_t signature =
+        hashBytes(stored ? "stored" : "compressed", hashBytes(kAtlasVersion, hashBytes(kPictureVersion)));
     for (const json* member : members) {
         signature = hashBytes(member->dump(), signature);
     }
@@ -228,7 +231,7 @@ json packGroup(const Context& context, const std::string& group, const std::vect
     std::vector<fs::path> outputs{layoutFile};
     for (size_t i = 0; i < pages.size(); ++i) {
         const std::string page = "atlas/" + group + "-" + std::to_string(i) + ".png";
-        writeFileAtomic(context.out(page), encodePng(pages[i]));
+        writeFileAtomic(context.out(page), stored ? encodePngStored(pages[i]) : encodePng(pages[i]));
         outputs.push_back(context.out(page));
         result["pages"].push_back(page);
     }
@@ -312,14 +315,30 @@ void bakePictures(Context& context) {
         }
     }
 
+    const FirstScreen first = readFirstScreen(context);
+    for (const auto& name : first.page) {
+        if (!entries.contains(name) || entries.at(name).value("loose", false)) {
+            throw BakeError(first.file, name, "not a picture that goes on a page");
+        }
+    }
     std::map<std::string, std::vector<const json*>> groups;
     json pictures = json::object();
     for (const auto& [name, entry] : entries) {
         if (entry.value("loose", false)) {
             pictures[name] = {{"file", name}, {"size", entry["size"]}};
         } else {
-            groups[groupOf(name)].push_back(&entry);
+            groups[first.page.contains(name) ? kFirstScreenGroup : groupOf(name)].push_back(&entry);
         }
+    }
+    for (const auto& backdrop : first.backdrops) {
+        json entry = bakeBackdrop(context, first, backdrop, pictures);
+        context.pictures.emplace(backdrop.name, PictureInfo{first.file,
+                                                            entry["size"][0],
+                                                            entry["size"][1],
+                                                            hexHash(hashFile(context.out(backdrop.name))),
+                                                            {},
+                                                            {}});
+        pictures[backdrop.name] = std::move(entry);
     }
     std::vector<std::pair<std::string, json>> packed(groups.size());
     jobs.clear();
@@ -327,8 +346,9 @@ void bakePictures(Context& context) {
     for (const auto& [group, members] : groups) {
         auto* slot = &packed[index++];
         slot->first = group;
-        jobs.push_back(
-            [&context, slot, &members] { slot->second = packGroup(context, slot->first, members); });
+        jobs.push_back([&context, slot, &members] {
+            slot->second = packGroup(context, slot->first, members, slot->first == kFirstScreenGroup);
+        });
     }
     runParallel(jobs, context.slots);
 

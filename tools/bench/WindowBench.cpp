@@ -1,7 +1,11 @@
-// OpenWindow: every window of a game booted on a fresh save, after a second on the title, opened in turn and
-// timed from the request to its first finished frame (one step and one draw). Its time is the slowest
-// opening; the counters name that window and count the openings over five frames' time.
+// OpenWindow: every window of the window table, in a game booted on a fresh save after a second on the
+// title, opened in turn and timed from the request to its first finished frame (one step and one draw). Each
+// is then closed and destroyed with every window it led on to, so that nothing it started runs into the next
+// one's time. Its time is the slowest opening; the counters name that window and count the openings over five
+// frames' time.
 #include "app/Game.h"
+#include "data/DataManager.h"
+#include "data/WindowTable.h"
 #include "engine/Engine.h"
 #include "platform/Clock.h"
 #include "platform/SqliteStore.h"
@@ -18,6 +22,22 @@
 
 namespace dl {
 namespace {
+
+constexpr int kSomePrompt = 1;
+
+/// The window the game always has open when it opens another, as the bench opens it first: the loading
+/// screen opens the menu and closes only after it (the pictures they share stay), and the daily tasks report
+/// to the menu.
+int openedFrom(int id) {
+    switch (id) {
+    case WindowId::Menu:
+        return WindowId::GameLoading;
+    case WindowId::DailyTasks:
+        return WindowId::Menu;
+    default:
+        return 0;
+    }
+}
 
 void OpenWindow(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -36,18 +56,25 @@ void OpenWindow(benchmark::State& state) {
         window.renderer().finish();
     }
     std::vector<int> ids;
-    for (const auto& [id, dialog] : game.ui().get_All_windwos())
+    for (const auto& [id, row] : game.data().getAllUIData())
         ids.push_back(id);
     const double limit = 5 * Engine::kFrameTime;
     for (auto _ : state) {
         double slowest = 0;
         int slowestId = 0, overLimit = 0, refused = 0;
         for (int id : ids) {
+            if (const int from = openedFrom(id)) {
+                game.ui().show_window(from);
+                game.step();
+            }
             const auto start = std::chrono::steady_clock::now();
             try {
-                game.ui().show_window(id);
+                if (id == WindowId::PromptBox)
+                    game.ui().showPrompt({game.data().prompt(kSomePrompt), {}, {}});
+                else
+                    game.ui().show_window(id);
             } catch (const std::exception&) {
-                ++refused; // needs what only its caller gives (a prompt's text, a stage's result)
+                ++refused; // needs what only its caller gives
                 continue;
             }
             game.step();
@@ -60,7 +87,11 @@ void OpenWindow(benchmark::State& state) {
                 slowest = seconds;
                 slowestId = id;
             }
-            game.ui().hide_window(id);
+            // Whatever the opening led on to goes too (the loading screen, say, starts the first stage).
+            for (int other : ids) {
+                game.ui().hide_window(other);
+                game.ui().destroy_window(other);
+            }
             for (int frame = 0; frame < 24; ++frame)
                 game.step();
         }

@@ -5,6 +5,7 @@
 #include "platform/LoaderThread.h"
 #include "platform/Log.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -126,6 +127,15 @@ std::shared_ptr<const ArmatureData> ArmatureCache::data(const std::string& name)
                 fmt::format("{}: holds no armature named '{}'", defaultFile(name), name));
     }
     return it->second;
+}
+
+std::vector<std::string> ArmatureCache::pictures(const std::string& name) {
+    std::vector<std::string> out;
+    for (const BoneData& bone : data(name)->bones)
+        for (const DisplayData& display : bone.displays)
+            if (!display.picture.empty() && std::find(out.begin(), out.end(), display.picture) == out.end())
+                out.push_back(display.picture);
+    return out;
 }
 
 std::shared_ptr<Armature> ArmatureCache::create(const std::string& name) {

@@ -49,6 +49,8 @@ public:
 
     /// The data of an armature, loading its default file when needed.
     std::shared_ptr<const ArmatureData> data(const std::string& name);
+    /// Every picture the armature's bones can show, each once, loading its default file when needed.
+    std::vector<std::string> pictures(const std::string& name);
     /// A new armature in the setup pose, playing nothing.
     std::shared_ptr<Armature> create(const std::string& name);
 

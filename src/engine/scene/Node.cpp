@@ -462,9 +462,9 @@ void Node::visit(const DrawContext& parent) {
         return;
     }
     DrawContext mine{parent.renderer, parent.world * nodeToParent(), parent.opacity * (opacity_ / 255.0f),
-                     multiply(parent.tint, color_)};
+                     multiply(parent.tint, color_), parent.visible};
     const DrawContext forChildren{parent.renderer, mine.world, cascadeOpacity_ ? mine.opacity : 1.0f,
-                                  cascadeColor_ ? mine.tint : Color3{}};
+                                  cascadeColor_ ? mine.tint : Color3{}, parent.visible};
     std::size_t i = 0;
     // Indexed walks: drawing must not change the tree, but if it does this stays in bounds.
     for (; i < children_.size() && children_[i]->z_ < 0; ++i) {
@@ -477,6 +477,21 @@ void Node::visit(const DrawContext& parent) {
 }
 
 void Node::draw(DrawContext&) {
+}
+
+Rect worldBounds(const Affine& world, const Rect& rect) {
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    bool first = true;
+    for (const auto& [x, y] : {std::pair{rect.minX(), rect.minY()}, std::pair{rect.maxX(), rect.minY()},
+                               std::pair{rect.maxX(), rect.maxY()}, std::pair{rect.minX(), rect.maxY()}}) {
+        const glm::vec3 p = world * glm::vec3(x, y, 1.0f);
+        minX = first ? p.x : std::min(minX, p.x);
+        maxX = first ? p.x : std::max(maxX, p.x);
+        minY = first ? p.y : std::min(minY, p.y);
+        maxY = first ? p.y : std::max(maxY, p.y);
+        first = false;
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
 }
 
 } // namespace dl

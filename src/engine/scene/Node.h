@@ -18,13 +18,22 @@ class Engine;
 class Renderer;
 struct ShaderState;
 
+/// No clipping ancestor: the whole design plane may show.
+inline constexpr Rect kEverywhere{-1e9f, -1e9f, 2e9f, 2e9f};
+
 /// What the draw walk hands each node: the renderer and the node's accumulated world state.
 struct DrawContext {
     Renderer& renderer;
     Affine world{1.0f};   ///< node space to design space
     float opacity = 1.0f; ///< 0..1, product of cascading ancestors
     Color3 tint;          ///< product of cascading ancestors
+    /// Design space outside which the clipping ancestors let nothing show: a node wholly outside it may
+    /// skip costly work, since it would draw nothing.
+    Rect visible = kEverywhere;
 };
+
+/// The design-space box around `rect` of a node's space.
+Rect worldBounds(const Affine& world, const Rect& rect);
 
 class Node : public std::enable_shared_from_this<Node> {
 public:

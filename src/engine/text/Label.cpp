@@ -158,6 +158,19 @@ void Label::draw(DrawContext& ctx) {
         return;
     }
     const TextStyle& style = font_->style();
+    {
+        // Text wholly outside what its clipping ancestors show draws nothing: it is not even rasterised,
+        // so a long list lays out its texts only as they scroll in. The margin holds padding, outline and
+        // shadow.
+        const float margin =
+            style.size + (style.outline ? style.outline->width : 0.0f) +
+            (style.shadow ? std::abs(style.shadow->offset.x) + std::abs(style.shadow->offset.y) : 0.0f);
+        const Size box = contentSize();
+        if (!worldBounds(ctx.world, {-margin, -margin, box.width + 2 * margin, box.height + 2 * margin})
+                 .intersects(ctx.visible)) {
+            return;
+        }
+    }
     const bool withHalo = style.outline || style.shadow;
     if (textureDirty_ || !texture_ || withHalo != (haloPlace_ != HaloPlace::None)) {
         const LabelBitmap& bm = bitmap();
@@ -169,16 +182,16 @@ void Label::draw(DrawContext& ctx) {
         const int texWidth = bm.width * (haloPlace_ == HaloPlace::Beside ? 2 : 1);
         const int texHeight = bm.height * (haloPlace_ == HaloPlace::Below ? 2 : 1);
         std::vector<std::uint8_t> coverage(static_cast<std::size_t>(texWidth) * texHeight, 0);
-        const int haloX = haloPlace_ == HaloPlace::Beside ? bm.width : 0;
-        const int haloY = haloPlace_ == HaloPlace::Below ? bm.height : 0;
-        for (int y = 0; y < bm.height; ++y) {
-            const std::size_t from = static_cast<std::size_t>(y) * bm.width;
-            std::copy_n(bm.fill.begin() + from, bm.width,
-                        coverage.begin() + static_cast<std::size_t>(y) * texWidth);
-            if (haloPlace_ != HaloPlace::None) {
-                std::copy_n(bm.halo.begin() + from, bm.width,
-                            coverage.begin() + static_cast<std::size_t>(y + haloY) * texWidth + haloX);
+        auto copy = [&](const std::vector<std::uint8_t>& rows, int left, int top) {
+            for (int y = 0; y < bm.height; ++y) {
+                std::copy_n(rows.begin() + static_cast<std::ptrdiff_t>(y) * bm.width, bm.width,
+                            coverage.begin() + static_cast<std::ptrdiff_t>(y + top) * texWidth + left);
             }
+        };
+        copy(bm.fill, 0, 0);
+        if (haloPlace_ != HaloPlace::None) {
+            copy(bm.halo, haloPlace_ == HaloPlace::Beside ? bm.width : 0,
+                 haloPlace_ == HaloPlace::Below ? bm.height : 0);
         }
         texture_ = ctx.renderer.createCoverageTexture(texWidth, texHeight, coverage);
         textureDirty_ = false;

@@ -105,7 +105,8 @@ void Button::draw(DrawContext& ctx) {
     if (title_ && !title_->string().empty() && title_->visible()) {
         title_->setPosition(box.width / 2, box.height / 2);
         DrawContext text{ctx.renderer, face.world * title_->nodeToParent(),
-                         face.opacity * static_cast<float>(title_->opacity()) / 255.0f, look.tint};
+                         face.opacity * static_cast<float>(title_->opacity()) / 255.0f, look.tint,
+                         ctx.visible};
         title_->draw(text);
     }
 }

@@ -159,8 +159,8 @@ private:
     std::string where_;
 };
 
-/// Starts decoding the textures a layout's pictures lie on, side by side, before its tree is built.
-void preloadPictures(AssetCache& assets, const json& root) {
+/// The textures a layout's pictures lie on, in the order the layout names them.
+std::vector<std::string> pictureTextures(AssetCache& assets, const json& root) {
     static const std::set<std::string, std::less<>> kPictureFields = {
         "picture", "background",  "normal", "pressed",  "disabled", "box",
         "check",   "boxSelected", "bar",    "progress", "knob"};
@@ -185,7 +185,7 @@ void preloadPictures(AssetCache& assets, const json& root) {
             }
         }
     }
-    assets.preloadTextures(textures);
+    return textures;
 }
 
 class Builder {
@@ -411,17 +411,22 @@ std::shared_ptr<Node> LayoutLoader::load(std::string_view file) {
 }
 
 void LayoutLoader::preload(std::string_view file) {
+    assets_.preloadTextures(textures(file));
+}
+
+std::vector<std::string> LayoutLoader::textures(std::string_view file) {
     if (!assets_.exists(file)) {
-        return;
+        return {};
     }
     json root = json::parse(assets_.readText(file), nullptr, false);
     if (root.is_object() && root.contains("root")) {
         try {
-            preloadPictures(assets_, root["root"]);
+            return pictureTextures(assets_, root["root"]);
         } catch (const AssetError&) {
             // Told when the layout is built.
         }
     }
+    return {};
 }
 
 std::shared_ptr<Node> LayoutLoader::parse(std::string_view text, const std::string& file) {
@@ -432,7 +437,8 @@ std::shared_ptr<Node> LayoutLoader::parse(std::string_view text, const std::stri
     if (!root.is_object() || !root.contains("root")) {
         throw LayoutError(file + ": expected {\"root\": widget}");
     }
-    preloadPictures(assets_, root["root"]);
+    // A layout's pictures decode side by side before its tree is built.
+    assets_.preloadTextures(pictureTextures(assets_, root["root"]));
     Builder builder(assets_, fonts_, file);
     return builder.build(root["root"], "", 0);
 }

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dl {
 
@@ -36,6 +37,8 @@ public:
     /// Starts decoding the pictures of a layout file on worker threads, ahead of load(). Quiet: a missing or
     /// broken file is reported when it is loaded.
     void preload(std::string_view file);
+    /// The texture files a layout file's pictures lie on, in its order; nothing for a missing or broken file.
+    std::vector<std::string> textures(std::string_view file);
     /// The tree of a layout's JSON text; `file` names it in errors.
     std::shared_ptr<Node> parse(std::string_view json, const std::string& file);
 

@@ -22,7 +22,7 @@ void Panel::draw(DrawContext& ctx) {
 }
 
 void Panel::visit(const DrawContext& parent) {
-    visitClipped(*this, parent, clip_, [&] { Node::visit(parent); });
+    visitClipped(*this, parent, clip_, [this](const DrawContext& inside) { Node::visit(inside); });
 }
 
 std::shared_ptr<Node> Panel::clone() const {

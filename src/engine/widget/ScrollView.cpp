@@ -311,7 +311,7 @@ void ScrollView::draw(DrawContext& ctx) {
 }
 
 void ScrollView::visit(const DrawContext& parent) {
-    visitClipped(*this, parent, clip_, [&] { Node::visit(parent); });
+    visitClipped(*this, parent, clip_, [this](const DrawContext& inside) { Node::visit(inside); });
 }
 
 void ScrollView::copyScrollInto(ScrollView& target) const {

@@ -58,13 +58,14 @@ DrawContext placedContext(const DrawContext& ctx, Rect box, float zoom) {
     local[0] = {zoom, 0, 0};
     local[1] = {0, zoom, 0};
     local[2] = {box.x + box.width / 2 * (1 - zoom), box.y + box.height / 2 * (1 - zoom), 1};
-    return DrawContext{ctx.renderer, ctx.world * local, ctx.opacity, ctx.tint};
+    return DrawContext{ctx.renderer, ctx.world * local, ctx.opacity, ctx.tint, ctx.visible};
 }
 
 DrawContext tintedContext(const DrawContext& ctx, Color3 tint) {
     auto mul = [](std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>(a * b / 255); };
     return DrawContext{ctx.renderer, ctx.world, ctx.opacity,
-                       Color3{mul(ctx.tint.r, tint.r), mul(ctx.tint.g, tint.g), mul(ctx.tint.b, tint.b)}};
+                       Color3{mul(ctx.tint.r, tint.r), mul(ctx.tint.g, tint.g), mul(ctx.tint.b, tint.b)},
+                       ctx.visible};
 }
 
 } // namespace dl
@@ -87,17 +88,25 @@ void drawBackdrop(DrawContext& ctx, Size box, const std::optional<Color4>& fill,
     picture.draw(ctx, rect);
 }
 
-void visitClipped(Node& node, const DrawContext& parent, bool clip, const std::function<void()>& visit) {
+void visitClipped(Node& node, const DrawContext& parent, bool clip,
+                  const std::function<void(const DrawContext&)>& visit) {
     if (!clip || !node.visible()) {
-        visit();
+        visit(parent);
         return;
     }
-    const DrawContext own{parent.renderer, parent.world * node.nodeToParent(), 1.0f, Color3{}};
+    const DrawContext own{parent.renderer, parent.world * node.nodeToParent(), 1.0f, Color3{},
+                          parent.visible};
     const Size size = node.contentSize();
     parent.renderer.pushClip([&] {
         fillRect(own, {0, 0, size.width, size.height}, Color4{255, 255, 255, 255});
     });
-    visit();
+    DrawContext inside = parent;
+    const Rect box = worldBounds(own.world, {0, 0, size.width, size.height});
+    const float left = std::max(box.minX(), parent.visible.minX()),
+                bottom = std::max(box.minY(), parent.visible.minY());
+    inside.visible = {left, bottom, std::max(0.0f, std::min(box.maxX(), parent.visible.maxX()) - left),
+                      std::max(0.0f, std::min(box.maxY(), parent.visible.maxY()) - bottom)};
+    visit(inside);
     parent.renderer.popClip();
 }
 

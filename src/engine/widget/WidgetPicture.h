@@ -50,7 +50,9 @@ void fillRect(const DrawContext& ctx, Rect box, Color4 color);
 /// A plain fill, then a picture, over a widget's whole box.
 void drawBackdrop(DrawContext& ctx, Size box, const std::optional<Color4>& fill,
                   const WidgetPicture& picture);
-/// Runs `visit` (the node's Node::visit) with what it draws clipped to the node's box when `clip` is on.
-void visitClipped(Node& node, const DrawContext& parent, bool clip, const std::function<void()>& visit);
+/// Runs `visit` (the node's Node::visit) with what it draws clipped to the node's box when `clip` is on; the
+/// context it hands on shows only that box.
+void visitClipped(Node& node, const DrawContext& parent, bool clip,
+                  const std::function<void(const DrawContext&)>& visit);
 
 } // namespace dl

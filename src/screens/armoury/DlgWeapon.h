@@ -50,6 +50,7 @@ public:
 
 protected:
     void reset() override;
+    std::vector<std::string> armatures() const override { return {"weapons", "js_cjtx"}; }
 
 private:
     // Redraws (DlgWeapon.cpp).

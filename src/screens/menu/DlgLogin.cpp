@@ -10,7 +10,9 @@ namespace dl {
 
 namespace {
 constexpr const char* kButtonSound = "sounds/Button.mp3";
-}
+constexpr const char* kNearWalker = "dorvanex_monster1";
+constexpr const char* kFarWalker = "dorvanex_monster2";
+} // namespace
 
 DlgLogin::DlgLogin(WindowServices& services, const ScreenServices& screens)
     : DlgEffectsbase(services, WindowId::StoreLogin), screens_(screens) {
@@ -34,8 +36,12 @@ void DlgLogin::create() {
 void DlgLogin::show() {
     DlgEffectsbase::show();
     // The street comes alive behind the title: two of the dead shamble towards the light.
-    createAnimation({{"walker_near", "Image_WalkerNear", "dorvanex_monster1", "Walk_action", 1.45f, {0, 0}},
-                     {"walker_far", "Image_WalkerFar", "dorvanex_monster2", "Walk_action", 0.55f, {0, 0}}});
+    createAnimation({{"walker_near", "Image_WalkerNear", kNearWalker, "Walk_action", 1.45f, {0, 0}},
+                     {"walker_far", "Image_WalkerFar", kFarWalker, "Walk_action", 0.55f, {0, 0}}});
+}
+
+std::vector<std::string> DlgLogin::armatures() const {
+    return {kNearWalker, kFarWalker};
 }
 
 void DlgLogin::sdklogin(Result result, const std::string& payload) {

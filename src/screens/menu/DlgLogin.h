@@ -15,6 +15,9 @@ public:
     /// The store's answer: "1" (done) goes on, anything else leaves the screen as it is.
     void sdklogin(Result result, const std::string& payload);
 
+protected:
+    std::vector<std::string> armatures() const override;
+
 private:
     void goOn();
 
