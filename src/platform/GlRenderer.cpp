@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <map>
 #include <stdexcept>
 
@@ -76,36 +75,6 @@ void main() {
     gl_FragColor = v_color;
 }
 )";
-
-// A large picture with no transparent pixel at all (a backdrop) is kept at 16 bits a pixel, its colours
-// dithered so that gradients do not band: half the memory, and no edge to lose softness on.
-constexpr std::size_t kSixteenBitPixels = 512 * 512;
-
-/// Rewrites an opaque image's pixels in place as 5-6-5 words (the first half of its buffer), dithered with a
-/// 4 x 4 ordered pattern; false, leaving it alone, when any pixel is not fully opaque.
-bool packOpaqueTo565(Image& image) {
-    const std::size_t count = std::size_t(image.width) * image.height;
-    for (std::size_t i = 0; i < count; ++i)
-        if (image.rgba[i * 4 + 3] != 255)
-            return false;
-    static constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
-    // A channel of `bits` rounds to its nearest level after a nudge of up to half a level either way.
-    auto level = [](int value, int threshold, int bits) {
-        const int top = (1 << bits) - 1;
-        return std::min((value * top * 16 + threshold * 255) / (255 * 16), top);
-    };
-    for (int y = 0; y < image.height; ++y)
-        for (int x = 0; x < image.width; ++x) {
-            const std::size_t i = std::size_t(y) * image.width + x;
-            const std::uint8_t* p = &image.rgba[i * 4];
-            const int t = kBayer[y & 3][x & 3];
-            const auto word = static_cast<std::uint16_t>(level(p[0], t, 5) << 11 | level(p[1], t, 6) << 5 |
-                                                         level(p[2], t, 5));
-            std::memcpy(&image.rgba[i * 2], &word, sizeof word); // behind the reading at byte 4i
-        }
-    image.premultiplied = true; // opaque: premultiplying changes nothing
-    return true;
-}
 
 GLuint compileStage(GLenum stage, const std::string& source, const std::string& name) {
     GLuint shader = glCreateShader(stage);
@@ -611,12 +580,12 @@ std::shared_ptr<Texture> GlRenderer::adoptTexture(Image&& image) {
         throw std::invalid_argument("adoptTexture: " + std::to_string(image.width) + "x" +
                                     std::to_string(image.height) + " without its pixels");
     auto texture = std::make_shared<GlTexture>(alive_, image.width, image.height);
-    if (std::size_t(image.width) * image.height >= kSixteenBitPixels && packOpaqueTo565(image)) {
+    prepareForTexture(image);
+    if (image.rgb565) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, image.width, image.height, 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
                      image.rgba.data());
         return texture;
     }
-    premultiplyAlpha(image);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.rgba.data());
     return texture;

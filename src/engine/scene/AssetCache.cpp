@@ -165,7 +165,7 @@ void AssetCache::preloadTextures(const std::vector<std::string>& relatives) {
             for (std::size_t i = (*next)++; i < jobs->size(); i = (*next)++) {
                 try {
                     Image image = loadImage((*jobs)[i].path);
-                    premultiplyAlpha(image);
+                    prepareForTexture(image);
                     (*jobs)[i].pixels.set_value(std::move(image));
                 } catch (...) {
                     (*jobs)[i].pixels.set_exception(std::current_exception());
