@@ -80,6 +80,7 @@ std::size_t Engine::nodeCount() const {
 
 void Engine::step(double dt) {
     ++impl_->frame;
+    assets().passTime(dt);
     const double scaled = dt * impl_->timeScale;
     impl_->scheduler.tick(dt, impl_->timeScale);
 

@@ -1,5 +1,6 @@
 #include "platform/GlRenderer.h"
 
+#include "platform/HeapFigures.h"
 #include "platform/Image.h"
 
 #include <GLES2/gl2.h>
@@ -15,6 +16,9 @@ namespace {
 constexpr float kDesignWidth = kDesignSize.width;
 constexpr float kDesignHeight = kDesignSize.height;
 constexpr GLuint kPosition = 0, kTexCoord = 1, kColor = 2;
+// A software GL keeps texture storage in the process's own heap: a block this large or larger (a picture of
+// 512x512 and up) is mapped on its own, so that a released texture gives its memory back to the system.
+constexpr std::size_t kOwnMappingBytes = std::size_t(1) << 20;
 
 const char* kVertexSource = R"(
 attribute vec2 a_position;
@@ -35,6 +39,14 @@ varying vec2 v_texCoord;
 varying vec4 v_color;
 uniform sampler2D u_texture;
 void main() { gl_FragColor = texture2D(u_texture, v_texCoord) * v_color; }
+)";
+
+// Coverage textures hold alpha alone: white where the sprite program would read white.
+const char* kCoverageSource = R"(
+varying vec2 v_texCoord;
+varying vec4 v_color;
+uniform sampler2D u_texture;
+void main() { gl_FragColor = v_color * texture2D(u_texture, v_texCoord).a; }
 )";
 
 const char* kColorSource = R"(
@@ -128,6 +140,9 @@ public:
     int width() const override { return w_; }
     int height() const override { return h_; }
     GLuint id() const { return id_; }
+
+    /// One byte of alpha a pixel instead of four of premultiplied colour.
+    bool coverage = false;
 
 private:
     std::shared_ptr<bool> alive_;
@@ -228,8 +243,10 @@ private:
 };
 
 GlRenderer::GlRenderer() : alive_(std::make_shared<bool>(true)) {
+    keepLargeBlocksApart(kOwnMappingBytes);
     spriteProgram_ = std::make_unique<GlProgram>(alive_, "sprite", kSpriteSource);
     colorProgram_ = std::make_unique<GlProgram>(alive_, "colour", kColorSource);
+    coverageProgram_ = std::make_unique<GlProgram>(alive_, "coverage", kCoverageSource);
     spriteMaskProgram_ = std::make_unique<GlProgram>(alive_, "sprite mask", kSpriteMaskSource);
     colorMaskProgram_ = std::make_unique<GlProgram>(alive_, "colour mask", kColorMaskSource);
     glGenBuffers(1, &vertexBuffer_);
@@ -257,6 +274,7 @@ GlRenderer::GlRenderer() : alive_(std::make_shared<bool>(true)) {
 GlRenderer::~GlRenderer() {
     spriteProgram_.reset();
     colorProgram_.reset();
+    coverageProgram_.reset();
     spriteMaskProgram_.reset();
     colorMaskProgram_.reset();
     glDeleteBuffers(1, &vertexBuffer_);
@@ -300,6 +318,7 @@ void GlRenderer::beginFrame(Color4 clear) {
 
 void GlRenderer::endFrame() {
     flush();
+    heldTexture_.reset(); // a frame keeps nothing alive past its end
 }
 
 void GlRenderer::finish() {
@@ -308,9 +327,12 @@ void GlRenderer::finish() {
 }
 
 GlProgram& GlRenderer::builtinFor(const Texture* texture) {
+    // In a mask only alpha counts, which coverage and colour textures sample alike.
     if (maskMode_)
         return texture ? *spriteMaskProgram_ : *colorMaskProgram_;
-    return texture ? *spriteProgram_ : *colorProgram_;
+    if (!texture)
+        return *colorProgram_;
+    return static_cast<const GlTexture*>(texture)->coverage ? *coverageProgram_ : *spriteProgram_;
 }
 
 void GlRenderer::drawTriangles(const Texture* texture, std::span<const Vertex> vertices,
@@ -536,6 +558,18 @@ std::shared_ptr<Texture> GlRenderer::createTexture(int width, int height,
     return adoptTexture(Image{width, height, {rgba.begin(), rgba.begin() + std::size_t(width) * height * 4}});
 }
 
+std::shared_ptr<Texture> GlRenderer::createCoverageTexture(int width, int height,
+                                                           std::span<const std::uint8_t> coverage) {
+    if (width <= 0 || height <= 0 || coverage.size() < static_cast<std::size_t>(width) * height)
+        throw std::invalid_argument("createCoverageTexture: " + std::to_string(width) + "x" +
+                                    std::to_string(height) + " needs " +
+                                    std::to_string(std::size_t(width) * height) + " bytes");
+    auto texture = std::make_shared<GlTexture>(alive_, width, height);
+    texture->coverage = true;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, width, height, 0, GL_ALPHA, GL_UNSIGNED_BYTE, coverage.data());
+    return texture;
+}
+
 std::shared_ptr<Texture> GlRenderer::loadTexture(const std::string& path) {
     return adoptTexture(loadImage(path));
 }
@@ -545,8 +579,13 @@ std::shared_ptr<Texture> GlRenderer::adoptTexture(Image&& image) {
         image.rgba.size() < static_cast<std::size_t>(image.width) * image.height * 4)
         throw std::invalid_argument("adoptTexture: " + std::to_string(image.width) + "x" +
                                     std::to_string(image.height) + " without its pixels");
-    premultiplyAlpha(image);
     auto texture = std::make_shared<GlTexture>(alive_, image.width, image.height);
+    prepareForTexture(image);
+    if (image.rgb565) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, image.width, image.height, 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
+                     image.rgba.data());
+        return texture;
+    }
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.rgba.data());
     return texture;

@@ -40,6 +40,8 @@ public:
 
     std::shared_ptr<Texture> createTexture(int width, int height,
                                            std::span<const std::uint8_t> rgba) override;
+    std::shared_ptr<Texture> createCoverageTexture(int width, int height,
+                                                   std::span<const std::uint8_t> coverage) override;
     std::shared_ptr<Texture> loadTexture(const std::string& path) override;
     std::shared_ptr<Texture> adoptTexture(Image&& image) override;
     std::shared_ptr<ShaderProgram> compileShader(const std::string& name, const std::string& source) override;
@@ -75,7 +77,8 @@ private:
     void useProgram(GlProgram& program);
 
     std::shared_ptr<bool> alive_;
-    std::unique_ptr<GlProgram> spriteProgram_, colorProgram_, spriteMaskProgram_, colorMaskProgram_;
+    std::unique_ptr<GlProgram> spriteProgram_, colorProgram_, coverageProgram_, spriteMaskProgram_,
+        colorMaskProgram_;
     unsigned vertexBuffer_ = 0, indexBuffer_ = 0;
     int screenWidth_ = 1136, screenHeight_ = 640;
     Surface surface_;

@@ -98,6 +98,15 @@ public:
     virtual std::shared_ptr<Texture> createTexture(int width, int height,
                                                    std::span<const std::uint8_t> rgba) = 0;
     virtual std::shared_ptr<Texture> loadTexture(const std::string& path) = 0;
+    /// A texture of one coverage byte a pixel (text), drawn as white with that alpha would be. The built-in
+    /// programs read it so; a custom shader sees black with the coverage as alpha. A quarter of the memory.
+    virtual std::shared_ptr<Texture> createCoverageTexture(int width, int height,
+                                                           std::span<const std::uint8_t> coverage) {
+        std::vector<std::uint8_t> rgba(coverage.size() * 4, 255);
+        for (std::size_t i = 0; i < coverage.size(); ++i)
+            rgba[i * 4 + 3] = coverage[i];
+        return createTexture(width, height, rgba);
+    }
     /// A texture that takes over a decoded image's pixels (premultiplied here unless they already are).
     virtual std::shared_ptr<Texture> adoptTexture(Image&& image) = 0;
     /// Compiles a fragment program; throws std::runtime_error naming `name` on a compile error. The source is

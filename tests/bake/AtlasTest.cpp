@@ -47,7 +47,9 @@ TEST(Atlas, PacksWithoutOverlapIntoFewSmallPages) {
             }
         }
     }
-    EXPECT_EQ(packAtlas({{10, 20}}).pageSizes[0], std::make_pair(128, 128));
+    // The smallest page, cut below the picture and its bleed to a whole row step.
+    EXPECT_EQ(packAtlas({{10, 20}}).pageSizes[0], std::make_pair(128, 24));
+    EXPECT_EQ(packAtlas({{10, 21}}).pageSizes[0], std::make_pair(128, 28));
 }
 
 TEST(Atlas, BleedRepeatsTheEdge) {

@@ -93,6 +93,38 @@ TEST_F(AssetCacheTest, TexturesAreSharedRecordTheirFormatAndUnusedOnesGo) {
     EXPECT_THROW(assets.texture("CUI/none.png"), AssetError);
 }
 
+TEST_F(AssetCacheTest, PastItsBudgetTexturesNobodyHoldsGoOldestFirstOnceUnusedForAWhile) {
+    for (const char* name : {"CUI/a.png", "CUI/b.png", "CUI/c.png", "CUI/d.png"})
+        write(name, kPng, sizeof kPng);
+    AssetCache assets(root, &renderer); // the recording renderer's textures are 64 x 32
+    const std::size_t one = 64 * 32 * 4;
+    const double recent = AssetCache::kRecentSeconds;
+    assets.setTextureBudget(2 * one);
+    auto a = assets.texture("CUI/a.png");
+    assets.texture("CUI/b.png");
+    assets.texture("CUI/c.png");
+    EXPECT_EQ(assets.textureBytes(), 3 * one) << "over the budget, but b and c were handed out just now";
+    assets.passTime(recent / 2);
+    assets.texture("CUI/c.png");
+    assets.passTime(recent / 2 + 1);
+    auto d = assets.texture("CUI/d.png");
+    EXPECT_EQ(assets.textureBytes(), 3 * one) << "b went; c was handed out again lately";
+    assets.passTime(recent + 1);
+    assets.texture("CUI/b.png");
+    EXPECT_EQ(assets.textureBytes(), 3 * one) << "c went for b; a and d are held however old";
+    EXPECT_EQ(assets.texture("CUI/a.png"), a);
+    assets.removeUnusedTextures();
+    EXPECT_EQ(assets.textureBytes(), 2 * one);
+    EXPECT_EQ(assets.textureCount(), 2u);
+    // Let go of: forgotten at once when the caller held the last handle, kept while another holds it.
+    auto alsoA = a;
+    assets.letGo(std::move(d));
+    assets.letGo(std::move(a));
+    EXPECT_EQ(assets.cachedTexture("CUI/d.png"), nullptr);
+    EXPECT_EQ(assets.cachedTexture("CUI/a.png"), alsoA);
+    EXPECT_EQ(assets.textureBytes(), one);
+}
+
 TEST_F(AssetCacheTest, PreloadedTexturesComeFromTheDecodedFilesAndBadOnesStillFailOnUse) {
     AssetCache assets(root, &renderer);
     write("CUI/bad.png", "not a picture", 13);

@@ -69,10 +69,10 @@ TEST_F(LabelTest, FallsBackToTheBodyFaceAndReportsWhatNeitherHas) {
 TEST_F(LabelTest, OutlineSurroundsTheFillAndColourChangesDrawWithoutRasterising) {
     struct CountingRenderer : test::RecordingRenderer {
         int textures = 0;
-        std::shared_ptr<Texture> adoptTexture(Image&& image) override {
+        std::shared_ptr<Texture> createCoverageTexture(int width, int height,
+                                                       std::span<const std::uint8_t> coverage) override {
             ++textures;
-            EXPECT_TRUE(image.premultiplied);
-            return RecordingRenderer::adoptTexture(std::move(image));
+            return RecordingRenderer::createCoverageTexture(width, height, coverage);
         }
     } renderer;
     auto label = Label::create(fonts.font("title"), "Go");
@@ -165,9 +165,10 @@ TEST_F(LabelTest, BitmapLettersKeepWhatWasDoneToThemWhenTheTextChanges) {
 TEST_F(LabelTest, TextOutsideItsClippingPanelIsNotRasterisedUntilItComesIntoView) {
     struct CountingRenderer : test::RecordingRenderer {
         int textures = 0;
-        std::shared_ptr<Texture> adoptTexture(Image&& image) override {
+        std::shared_ptr<Texture> createCoverageTexture(int width, int height,
+                                                       std::span<const std::uint8_t> coverage) override {
             ++textures;
-            return RecordingRenderer::adoptTexture(std::move(image));
+            return RecordingRenderer::createCoverageTexture(width, height, coverage);
         }
     } renderer;
     auto panel = Panel::create({200, 100});

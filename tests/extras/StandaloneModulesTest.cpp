@@ -95,6 +95,22 @@ TEST(HeapFigures, SeeALargeAllocation) {
     EXPECT_GE(during.held, during.inUse);
 }
 
+TEST(HeapFigures, LargeBlocksGoBackToTheSystemWhenFreedEvenAmongSmallOnes) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator keeps its own figures";
+#endif
+    constexpr std::size_t kBig = 8 << 20;
+    keepLargeBlocksApart(1 << 20);
+    // Left to itself the allocator would take this free as a hint to keep later blocks of this size.
+    std::make_unique<char[]>(kBig)[0] = 1;
+    auto big = std::make_unique<char[]>(kBig);
+    auto pin = std::make_unique<char[]>(64); // a small block allocated after the big one
+    const auto during = heapFigures();
+    big.reset();
+    EXPECT_LE(heapFigures().held + kBig, during.held);
+    EXPECT_GE(peakResidentBytes(), kBig);
+}
+
 TEST(MemoryTestPage, LogsEachStepAndShowsTwoPictures) {
     Engine engine{DL_ASSETS_DIR, nullptr};
     auto parent = Node::create();

@@ -91,6 +91,59 @@ TEST_F(RendererTest, TexturesArePremultipliedAndCountedFromTheTop) {
     EXPECT_PIXEL(at(150, 50), 0, 255, 0);
 }
 
+TEST_F(RendererTest, CoverageTexturesDrawTheirTintByCoverageAndClipByIt) {
+    // Three columns of coverage (an odd row length): full, half, none.
+    std::vector<std::uint8_t> coverage{255, 128, 0};
+    auto text = gl.createCoverageTexture(3, 1, coverage);
+    gl.beginFrame({0, 0, 0, 255});
+    quad(text.get(), {0, 0, 300, 100}, {200, 40, 0, 255});
+    gl.pushClip([&] { quad(text.get(), {0, 200, 300, 100}, {255, 255, 255, 255}); }, false, 0.75f);
+    quad(nullptr, {0, 200, 300, 100}, {0, 0, 255, 255});
+    gl.popClip();
+    gl.endFrame();
+    read();
+    EXPECT_PIXEL(at(50, 50), 200, 40, 0);
+    EXPECT_PIXEL(at(150, 50), 100, 20, 0);
+    EXPECT_PIXEL(at(250, 50), 0, 0, 0);
+    EXPECT_PIXEL(at(50, 250), 0, 0, 255); // only full coverage passes the mask's threshold
+    EXPECT_PIXEL(at(150, 250), 0, 0, 0);
+    EXPECT_THROW(gl.createCoverageTexture(3, 2, coverage), std::invalid_argument);
+}
+
+TEST_F(RendererTest, LargeOpaquePicturesKeepTheirColoursWithinADitherStep) {
+    // A 512 x 512 gradient, opaque (kept at 16 bits) and with one clear pixel (kept exact).
+    constexpr int kSide = 512;
+    std::vector<std::uint8_t> rgba(std::size_t(kSide) * kSide * 4);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            std::uint8_t* p = &rgba[(std::size_t(y) * kSide + x) * 4];
+            p[0] = static_cast<std::uint8_t>(x / 2);
+            p[1] = static_cast<std::uint8_t>(y / 2);
+            p[2] = 200;
+            p[3] = 255;
+        }
+    auto clear = rgba;
+    clear[3] = 0;
+    for (const auto* pixels : {&rgba, &clear}) {
+        auto texture = gl.createTexture(kSide, kSide, *pixels);
+        gl.beginFrame({0, 0, 0, 255});
+        quad(texture.get(), {0, 128, kSide, kSide}, {255, 255, 255, 255});
+        gl.endFrame();
+        read();
+        const int slack = pixels == &rgba ? 8 : 2;
+        long total = 0;
+        for (int y = 1; y < kSide - 1; y += 7)
+            for (int x = 1; x < kSide - 1; x += 7) {
+                const Pixel p = at(x, 128 + kSide - 1 - y); // the picture's row y, counted from its top
+                EXPECT_NEAR(p.r, x / 2, slack);
+                EXPECT_NEAR(p.g, y / 2, slack);
+                EXPECT_NEAR(p.b, 200, slack);
+                total += p.r - x / 2;
+            }
+        EXPECT_LT(std::abs(total) / (73 * 73), 2) << "on average the dither neither darkens nor brightens";
+    }
+}
+
 TEST_F(RendererTest, ATextureLetGoAfterQueueingStillDraws) {
     gl.beginFrame({0, 0, 0, 255});
     for (std::uint8_t shade : {100, 200}) {

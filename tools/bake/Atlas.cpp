@@ -57,6 +57,15 @@ AtlasLayout packAtlas(const std::vector<std::pair<int, int>>& sizes) {
                 break;
             }
         }
+        // The page ends below its lowest picture: the rows under it would only take memory in the game.
+        int usedHeight = 0;
+        for (const auto& rect : rects) {
+            if (rect.was_packed) {
+                usedHeight = std::max(usedHeight, rect.y + rect.h);
+            }
+        }
+        chosen.second =
+            std::min(chosen.second, (usedHeight + kAtlasRowStep - 1) / kAtlasRowStep * kAtlasRowStep);
         const int page = static_cast<int>(layout.pageSizes.size());
         layout.pageSizes.push_back(chosen);
         std::vector<bool> placed(rects.size(), false);

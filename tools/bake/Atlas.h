@@ -1,5 +1,6 @@
-// Packs trimmed pictures into as few pages as it can (each at most 2048 x 2048, power-of-two sides),
-// the same way every time for the same input. Each picture gets a 2 px border copied from its own edge.
+// Packs trimmed pictures into as few pages as it can (each at most 2048 x 2048, a power-of-two width and a
+// height cut to the rows in use), the same way every time for the same input. Each picture gets a 2 px
+// border copied from its own edge.
 #pragma once
 
 #include "bake/Image.h"
@@ -10,6 +11,8 @@ namespace dl::bake {
 
 constexpr int kAtlasBleed = 2;
 constexpr int kAtlasMaxSide = 2048;
+/// Page heights are a multiple of this.
+constexpr int kAtlasRowStep = 4;
 
 struct AtlasPlacement {
     int page = 0;

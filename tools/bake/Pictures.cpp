@@ -25,6 +25,8 @@ using nlohmann::json;
 
 // Raised whenever the cached forms change meaning, so that old caches are redrawn.
 constexpr std::string_view kPictureVersion = "pictures-2";
+// Raised whenever the packing of atlas pages changes, so that old pages are packed again.
+constexpr std::string_view kAtlasVersion = "atlas-2";
 constexpr int kLooseSide = 1024;
 constexpr double kSlowPicture = 3.0; // seconds: named so that its author can look for the cause
 constexpr std::uint8_t kJpegBackground[3] = {29, 20, 32};
@@ -196,7 +198,8 @@ std::string groupOf(const std::string& name) {
 // Packs one group into pages unless its stamp says the pages are current; returns the placements.
 json packGroup(const Context& context, const std::string& group, const std::vector<const json*>& members,
                bool stored) {
-    std::uint64_t signature = hashBytes(stored ? "stored" : "compressed", hashBytes(kPictureVersion));
+    std::uint64_t signature =
+        hashBytes(stored ? "stored" : "compressed", hashBytes(kAtlasVersion, hashBytes(kPictureVersion)));
     for (const json* member : members) {
         signature = hashBytes(member->dump(), signature);
     }

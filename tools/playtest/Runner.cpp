@@ -14,6 +14,7 @@
 #include "guide/DlgNewGuide.h"
 #include "guide/GuideManager.h"
 #include "guide/editor/DlgNewGuideEdit.h"
+#include "platform/HeapFigures.h"
 #include "platform/Image.h"
 #include "platform/SqliteStore.h"
 #include "platform/Window.h"
@@ -264,6 +265,8 @@ std::string Runner::value(const std::vector<std::string>& words, std::size_t& at
         return std::to_string(game().engine().nodeCount());
     if (kind == "timers")
         return std::to_string(game().scheduler().count());
+    if (kind == "memory")
+        return std::to_string(peakResidentBytes() >> 20);
     if (kind == "windows") {
         std::string ids;
         for (int id : game().ui().shownStack())
@@ -728,6 +731,11 @@ void Runner::run(const Line& line) {
     } else if (command == "shot") {
         need(w, 2, "shot FILE.png");
         shot(w[1]);
+    } else if (command == "draw") {
+        need(w, 1, "draw");
+        if (!window_)
+            throw ScriptError("draw: no drawing in this run");
+        game().draw();
     } else if (command == "print") {
         std::size_t at = 1;
         std::string v = value(w, at);

@@ -31,7 +31,7 @@ struct Options {
     double clock = 1767225600; ///< the wall clock at start, seconds since the epoch
     int width = 1136, height = 640;
     bool watch = false;
-    bool needsDrawing = false; ///< the script takes screenshots
+    bool needsDrawing = false; ///< the script takes screenshots or draws
 };
 
 /// A line that did not hold: what was expected and what was found.

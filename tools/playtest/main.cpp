@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
         auto opts = options(args);
         auto lines = dl::playtest::parseScript(readScript(scriptName));
         for (const auto& line : lines)
-            opts.needsDrawing = opts.needsDrawing || line.words[0] == "shot" ||
+            opts.needsDrawing = opts.needsDrawing || line.words[0] == "shot" || line.words[0] == "draw" ||
                                 (line.words[0] == "campaign" && std::getenv("DUSKLINE_CAMPAIGN_SHOT"));
         if (!opts.watch) {
             // Scripted runs need no display and no sound card.

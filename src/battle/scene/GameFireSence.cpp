@@ -195,6 +195,20 @@ void GameFireSence::enter_sence(int stage, StageKind kind) {
 
 void GameFireSence::loadPictures(const ImageSet& images) {
     auto& engine = context_.engine;
+    // A new map's pictures are the largest the game loads: the old map's go first, so that both maps never
+    // take memory together.
+    auto& assets = engine.assets();
+    std::vector<std::shared_ptr<Texture>> kept;
+    for (const std::string* file : {&images.back, &images.middle, &images.front})
+        if (auto texture = assets.cachedTexture("CUI/sence/" + *file))
+            kept.push_back(std::move(texture));
+    for (auto* l : {&far_, &middle_, &near_}) {
+        auto old = (*l)->texture();
+        if (old && std::find(kept.begin(), kept.end(), old) == kept.end()) {
+            (*l)->setTexture(nullptr, {});
+            assets.letGo(std::move(old));
+        }
+    }
     showPicture(engine, *far_, "CUI/sence/" + images.back, nullptr, mapSize_);
     far_->setRotation(static_cast<float>(images.rotation));
     showPicture(engine, *middle_, "CUI/sence/" + images.middle, &images.rec2, mapSize_);
@@ -463,6 +477,14 @@ void GameFireSence::settleLayers() {
 
 void GameFireSence::hideBattle() {
     layer_->setVisible(false);
+    // The map's pictures are the largest the game has: they go now rather than stay through the menus and
+    // the next stage's loading.
+    for (auto* l : {&far_, &middle_, &near_}) {
+        auto picture = (*l)->texture();
+        (*l)->setTexture(nullptr, {});
+        (*l)->setContentSize({mapSize_.x, mapSize_.y});
+        context_.engine.assets().letGo(std::move(picture));
+    }
     if (barrier_)
         barrier_->removeFromParent();
     barrier_.reset();

@@ -71,7 +71,8 @@ std::string AssetCache::readText(std::string_view relative) const {
 
 std::shared_ptr<Texture> AssetCache::texture(std::string_view relative) {
     if (auto found = textures_.find(relative); found != textures_.end()) {
-        return found->second;
+        found->second.lastUse = now_;
+        return found->second.texture;
     }
     std::shared_ptr<Texture> texture;
     if (renderer_ != nullptr) {
@@ -98,8 +99,38 @@ std::shared_ptr<Texture> AssetCache::texture(std::string_view relative) {
         throw AssetError("cannot load texture \"" + std::string(relative) + "\"");
     }
     texture->pixelFormat = pixelFormat_;
-    textures_.emplace(std::string(relative), texture);
+    const std::size_t bytes = renderer_ ? static_cast<std::size_t>(texture->width()) *
+                                              static_cast<std::size_t>(texture->height()) * 4
+                                        : 0;
+    textures_.emplace(std::string(relative), Cached{texture, bytes, now_});
+    textureBytes_ += bytes;
+    keepWithinBudget();
     return texture;
+}
+
+void AssetCache::keepWithinBudget() {
+    if (textureBytes_ <= textureBudget_) {
+        return;
+    }
+    std::vector<decltype(textures_)::iterator> unused;
+    for (auto it = textures_.begin(); it != textures_.end(); ++it) {
+        if (it->second.texture.use_count() == 1 && it->second.lastUse < now_ - kRecentSeconds) {
+            unused.push_back(it);
+        }
+    }
+    std::sort(unused.begin(), unused.end(),
+              [](const auto& a, const auto& b) { return a->second.lastUse < b->second.lastUse; });
+    for (auto it : unused) {
+        if (textureBytes_ <= textureBudget_) {
+            break;
+        }
+        forget(it);
+    }
+}
+
+void AssetCache::forget(decltype(textures_)::iterator entry) {
+    textureBytes_ -= entry->second.bytes;
+    textures_.erase(entry);
 }
 
 void AssetCache::preloadTextures(const std::vector<std::string>& relatives) {
@@ -134,7 +165,7 @@ void AssetCache::preloadTextures(const std::vector<std::string>& relatives) {
             for (std::size_t i = (*next)++; i < jobs->size(); i = (*next)++) {
                 try {
                     Image image = loadImage((*jobs)[i].path);
-                    premultiplyAlpha(image);
+                    prepareForTexture(image);
                     (*jobs)[i].pixels.set_value(std::move(image));
                 } catch (...) {
                     (*jobs)[i].pixels.set_exception(std::current_exception());
@@ -145,12 +176,35 @@ void AssetCache::preloadTextures(const std::vector<std::string>& relatives) {
 }
 
 void AssetCache::removeUnusedTextures() {
-    std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        auto next = std::next(it);
+        if (it->second.texture.use_count() == 1) {
+            forget(it);
+        }
+        it = next;
+    }
 }
 
 void AssetCache::removeTexture(std::string_view relative) {
     if (auto found = textures_.find(relative); found != textures_.end()) {
-        textures_.erase(found);
+        forget(found);
+    }
+}
+
+std::shared_ptr<Texture> AssetCache::cachedTexture(std::string_view relative) const {
+    const auto found = textures_.find(relative);
+    return found == textures_.end() ? nullptr : found->second.texture;
+}
+
+void AssetCache::letGo(std::shared_ptr<Texture> texture) {
+    for (auto it = textures_.begin(); it != textures_.end(); ++it) {
+        if (it->second.texture == texture) {
+            texture.reset();
+            if (it->second.texture.use_count() == 1) {
+                forget(it);
+            }
+            return;
+        }
     }
 }
 

@@ -171,9 +171,9 @@ void Label::draw(DrawContext& ctx) {
             return;
         }
     }
-    const LabelBitmap& bm = bitmap();
     const bool withHalo = style.outline || style.shadow;
     if (textureDirty_ || !texture_ || withHalo != (haloPlace_ != HaloPlace::None)) {
+        const LabelBitmap& bm = bitmap();
         // Fill and halo share one texture, so the label draws in one batch. The halo goes below the fill or
         // beside it, whichever keeps the texture's longer side shorter: phones cap texture sizes.
         haloPlace_ = !withHalo              ? HaloPlace::None
@@ -181,18 +181,11 @@ void Label::draw(DrawContext& ctx) {
                                             : HaloPlace::Below;
         const int texWidth = bm.width * (haloPlace_ == HaloPlace::Beside ? 2 : 1);
         const int texHeight = bm.height * (haloPlace_ == HaloPlace::Below ? 2 : 1);
-        // White at the glyphs' coverage, written premultiplied (every channel the coverage), so the pixels go
-        // to the renderer as they are.
-        Image image{texWidth, texHeight,
-                    std::vector<std::uint8_t>(static_cast<std::size_t>(texWidth) * texHeight * 4), true};
-        auto copy = [&](const std::vector<std::uint8_t>& coverage, int left, int top) {
+        std::vector<std::uint8_t> coverage(static_cast<std::size_t>(texWidth) * texHeight, 0);
+        auto copy = [&](const std::vector<std::uint8_t>& rows, int left, int top) {
             for (int y = 0; y < bm.height; ++y) {
-                const std::uint8_t* from = coverage.data() + static_cast<std::size_t>(y) * bm.width;
-                std::uint8_t* to =
-                    image.rgba.data() + (static_cast<std::size_t>(y + top) * texWidth + left) * 4;
-                for (int x = 0; x < bm.width; ++x, to += 4) {
-                    to[0] = to[1] = to[2] = to[3] = from[x];
-                }
+                std::copy_n(rows.begin() + static_cast<std::ptrdiff_t>(y) * bm.width, bm.width,
+                            coverage.begin() + static_cast<std::ptrdiff_t>(y + top) * texWidth + left);
             }
         };
         copy(bm.fill, 0, 0);
@@ -200,9 +193,14 @@ void Label::draw(DrawContext& ctx) {
             copy(bm.halo, haloPlace_ == HaloPlace::Beside ? bm.width : 0,
                  haloPlace_ == HaloPlace::Below ? bm.height : 0);
         }
-        texture_ = ctx.renderer.adoptTexture(std::move(image));
+        texture_ = ctx.renderer.createCoverageTexture(texWidth, texHeight, coverage);
         textureDirty_ = false;
+        // The texture holds the coverage now; the rows are rasterised again only when asked for.
+        bitmap_.fill = {};
+        bitmap_.halo = {};
+        bitmapDirty_ = true;
     }
+    const LabelBitmap& bm = bitmap_;
 
     const TextFont& font = *font_;
     const float res = font.resolution();
