@@ -285,16 +285,16 @@ void Bot::play(double seconds) {
                             std::hypot(offset->x, offset->y) <= kOnTarget && ringsLeft_ == ringsBefore_;
         screenedFrames_ = onRing ? screenedFrames_ + kThinkFrames : 0;
         ringsBefore_ = ringsLeft_;
+        const auto crowd = [&](bool dry) {
+            return dry ? 1 : controller.combat().boom_num >= kPlentyGrenades ? kPlentyCrowd : kCrowd;
+        };
         if (screenedFrames_ >= kScreenedRingFrames && controller.combat().boom_num > 0) {
             hands_.key(InputType::KeyPressed, Key::Up);
             hands_.key(InputType::KeyReleased, Key::Up);
             screenedFrames_ = 0;
         } else if (const bool dry =
                        weapon && weapon->Bullets == 0 && weapon->AllBullets == 0 && !canBuyRounds(*weapon);
-                   controller.combat().boom_num > 0 && grenadeCooldown_ <= 0 &&
-                   near >= (dry                                              ? 1
-                            : controller.combat().boom_num >= kPlentyGrenades ? kPlentyCrowd
-                                                                              : kCrowd)) {
+                   controller.combat().boom_num > 0 && grenadeCooldown_ <= 0 && near >= crowd(dry)) {
             hands_.key(InputType::KeyPressed, Key::Up);
             hands_.key(InputType::KeyReleased, Key::Up);
             grenadeCooldown_ = dry ? kDryGrenadeCooldown : kGrenadeCooldown;

@@ -346,9 +346,10 @@ private:
             lastKills_ = -1;
             if (trace_) {
                 const Hero* gun = game().battle().controller().get_hero();
-                std::cerr << fmt::format("campaign battle {} at stage {}: gold {}, gun {} with {}/{} rounds\n",
-                                         result_.battles, stage_, props().number("Label_Money"),
-                                         gun ? gun->ID : 0, gun ? gun->Bullets : 0, gun ? gun->AllBullets : 0);
+                std::cerr << fmt::format(
+                    "campaign battle {} at stage {}: gold {}, gun {} with {}/{} rounds\n", result_.battles,
+                    stage_, props().number("Label_Money"), gun ? gun->ID : 0, gun ? gun->Bullets : 0,
+                    gun ? gun->AllBullets : 0);
             }
         }
         watchForStall();
