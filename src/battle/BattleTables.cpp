@@ -24,14 +24,10 @@ BattleTables BattleTables::load(const std::filesystem::path& dataDir) {
 }
 
 const StageRecord* BattleTables::stage(int kind, int id) const {
-    switch (kind) {
-    case 2:
-        return findIn(stages.bonus, id);
-    case 3:
-        return findIn(stages.endless, id);
-    default:
-        return findIn(stages.normal, id);
-    }
+    const auto table = kind == 2   ? StageTableKind::Bonus
+                       : kind == 3 ? StageTableKind::Endless
+                                   : StageTableKind::Normal;
+    return findIn(stages.table(table), id);
 }
 
 const MapRecord& BattleTables::map(int id) const {

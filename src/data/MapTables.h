@@ -58,6 +58,7 @@ struct PlacedObject {
     Point Position;
     std::vector<FirePatch> FirePoint;
     std::vector<double> time; // respawn delays of a barrel; empty: it never returns
+    int drawOrder() const { return z.value_or(10); }
 };
 
 struct FlightWaypoint {
@@ -145,7 +146,8 @@ public:
 MapTables loadMapTables(const std::filesystem::path& dataDir);
 
 /// The depth value of the tile under a map point: column floor(x / 64) + 1, row 16 - floor((1024 - y) / 64)
-/// counted from 1 at the bottom. Absent for a point outside the map (x < 0, x >= 2048, y <= 0, y > 1024).
+/// counted from 1 at the bottom, so grid row k serves the k-th tile row of the barrier map. Absent for a
+/// point outside the map (x < 0, x >= 2048, y <= 0, y > 1024).
 std::optional<int> depthValue(const DepthGrid& grid, Point p);
 
 } // namespace dl

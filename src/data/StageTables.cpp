@@ -9,8 +9,8 @@
 namespace dl {
 
 int WaveEntry::spawnTypeOf(std::size_t k) const {
-    if (spawnTypes.size() == 1)
-        return spawnTypes.front();
+    if (!spawnTypeList)
+        return spawnTypes.empty() ? 0 : spawnTypes.front();
     return k < spawnTypes.size() ? spawnTypes[k] : 0;
 }
 
@@ -31,15 +31,20 @@ StageSegment readSegment(const RecordReader& r, const json& seg) {
     if (!seg.is_array())
         r.fail("times", "a segment is a list of wave entries");
     for (const json& e : seg) {
-        if (!e.is_array() || e.size() < 3)
-            r.fail("times", "expected [second, wave table, spawn type, spawn points?], found " + e.dump());
+        if (!e.is_array() || e.size() < 2)
+            r.fail("times", "expected [second, wave table, spawn type?, spawn points?], found " + e.dump());
         WaveEntry w;
         w.second = e[0].get<int>();
         w.wave = e[1].at("name").get<std::string>();
         for (int id : e[1].at("ids").get<std::vector<int>>())
             if (id != 0)
                 w.ids.push_back(id);
-        w.spawnTypes = e[2].is_array() ? e[2].get<std::vector<int>>() : std::vector<int>{e[2].get<int>()};
+        if (e.size() > 2 && e[2].is_array()) {
+            w.spawnTypes = e[2].get<std::vector<int>>();
+            w.spawnTypeList = true;
+        } else if (e.size() > 2 && !e[2].is_null()) {
+            w.spawnTypes = {e[2].get<int>()};
+        }
         if (e.size() > 3)
             for (const json& p : e[3]) {
                 RecordReader point(p, "spawn-point entry");
@@ -139,6 +144,23 @@ StageTable<StageRecord> readStages(const std::filesystem::path& file) {
 }
 
 } // namespace
+
+StageTableKind stageTableOf(int configId) {
+    constexpr int kEndless = 9001, kBonusOffset = 1000;
+    return configId == kEndless      ? StageTableKind::Endless
+           : configId > kBonusOffset ? StageTableKind::Bonus
+                                     : StageTableKind::Normal;
+}
+
+const StageTable<StageRecord>& StageRecords::table(StageTableKind kind) const {
+    return kind == StageTableKind::Endless ? endless : kind == StageTableKind::Bonus ? bonus : normal;
+}
+
+const StageRecord* StageRecords::find(int configId) const {
+    const auto& records = table(stageTableOf(configId));
+    auto it = records.find(configId);
+    return it == records.end() ? nullptr : &it->second;
+}
 
 StageRecords loadStageTables(const std::filesystem::path& dataDir) {
     // The normal stages are the largest table: the other two are read beside it.

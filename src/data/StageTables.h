@@ -29,7 +29,8 @@ struct WaveEntry {
     int second = 0;
     std::string wave;                         // the wave table's name
     std::vector<int> ids;                     // its non-zero ids; above 90000 a scene object
-    std::vector<int> spawnTypes;              // one for all ids, or one per id (missing ones are 0)
+    std::vector<int> spawnTypes;              // one for all ids, or with spawnTypeList one per id
+    bool spawnTypeList = false;               // a list: ids past its end take 0
     std::vector<SpawnPointEntry> spawnPoints; // the k-th id takes entry k, when there is one
 
     int spawnTypeOf(std::size_t k) const;
@@ -96,8 +97,19 @@ struct StageRecord {
 
 template <typename Record> using StageTable = std::map<int, Record>;
 
+/// The battle's table kinds.
+enum class StageTableKind { Normal = 1, Bonus = 2, Endless = 3 };
+
+/// The table a config id is read from: 9001 the endless one, any other id above 1000 the bonus one, the rest
+/// the normal one.
+StageTableKind stageTableOf(int configId);
+
 struct StageRecords {
     StageTable<StageRecord> normal, bonus, endless;
+
+    const StageTable<StageRecord>& table(StageTableKind kind) const;
+    /// The record of a config id, or null.
+    const StageRecord* find(int configId) const;
 };
 
 /// Reads raidConfig.json, raid_JConfig.json and raid_WConfig.json from the baked data folder.

@@ -365,6 +365,12 @@ TEST(TableBake, StageTotalsAndRules) {
         if (r.winMode == WinMode::Kills) {
             EXPECT_EQ(ids, r.winModeValue) << id;
         }
+        if (r.raidType == RaidType::Boss) { // the boss timeline holds in every boss stage, repeats too
+            std::vector<int> seconds;
+            for (const WaveEntry& e : r.times.at(0))
+                seconds.push_back(e.second);
+            EXPECT_EQ(seconds, (std::vector<int>{2, 10, 20, 30, 40, 50, 60, 70, 80, 90})) << id;
+        }
         if (id >= 1) {
             EXPECT_EQ(r.raidRewardDollar.at(0).amount, r.raidType == RaidType::Boss    ? 500
                                                        : r.raidType == RaidType::Bonus ? 600

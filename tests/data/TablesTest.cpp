@@ -1,4 +1,5 @@
 #include "data/DataManager.h"
+#include "data/StageTables.h"
 
 #include <fmt/format.h>
 #include <fstream>
@@ -232,6 +233,23 @@ TEST(Tables, MisshapenTablesStopTheStart) {
         } catch (const DataError& e) {
             EXPECT_STREQ(e.what(), c.message);
         }
+    }
+}
+
+TEST(Tables, WaveSpawnTypesApplyToAllOrOneEach) {
+    // One number places every id of the wave; a list places id k by element k, and ids past its end by 0.
+    struct Case {
+        std::vector<int> types;
+        bool list;
+        std::vector<int> placed; // the types of ids 0, 1 and 2
+    };
+    for (const Case& c : {Case{{2}, false, {2, 2, 2}}, Case{{2}, true, {2, 0, 0}},
+                          Case{{1, 3}, true, {1, 3, 0}}, Case{{}, false, {0, 0, 0}}}) {
+        WaveEntry wave;
+        wave.spawnTypes = c.types;
+        wave.spawnTypeList = c.list;
+        EXPECT_EQ((std::vector<int>{wave.spawnTypeOf(0), wave.spawnTypeOf(1), wave.spawnTypeOf(2)}), c.placed)
+            << c.types.size() << (c.list ? " as a list" : "");
     }
 }
 

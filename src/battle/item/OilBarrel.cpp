@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/armature/Armature.h"
 #include "engine/scene/Sprite.h"
+#include "platform/Log.h"
 
 #include <cmath>
 
@@ -172,6 +173,8 @@ void OilBarrel::explosionEnded() {
                                             });
                                         })));
     if (bfire_) {
+        if (firePoints_.empty())
+            logInfo("没有起火点 (oil barrel {})", record_->id);
         for (const auto& patch : firePoints_)
             host_.makeFirePatch(patch.p, patch.scale);
         host_.addBarrelBlastCount();

@@ -331,16 +331,18 @@ void SceneItem::getProp(int kind, int amount, const std::vector<int>& monsters, 
             const char* key;
             const char* name;
             FlyKind fly;
+            const char* missing; // logged when the model lacks the picture
         };
         const YieldKind k = static_cast<YieldKind>(kind);
-        const Rule rule = k == YieldKind::Grenades
-                              ? Rule{"Sprite_Grenades", "bool_FirstGrenadesPrompt", "手雷", FlyKind::Grenades}
-                          : k == YieldKind::MedKits
-                              ? Rule{"Sprite_Charge", "bool_FirstChargePrompt", "医疗包", FlyKind::MedKit}
-                              : Rule{"Sprite_Bullet", "bool_FirstButtlePrompt", "子弹", FlyKind::Bullets};
+        const Rule rule =
+            k == YieldKind::Grenades ? Rule{"Sprite_Grenades", "bool_FirstGrenadesPrompt", "手雷",
+                                            FlyKind::Grenades, "没有手雷圖片"}
+            : k == YieldKind::MedKits
+                ? Rule{"Sprite_Charge", "bool_FirstChargePrompt", "医疗包", FlyKind::MedKit, "没有医疗包圖片"}
+                : Rule{"Sprite_Bullet", "bool_FirstButtlePrompt", "子弹", FlyKind::Bullets, "没有子彈圖片"};
         auto found = parts_.find(rule.part);
         if (found == parts_.end()) {
-            logInfo("scene object {} has no part {}: nothing given", record_->id, rule.part);
+            logInfo("SceneItems:getProp():{} (scene object {})", rule.missing, record_->id);
             break;
         }
         std::shared_ptr<Node> node = found->second;
@@ -380,7 +382,7 @@ void SceneItem::getProp(int kind, int amount, const std::vector<int>& monsters, 
     case YieldKind::Gun: {
         auto found = parts_.find("Animation_gun");
         if (found == parts_.end()) {
-            logInfo("scene object {} has no gun part: nothing given", record_->id);
+            logInfo("SceneItems:getProp():没有枪支动画 (scene object {})", record_->id);
             break;
         }
         std::shared_ptr<Node> node = found->second;

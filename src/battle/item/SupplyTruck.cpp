@@ -26,7 +26,7 @@ void SupplyTruck::setTruckPath(const std::vector<Point>& path, const SupplyDepth
 void SupplyTruck::DropZombieScope(const std::optional<std::array<Point, 2>>& range) {
     scope_ = range;
     if (!range)
-        logInfo("supply truck {} has no drop range: it releases no monsters", record_->id);
+        logInfo("没有设置僵尸的掉落范围，运输车不会掉落僵尸, (supply truck {})", record_->id);
 }
 
 bool SupplyTruck::CallScope() const {

@@ -230,7 +230,7 @@ void GameFireSence::initSence(int mapId) {
         covers_.push_back(armature);
     }
     for (const auto& item : map_->dropItem)
-        CreateSceneItems(item.res, item.Position, item.scale, item.z, &item.FirePoint, &item);
+        CreateSceneItems(item.res, item.Position, item.scale, item.drawOrder(), &item.FirePoint, &item);
     for (const auto& prop : map_->SceneProps)
         if (auto armature = armatureOrNone(engine, "cjing")) {
             playIfDrawn(*armature, prop.res);
@@ -304,9 +304,9 @@ BlockCode GameFireSence::isInTheBarrier(Point p) const {
 int GameFireSence::depthScaleAt(Point p) const {
     if (!map_ || !map_->map_scale)
         return 1;
-    auto [c, r] = tileCoordForPosition(p);
-    const int row = std::clamp(15 - r, 0, 15), column = std::clamp(c, 0, 31);
-    return (*map_->map_scale)[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    // Shots stay well inside the map; a point that strays off it reads the nearest tile.
+    const Point inside{std::clamp(p.x, 0.0, 2047.0), std::clamp(p.y, 1.0, 1024.0)};
+    return depthValue(*map_->map_scale, inside).value_or(1);
 }
 
 std::shared_ptr<BattleEntity> GameFireSence::CreateSceneItems(int id, Point at, double scale,

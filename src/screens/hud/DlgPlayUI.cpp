@@ -285,14 +285,14 @@ void DlgPlayUI::show() {
 }
 
 void DlgPlayUI::setInterface(int config) {
-    const int kind = config == 9001 ? 3 : config > 1000 ? 2 : 1;
-    const StageRecord* record = battle_.tables().stage(kind, config);
+    const StageTableKind kind = stageTableOf(config);
+    const StageRecord* record = battle_.tables().stages.find(config);
     std::string mode, goal = record ? record->raidInfo1 : std::string();
     bool timed = true, kills = false, boss = false;
     timeWarning_ = false;
-    if (kind == 3) {
+    if (kind == StageTableKind::Endless) {
         mode = "无尽模式";
-    } else if (kind == 2) {
+    } else if (kind == StageTableKind::Bonus) {
         mode = "奖励模式";
         time_ = record ? record->winModeValue : 0;
         timeWarning_ = true;

@@ -16,11 +16,8 @@ namespace dl {
 namespace {
 
 const PropItems* rewardOf(const StageRecords& stages, int config) {
-    const StageTable<StageRecord>& table = config == kEndlessStage ? stages.endless
-                                           : config > kBonusOffset ? stages.bonus
-                                                                   : stages.normal;
-    const auto it = table.find(config);
-    return it == table.end() ? nullptr : &it->second.raidRewardDollar;
+    const StageRecord* record = stages.find(config);
+    return record ? &record->raidRewardDollar : nullptr;
 }
 
 double numberOf(const PlayManager& play, std::string_view name) {

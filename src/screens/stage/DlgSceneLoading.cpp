@@ -104,10 +104,7 @@ std::vector<PreloadEntry> preloadList(bool firstRun, bool boss) {
 StageEntry stageEntryOf(const std::vector<double>& checkpoint) {
     const int stage = checkpoint.empty() ? 0 : static_cast<int>(checkpoint[0]);
     const int config = checkpoint.size() >= 2 ? static_cast<int>(checkpoint[1]) : stage;
-    const StageKind kind = config > 9000    ? StageKind::Endless
-                           : config >= 1000 ? StageKind::Bonus
-                                            : StageKind::Normal;
-    return {config, kind};
+    return {config, static_cast<StageKind>(stageTableOf(config))};
 }
 
 DlgSceneLoading::DlgSceneLoading(WindowServices& services, TimerRegistry& timers, Random& random)

@@ -9,6 +9,7 @@
 #include "engine/widget/ImageView.h"
 #include "engine/widget/Widget.h"
 #include "engine/widget/WidgetValues.h"
+#include "platform/Log.h"
 #include "player/General.h"
 #include "player/PlayManager.h"
 #include "player/PropManager.h"
@@ -139,11 +140,7 @@ void DlgTask::OnEnterOrExit(std::string_view event) {
 }
 
 const StageRecord* DlgTask::record() const {
-    const StageTable<StageRecord>& table = config_ == kEndlessStage ? stages_.endless
-                                           : config_ > kBonusOffset ? stages_.bonus
-                                                                    : stages_.normal;
-    const auto it = table.find(config_);
-    return it == table.end() ? nullptr : &it->second;
+    return stages_.find(config_);
 }
 
 void DlgTask::set() {
@@ -190,6 +187,8 @@ void DlgTask::set() {
         text("Gun_Name", g.name);
         text("Gun_Level", fmt::format("推荐{} LV{}", familyWord(gun), r->weaponId[1]));
         text("Label_GunNameRe", fmt::format("{}-{} LV{}", familyWord(gun), g.name, r->weaponId[1]));
+    } else {
+        logInfo("关卡表配置问题 (stage {} recommends no gun)", r->id);
     }
     if (!endless)
         return;
