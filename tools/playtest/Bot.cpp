@@ -33,6 +33,9 @@ constexpr float kLull = 700;      // screen units: a target farther than this is
 // chasing them across the field cost more kills than it saved life.
 constexpr float kLowFirst = 0.5f;
 constexpr float kThrownThreat = 900;
+// Above this life a bottle is let land and its thrower shot: shooting every bottle down spent a stage's
+// magazines on a bomber that never stops throwing, and left it standing.
+constexpr double kHealthyLife = 60;
 constexpr float kRingThreat = 2000;
 constexpr float kPickupWait = -600;
 // Crates and trucks pay, but a walker up to that many screen units farther from the crosshair comes first:
@@ -45,6 +48,10 @@ constexpr int kResultWindow = 8, kEndlessResultWindow = 35, kReviveWindow = 31, 
 constexpr double kBattleRoundsMarkup = 10;    // three magazines on an empty reload cost ten armoury packs
 constexpr int kReadFrames = kFramesPerSecond; // a second to read a box before pressing its button
 constexpr int kScreenedRingFrames = kFramesPerSecond / 2; // firing at a ring this long without a hit
+// Grenades: into a crowd of four, and at any walker in reach once the gun is dry and no magazine can be
+// bought. (Thrown into pairs as they piled up, they were gone when the big crowds of a survival stage came.)
+constexpr int kCrowd = 4;
+constexpr int kGrenadeCooldown = 5 * kFramesPerSecond, kDryGrenadeCooldown = kFramesPerSecond;
 
 /// A pickup on the ground: shot, it is had at once; left alone it comes by itself when its time runs out.
 bool isPickup(const BattleEntity& entity) {
@@ -126,7 +133,8 @@ std::optional<Vec2> Bot::aimOffset() {
         if (zombie && aimAtRing(*zombie, consider))
             continue;
         float threat = 0;
-        if (entity->type() == EntityType::FlyWeapon || entity->type() == EntityType::Missile)
+        if (entity->type() == EntityType::Missile ||
+            (entity->type() == EntityType::FlyWeapon && battle.scene().clock().fubenHp < kHealthyLife))
             threat = kThrownThreat; // a thrown thing hits unless shot down
         else if (isPickup(*entity))
             threat = kPickupWait; // worth a shot only when nothing presses
@@ -273,10 +281,12 @@ void Bot::play(double seconds) {
             hands_.key(InputType::KeyPressed, Key::Up);
             hands_.key(InputType::KeyReleased, Key::Up);
             screenedFrames_ = 0;
-        } else if (near >= 4 && controller.combat().boom_num > 0 && grenadeCooldown_ <= 0) {
+        } else if (const bool dry =
+                       weapon && weapon->Bullets == 0 && weapon->AllBullets == 0 && !canBuyRounds(*weapon);
+                   controller.combat().boom_num > 0 && grenadeCooldown_ <= 0 && near >= (dry ? 1 : kCrowd)) {
             hands_.key(InputType::KeyPressed, Key::Up);
             hands_.key(InputType::KeyReleased, Key::Up);
-            grenadeCooldown_ = 5 * kFramesPerSecond;
+            grenadeCooldown_ = dry ? kDryGrenadeCooldown : kGrenadeCooldown;
         }
         if (offset && std::hypot(offset->x, offset->y) > kOnTarget && !clock.SlowMotion_ing) {
             // Drag so the map carries the target to the crosshair: the layer moves against the finger,

@@ -2,8 +2,10 @@
 
 #include "app/Game.h"
 #include "battle/Battle.h"
+#include "battle/weapon/Hero.h"
 #include "data/DataManager.h"
 #include "data/MapTables.h"
+#include "data/MonsterTables.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widget/Widget.h"
@@ -30,7 +32,12 @@ constexpr double kStuckSeconds = 600;
 constexpr int kRetriesPerStage = 12;
 constexpr int kEndlessStage = 9001;
 constexpr int kRoundsWanted = 600; // a boss stage with the recommended gun takes about this many
+// Damage a round does on average, in multiples of the gun's harm: head hits and blasts that catch several
+// monsters, less the misses. Run dry, the battle sells magazines at ten times the armoury's price and a long
+// stage drags on for minutes, so the campaign stocks what a stage's monsters take.
+constexpr double kHarmsPerRound = 3;
 constexpr int kPointerRetryFrames = 3 * kFramesPerSecond;
+constexpr double kStallSeconds = 120; // dry and without a kill this long, a battle is given up
 
 namespace Win {
 constexpr int Title = 37, Loading = 2, Menu = 3, Briefing = 4, Loadout = 5, NewMonster = 6, Hud = 7,
@@ -211,6 +218,8 @@ private:
     }
 
     void act() {
+        if (!shown(Win::Revive))
+            revived_ = false;
         if (followGuide())
             return;
         const int window = top();
@@ -242,13 +251,25 @@ private:
                 giveUp(*goal_);
             press(window, {"Button_Clear"}) || press(window, {"Button_OK"}) || idle();
             return;
-        case Win::Revive: // the endless stage goes on as long as it can; a lost stage is played again
-            (endless_ ? press(window, {"Button_OK", "Button_Clear"})
-                      : press(window, {"Button_Clear", "Button_OK"})) ||
-                idle();
+        case Win::Revive:
+            // The endless stage goes on as long as it can. Elsewhere the offer's own button is what there is
+            // to press while its card pops in, and so the offer is in effect taken, revives counted for the
+            // report; a battle stalled with the gun dry declines it, waiting for the close button, so that
+            // the stage is lost and played again instead of going on for ever.
+            if (!endless_ && stalled_) {
+                press(window, {"Button_Clear"}) || idle();
+            } else if (Node* view = game().windowView(window)) {
+                const bool declining = findPressable(*view, "Button_Clear") != nullptr;
+                if (!press(window, {"Button_Clear", "Button_OK"}))
+                    idle();
+                else if (!declining && !revived_) {
+                    revived_ = true; // the window stays up while its card shrinks out
+                    ++result_.revives[endless_ ? kEndlessStage : stage_];
+                }
+            }
             return;
-        case Win::Pause:
-            press(window, {"Button_Continue"}) || idle();
+        case Win::Pause: // a stalled battle is left for the map
+            press(window, {stalled_ && !endless_ ? "Button_home" : "Button_Continue"}) || idle();
             return;
         case Win::Result:
         case Win::EndlessResult:
@@ -322,7 +343,11 @@ private:
             stage_ = checkpoint.empty() ? result_.cleared + 1 : static_cast<int>(checkpoint[0]);
             if (++result_.tries[stage_] > kRetriesPerStage)
                 result_.fault = fmt::format("stage {} lost {} times", stage_, kRetriesPerStage);
+            lastKills_ = -1;
         }
+        watchForStall();
+        if (stalled_ && !endless_ && press(Win::Hud, {"Button_Stop"}))
+            return;
         const auto& clock = game().battle().scene().clock();
         result_.stageSeconds[stage_] += kLookFrames / double(kFramesPerSecond); // roughly: one look a call
         if (clock.verdict())
@@ -333,8 +358,24 @@ private:
             (frame_ - before) / double(kFramesPerSecond) - kLookFrames / double(kFramesPerSecond);
     }
 
+    /// A battle is stalled once the gun has been dry for a long while without a kill: the bot can only wait
+    /// for pickups, and each revive brings more medkits. A stalled battle is given up (its revive declined,
+    /// or left through the pause screen) and the stage played again, restocked with the gold there is.
+    void watchForStall() {
+        auto& controller = game().battle().controller();
+        const int kills = controller.get_destroy_monster_num();
+        const Hero* weapon = controller.get_hero();
+        const bool dry = weapon && weapon->Bullets == 0 && weapon->AllBullets == 0;
+        if (kills != lastKills_ || !dry) {
+            lastKills_ = kills;
+            lastKillFrame_ = frame_;
+        }
+        stalled_ = frame_ - lastKillFrame_ > kStallSeconds * kFramesPerSecond;
+    }
+
     void fromMenu() {
         newBattle_ = true;
+        stalled_ = false;
         const int next = result_.cleared + 1;
         if (next > lastStage_)
             return void(idle());
@@ -369,9 +410,25 @@ private:
     bool equipped(int gun) { return static_cast<int>(props().slot("Table_Gundeputy", 1)) == gun; }
 
     int rounds(int gun) { return static_cast<int>(props().slot("Table_GunbulletNum", gun)); }
-    /// A reserve worth topping up before a stage: fewer rounds than a hard stage takes, and gold for a pack.
-    bool shortOfRounds(int gun) {
-        return gun > 0 && rounds(gun) < kRoundsWanted &&
+    /// Rounds worth carrying into `stage` with `gun`: what its monsters' blood and helmets take at the gun's
+    /// harm, at least what a boss stage takes.
+    int roundsWanted(int stage, int gun) {
+        const auto& tables = game().battle().tables();
+        const auto it = tables.stages.normal.find(stage);
+        double blood = 0;
+        if (it != tables.stages.normal.end())
+            for (const auto& segment : it->second.times)
+                for (const auto& entry : segment)
+                    for (int id : entry.ids)
+                        if (const MonsterRecord* monster = tables.monster(id))
+                            blood +=
+                                monster->blood + (monster->helmetLevel() > 0 ? monster->helmetBlood() : 0);
+        const double harm = game().data().getGunData(gun).statsAt(gunLevel(gun)).harm;
+        return std::max(kRoundsWanted, static_cast<int>(blood / (kHarmsPerRound * std::max(harm, 1.0))));
+    }
+    /// A reserve worth topping up before `stage`: fewer rounds than it takes, and gold for a pack.
+    bool shortOfRounds(int gun, int stage) {
+        return gun > 0 && rounds(gun) < roundsWanted(stage, gun) &&
                props().number("Label_Money") >= game().data().getGunData(gun).bulletPackDollar;
     }
 
@@ -385,12 +442,12 @@ private:
         if (const auto it = stages.find(stage);
             !givenUp_.count(stage) && it != stages.end() && it->second.weaponId[0] > 0) {
             const Goal goal{stage, it->second.weaponId[0], std::max(1, it->second.weaponId[1])};
-            if (gunLevel(goal.gun) < goal.level || !equipped(goal.gun) || shortOfRounds(goal.gun)) {
+            if (gunLevel(goal.gun) < goal.level || !equipped(goal.gun) || shortOfRounds(goal.gun, stage)) {
                 goal_ = goal;
                 return true;
             }
         }
-        if (stocked_.count(stage) || !shortOfRounds(carried))
+        if (stocked_.count(stage) || !shortOfRounds(carried, stage))
             return false;
         goal_ = Goal{stage, carried, gunLevel(carried), true};
         return true;
@@ -429,7 +486,7 @@ private:
         const int current = static_cast<int>(props().slot("GunInit_Tabel", family));
         const char* action = nullptr;
         if (goal.roundsOnly)
-            action = shortOfRounds(goal.gun) ? "Button_BuyBullet" : nullptr;
+            action = shortOfRounds(goal.gun, goal.stage) ? "Button_BuyBullet" : nullptr;
         else if (current != goal.gun &&
                  goal.gun % 2 == 0) // the family's second gun comes by evolving the first
             action = gunLevel(current) < 4 ? "Button_Upgrade" : "Button_Evolution";
@@ -439,7 +496,7 @@ private:
             action = "Button_Upgrade";
         else if (!equipped(goal.gun))
             action = "Button_Use";
-        else if (shortOfRounds(goal.gun))
+        else if (shortOfRounds(goal.gun, goal.stage))
             action = "Button_BuyBullet";
         if (!action)
             return back();
@@ -514,6 +571,10 @@ private:
     std::optional<std::uint64_t> pointerTapped_; // the showing of a pointer step it tapped, and when
     int pointerTappedAt_ = 0;
     bool newBattle_ = true; // the next battle seen comes from the map
+    bool revived_ = false;  // the revive offer on screen has been taken
+    bool stalled_ = false;  // the battle under way is stalled (see watchForStall)
+    int lastKills_ = -1;    // kills when last seen, and the frame of the last kill or of a loaded gun
+    int lastKillFrame_ = 0;
     int stage_ = 0;
     std::optional<Goal> goal_;
     int selectedFamily_ = 0;

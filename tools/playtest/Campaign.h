@@ -34,6 +34,7 @@ struct CampaignResult {
     double seconds = 0;                 // game time
     std::optional<std::string> fault;   // why it stopped short, if it did
     std::map<int, int> tries;           // battles a stage took
+    std::map<int, int> revives;         // revives taken in a stage's battles
     std::map<int, double> stageSeconds; // game seconds its battles took, revives included
 };
 

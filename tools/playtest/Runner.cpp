@@ -694,13 +694,15 @@ void Runner::run(const Line& line) {
         std::cout << fmt::format("campaign: {} stages cleared in {} battles, then {} map changes of the "
                                  "endless stage, {:.0f} s of game time\n",
                                  r.cleared, r.battles, r.endlessChanges, r.seconds);
-        // The stages worth a look: lost at least once, or long for a stage.
+        // The stages worth a look: lost at least once, revived, or long for a stage.
         for (const auto& [stage, tries] : r.tries) {
             const auto it = r.stageSeconds.find(stage);
             const double seconds = it == r.stageSeconds.end() ? 0 : it->second;
-            if (tries > 1 || seconds > kLongStageSeconds)
-                std::cout << fmt::format("  stage {}: {} battles, {:.0f} s of game time\n", stage, tries,
-                                         seconds);
+            const auto revived = r.revives.find(stage);
+            const int revives = revived == r.revives.end() ? 0 : revived->second;
+            if (tries > 1 || revives > 0 || seconds > kLongStageSeconds)
+                std::cout << fmt::format("  stage {}: {} battles, {} revives, {:.0f} s of game time\n", stage,
+                                         tries, revives, seconds);
         }
         if (r.fault) {
             if (const char* file = std::getenv("DUSKLINE_CAMPAIGN_SHOT"); file && window_)

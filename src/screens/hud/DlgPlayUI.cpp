@@ -11,9 +11,11 @@
 #include "engine/armature/ArmatureCache.h"
 #include "engine/input/KeyDispatcher.h"
 #include "engine/widget/Lookup.h"
+#include "engine/widget/Panel.h"
 #include "engine/widget/Widget.h"
 #include "engine/widget/WidgetValues.h"
 #include "player/General.h"
+#include "player/LogServerManager.h"
 #include "player/PlayManager.h"
 #include "player/PropManager.h"
 #include "screens/stage/DlgWeaponGiftBag.h"
@@ -23,6 +25,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 
 namespace dl {
 
@@ -70,7 +73,6 @@ void DlgPlayUI::reset() {
     buttlelessSign_ = 1;
     ComboNum = 0;
     blinking_ = reloading_ = stageOver_ = false;
-    changeBullet_ = {};
     grenadeHint_ = medkitHint_ = {};
     flyingLayer_ = nullptr;
 }
@@ -110,27 +112,21 @@ void DlgPlayUI::create() {
     changeGun_ = need("Button_ChangeGun");
     stop_ = need("Button_Stop");
     buttle_ = need("Button_Buttle");
-    grenadeHint_.icon = need("Image_Boom");
-    medkitHint_.icon = need("Image_Medical");
+    defeatRibbon_ = need("Image_Lose");
+    defeatLabel_ = need("TestLabel_0");
+    if (defeatLabel_)
+        defeatText_ = widgetText(*defeatLabel_).value_or("");
     frameTime_ = need("Image_FrameTime");
     frameKill_ = need("Image_FrameKill");
     setShown(need("Image_ReloadBullet"), false);
-    for (const auto& faded : {buttleLess_, warning_, need("Image_Win"), need("Image_Lose")})
+    for (const auto& faded : {buttleLess_, warning_, defeatRibbon_})
         if (faded)
             faded->setCascadesOpacity(true);
     if (auto button = need("Button_GoOn"))
         button->setCascadesOpacity(true);
     makeButtons();
+    makeEffects();
     makeVehicleButton();
-    if (buttle_ && services_.engine.assets().exists(std::string(kHandRig))) {
-        auto& rigs = services_.engine.service<ArmatureCache>();
-        rigs.load(std::string(kHandRig));
-        hand_ = rigs.create("js_cjtx");
-        hand_->setName("Armature_Hand");
-        hand_->setPosition(50, 50);
-        hand_->setVisible(false);
-        buttle_->addChild(hand_);
-    }
     if (services_.guideMethod)
         services_.guideMethod(UI_ID(), "setControl", [this](const std::vector<std::string>& para) {
             if (para.empty())
@@ -201,6 +197,8 @@ void DlgPlayUI::makeButtons() {
         controller.gameContinue();
         setShown(panelTip_, false);
         guideEvent(1, 1, 2);
+        if (eventLog_ && controller.fubenID == 0)
+            eventLog_->addSlotLog(LogSlot::FirstGoalTip, 1);
     });
     sure_ = UIButton::create(widget("Button_Sure"), "Button_Sure", [this, &controller] {
         playSound(std::string(kButtonSound));
@@ -244,7 +242,14 @@ void DlgPlayUI::show() {
     enemyNum_ = 0;
     buttlelessSign_ = 1;
     stageOver_ = false;
+    // A reload the last stage left turning ends with it.
     reloading_ = false;
+    if (reloadFx_) {
+        reloadFx_->animation().stop();
+        reloadFx_->setVisible(false);
+    }
+    if (reload_)
+        reload_->btn().setEnabled(true);
     const auto& checkpoint = services_.play->Temporary_Checkpoint();
     stageNumber_ = checkpoint.empty() ? 0 : static_cast<int>(checkpoint[0]);
     setInterface(entry->config);
@@ -255,6 +260,7 @@ void DlgPlayUI::show() {
     setText(labelBoom_, std::to_string(*boom_));
     setText(labelMedical_, std::to_string(*medical_));
     setShown(panelBanner_, false);
+    setShown(counterFx_, false);
     setShown(panelTip_, false);
     setShown(panelEndless_, false);
     if (labelTime_) {
@@ -287,28 +293,41 @@ void DlgPlayUI::show() {
 void DlgPlayUI::setInterface(int config) {
     const StageTableKind kind = stageTableOf(config);
     const StageRecord* record = battle_.tables().stages.find(config);
-    std::string mode, goal = record ? record->raidInfo1 : std::string();
+    // The mode's name and the plate behind it on the goal tip; a kill stage of another kind keeps both.
+    std::string mode, plate, goal = record ? record->raidInfo1 : std::string();
     bool timed = true, kills = false, boss = false;
     timeWarning_ = false;
+    // A boss stage shows the skull as a kill-count stage does but leaves the kill flash as it was.
     if (kind == StageTableKind::Endless) {
         mode = "无尽模式";
+        plate = "Endless";
+        skeletonSign_ = false;
     } else if (kind == StageTableKind::Bonus) {
         mode = "奖励模式";
+        plate = "Gold";
+        skeletonSign_ = false;
         time_ = record ? record->winModeValue : 0;
         timeWarning_ = true;
     } else if (record && record->winMode == WinMode::Kills) {
-        mode = "歼灭模式";
+        if (record->raidType == RaidType::Normal) {
+            mode = "歼灭模式";
+            plate = "Annihilation";
+        }
         timed = false;
         kills = true;
+        skeletonSign_ = true;
         killEnemyTotalNum_ = record->winModeValue;
     } else if (record && record->winMode == WinMode::Bosses) {
         mode = "BOSS战";
+        plate = "Boss";
         timed = false;
         boss = true;
     } else {
         mode = "生存模式";
+        plate = "Countdown";
         time_ = record ? record->winModeValue : 0;
         timeWarning_ = true;
+        skeletonSign_ = false;
     }
     setShown(imageTime_, timed);
     setShown(labelTime_, timed);
@@ -317,7 +336,12 @@ void DlgPlayUI::setInterface(int config) {
     setShown(imageSkeleton_, kills || boss);
     setShown(labelKills_, kills);
     setShown(labelBoss_, boss);
-    setText(need("Label_Model"), mode);
+    if (!plate.empty()) {
+        setText(need("Label_Model"), mode);
+        if (auto panel = std::dynamic_pointer_cast<Panel>(need("Image_Model")))
+            panel->setBackground(services_.engine.assets(),
+                                 fmt::format("CUI/NewUI/Fight/tips/{}.png", plate));
+    }
     setText(need("Lable_Info"), goal);
     if (kills)
         setText(labelKills_, fmt::format("0/{}", killEnemyTotalNum_));
@@ -351,6 +375,37 @@ void DlgPlayUI::pauseBattle() {
 void DlgPlayUI::showEndlessTip() {
     if (!panelEndless_)
         return;
+    // The next unlimited-rounds reward: one flag a gun, guns paired by family; 0 when all four are earned.
+    static constexpr std::array<std::pair<const char*, const char*>, 4> kRewards = {{
+        {"无限子弹(手枪)", "所有手枪子弹无限"},
+        {"无限子弹(机枪)", "所有机枪子弹无限"},
+        {"无限子弹(穿甲枪)", "所有穿甲枪子弹无限"},
+        {"无限子弹(大杀器)", "所有大杀器子弹无限"},
+    }};
+    const ProfileList& unlimited = services_.props->list("GunUnlimitedBullet");
+    int next = 0;
+    for (int family = 1; family <= 4 && next == 0; ++family)
+        if (!unlimited || slotInt(*unlimited, 2 * family - 1) == 0)
+            next = family;
+    const auto& [reward, info] = kRewards[static_cast<size_t>((next == 0 ? 4 : next) - 1)];
+    setText(need("Lable_info_03_1"), reward);
+    setText(need("Label_Item1_Info"), info);
+    const EndlessGoals& goals = services_.data.endlessGoals();
+    auto goal = [&goals](int k) {
+        return k >= 1 && k <= static_cast<int>(goals.playTime.size())
+                   ? goals.playTime[static_cast<size_t>(k - 1)]
+                   : 0.0;
+    };
+    const bool allTimes = next == 0;
+    const double best = allTimes ? goal(4) : services_.props->number("Label_MaxHistoryTime");
+    setText(need("Label_Time03"),
+            fmt::format("{}/{}", displayText(best), displayText(goal(allTimes ? 4 : next))));
+    setShown(need("Image_Finish03_1"), allTimes);
+    const ProfileList& boosts = services_.props->list("Table_Prop");
+    const bool noReload = boosts && slotInt(*boosts, 2) > 0;
+    const double runs = noReload ? goals.playTimes : services_.props->number("int_Endless_Times");
+    setText(need("Label_Times03"), fmt::format("{}/{}", displayText(runs), displayText(goals.playTimes)));
+    setShown(need("Image_Finish03_2"), noReload);
     setShown(panelEndless_, true);
     battle_.controller().gamePuse();
 }
@@ -409,6 +464,7 @@ void DlgPlayUI::UpdateInfo(const Info& info) {
         setText(labelTime_, countdownText(remaining));
         if (remaining == 9 && timeWarning_ && !runActionSign_ && labelTime_ && imageTime_) {
             runActionSign_ = true;
+            playEffect(counterFx_, "zd_01");
             labelTime_->runAction(
                 act::forever(act::sequence(act::spawn(act::tintTo(0, kRed), act::scaleTo(0.5, 1.3f)),
                                            act::spawn(act::tintTo(0, kWhite), act::scaleTo(0.5, 1.f)))));
@@ -420,8 +476,11 @@ void DlgPlayUI::UpdateInfo(const Info& info) {
             imageTime_->stopAllActions();
         }
     }
-    if (!enemyNum_ || info.kills > *enemyNum_)
+    if (!enemyNum_ || info.kills > *enemyNum_) {
         enemyNum_ = info.kills;
+        if (skeletonSign_)
+            playEffect(counterFx_, "zd_02");
+    }
     setText(labelKills_, fmt::format("{}/{}", info.kills, killEnemyTotalNum_));
     boom_ = info.grenades;
     medical_ = info.medkits;
@@ -469,28 +528,6 @@ void DlgPlayUI::Revive(std::function<void(bool)> answer) {
             c.combat().boom();
             answer(true);
         }});
-}
-
-void DlgPlayUI::SuccessShow(std::function<void()> done, int result) {
-    stageOver_ = true;
-    stopLowLifeSound();
-    hintTimer_.stop();
-    if (!panelBanner_ || !isBeShowing()) {
-        done();
-        return;
-    }
-    panelBanner_->setVisible(true);
-    auto win = need("Image_Win"), lose = need("Image_Lose");
-    setShown(win, result == 1);
-    setShown(lose, result != 1);
-    const auto& shown = result == 1 ? win : lose;
-    shown->setScale(3);
-    shown->setOpacity(0);
-    shown->runAction(act::sequence(act::spawn(act::scaleTo(0.3, 1.f), act::fadeIn(0.3)), act::delay(1.2),
-                                   act::fadeOut(0.5), act::call([this, done] {
-                                       panelBanner_->setVisible(false);
-                                       done();
-                                   })));
 }
 
 void DlgPlayUI::hide() {

@@ -35,7 +35,8 @@ struct StageEntry {
 
 class DlgPlayUI final : public Dlgbase, public BattleDisplay {
 public:
-    /// `eventLog` receives the grenade and medkit use events; null where no event log is kept.
+    /// `eventLog` receives the display's player events (goal tip, supplies used, stage won or lost); null
+    /// where no event log is kept.
     DlgPlayUI(WindowServices& services, Battle& battle, TimerRegistry& timers,
               LogServerManager* eventLog = nullptr);
     ~DlgPlayUI() override;
@@ -71,6 +72,7 @@ public:
     void PlayInjuredEff() override;
     /// Flies a collected item from the field into its counter; the callback runs on arrival.
     void FlyProst(std::shared_ptr<Node> node, int kind, std::function<void()> done) override;
+    /// The battle's reload runs the reload action; the weapon is reloaded through the battle itself.
     void startReload(std::function<void(bool)> changeBullet) override;
     void Revive(std::function<void(bool)> answer) override;
     void SuccessShow(std::function<void()> done, int result) override;
@@ -102,6 +104,9 @@ private:
     void setVehicleCaption(const std::string& text);
     int vehicleCooldown() const;
     void setInterface(int config);
+    /// The reload dial and the weapon's reload, which ends with the dial's movement.
+    void runReload();
+    void finishReload();
     void buyAmmunition();
     void throwGrenade();
     void takeMedkit();
@@ -116,7 +121,7 @@ private:
     struct Hint {
         bool lowSign = true, lowSign2 = true, emptySign = false, emptySign2 = false;
         int lowTime = 0, emptyTime = 0;
-        std::shared_ptr<Node> icon;
+        std::shared_ptr<class Armature> fx;
     };
     void hintTick();
     static void playHint(Hint& hint, bool on);
@@ -127,11 +132,18 @@ private:
     void stopLowLifeSound();
     bool decided() const;
     std::shared_ptr<Node> need(std::string_view name) const;
+    /// The display's own armatures, built hidden with the window.
+    void makeEffects();
+    /// Shows `fx` and plays `movement` from its first frame.
+    static void playEffect(const std::shared_ptr<class Armature>& fx, std::string_view movement);
+    void playVictory(std::function<void()> finish);
+    void logVictory();
+    void typeDefeat(std::function<void()> finish);
+    int typedTextLength() const;
 
     Battle& battle_;
     LogServerManager* eventLog_;
     Timer goldTimer_, hintTimer_, vehicleTimer_;
-    std::function<void(bool)> changeBullet_;
 
     int time_ = 0, killEnemyTotalNum_ = 0, stageNumber_ = 0;
     bool timeWarning_ = false, runActionSign_ = false;
@@ -151,7 +163,12 @@ private:
         frameMoney_, labelSubGold_, buttleLess_, warning_, panelBanner_, panelTip_, panelEndless_, headInfo_,
         comboPanel_, comboNum_, comboPower_, comboBar_, changeGun_, stop_, frameTime_, frameKill_;
     std::shared_ptr<Node> flyingLayer_;
-    std::shared_ptr<class Armature> hand_;
+    std::shared_ptr<class Armature> hand_, victory_, counterFx_, goldFx_, shakeFx_, reloadFx_;
+    std::shared_ptr<Node> defeatRibbon_, defeatLabel_;
+    /// The defeat text as the layout has it; the label is emptied while its characters are typed in.
+    std::string defeatText_;
+    /// Whether a new kill flashes the counter; kept from the last stage by a boss stage.
+    bool skeletonSign_ = false;
     std::map<std::string, float, std::less<>> popScale_;
     std::shared_ptr<struct KeyListener> keys_;
     std::shared_ptr<UIButton> vehicle_;

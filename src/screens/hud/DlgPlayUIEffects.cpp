@@ -6,6 +6,8 @@
 #include "core/Effect.h"
 #include "engine/Engine.h"
 #include "engine/action/Actions.h"
+#include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureCache.h"
 #include "engine/scene/AssetCache.h"
 #include "engine/widget/ImageView.h"
 #include "platform/Random.h"
@@ -37,6 +39,11 @@ int crosshairOf(const std::string& weapon) {
     return 0;
 }
 
+/// The effects on the counters and behind the buttons: where each sits within what it is attached to.
+constexpr float kCounterLift = 3, kGoldLift = 2, kGrenadeDrop = 8, kHintScale = 1.5f;
+constexpr std::string_view kHintRig = "CUI/Armature/js_cjtx_1.ExportJson";
+constexpr std::string_view kReloadRig = "CUI/Armature/dorvanex_effect.ExportJson";
+
 bool milestone(int count) {
     for (int m : kComboMilestones)
         if (m == count)
@@ -45,6 +52,57 @@ bool milestone(int count) {
 }
 
 } // namespace
+
+void DlgPlayUI::makeEffects() {
+    auto& assets = services_.engine.assets();
+    auto& rigs = services_.engine.service<ArmatureCache>();
+    for (std::string_view file : {kHandRig, kHintRig, kReloadRig})
+        if (assets.exists(std::string(file)))
+            rigs.load(std::string(file));
+    auto make = [&rigs](const char* rig, const char* name, const std::shared_ptr<Node>& on, Vec2 at,
+                        int z = 0, float scale = 1) -> std::shared_ptr<Armature> {
+        if (!on || !rigs.isLoaded(rig))
+            return nullptr;
+        auto fx = rigs.create(rig);
+        fx->setName(name);
+        fx->setPosition(at);
+        fx->setScale(scale);
+        fx->setVisible(false);
+        on->addChild(fx, z);
+        return fx;
+    };
+    auto middle = [](const std::shared_ptr<Node>& node, float lift) {
+        const Size size = node ? node->contentSize() : Size{};
+        return Vec2{size.width / 2, size.height / 2 + lift};
+    };
+    auto counter = need("Image_FrameGolf"), gold = need("Image_FrameGold"), panel = need("Panel");
+    counterFx_ = make("js_cjtx", "Armature_Counter", counter, middle(counter, kCounterLift));
+    goldFx_ = make("js_cjtx", "Armature_Gold", gold, middle(gold, kGoldLift));
+    const Vec2 centre{Engine::kDesignSize.width / 2, Engine::kDesignSize.height / 2};
+    shakeFx_ = make("js_cjtx", "Armature_Healing", panel, centre);
+    hand_ = make("js_cjtx", "Armature_Hand", buttle_, {50, 50});
+    // The hints glow from behind their buttons' pictures.
+    auto boom = need("Button_Boom"), medkit = need("Button_MedicalBox");
+    grenadeHint_.fx =
+        make("js_cjtx_1", "Armature_GrenadeHint", boom, middle(boom, -kGrenadeDrop), -1, kHintScale);
+    medkitHint_.fx = make("js_cjtx_1", "Armature_MedkitHint", medkit, middle(medkit, 0), -1, kHintScale);
+    reloadFx_ = make("dorvanex_effect", "Armature_Reload", panel, centre);
+    if (reloadFx_)
+        reloadFx_->animation().setMovementEventCallFunc(
+            [this](Armature& fx, MovementEvent event, const std::string&) {
+                if (event == MovementEvent::Complete) {
+                    fx.setVisible(false);
+                    finishReload();
+                }
+            });
+}
+
+void DlgPlayUI::playEffect(const std::shared_ptr<Armature>& fx, std::string_view movement) {
+    if (!fx)
+        return;
+    fx->setVisible(true);
+    fx->animation().play(movement);
+}
 
 void DlgPlayUI::Combo(int headshots, int bonus, int countdown) {
     if (!comboPanel_)
@@ -184,7 +242,9 @@ void DlgPlayUI::FlyProst(std::shared_ptr<Node> node, int kind, std::function<voi
     const Vec2 end = flyingLayer_->toLocal(target->toWorld({size.width / 2, size.height / 2}));
     // The counter pops from its own size, however many arrivals overlap.
     const float base = popScale_.try_emplace(targetName, target->scaleX()).first->second;
-    auto arrive = [target, done, base, coin = fly == FlyKind::Gold] {
+    auto arrive = [this, target, done, base, coin = fly == FlyKind::Gold] {
+        if (coin)
+            playEffect(goldFx_, "u_01");
         target->stopAllActions();
         target->setScale(base);
         target->runAction(

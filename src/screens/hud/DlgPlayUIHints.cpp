@@ -8,6 +8,7 @@
 #include "data/WindowTable.h"
 #include "engine/Engine.h"
 #include "engine/action/Actions.h"
+#include "engine/armature/Armature.h"
 #include "engine/input/KeyDispatcher.h"
 #include "engine/widget/Lookup.h"
 #include "engine/widget/Widget.h"
@@ -53,13 +54,14 @@ void DlgPlayUI::setBlink(bool on) {
 }
 
 void DlgPlayUI::playHint(Hint& hint, bool on) {
-    if (!hint.icon)
+    if (!hint.fx)
         return;
-    hint.icon->stopAllActions();
-    hint.icon->setScale(0.6f);
-    if (on)
-        hint.icon->runAction(
-            act::forever(act::sequence(act::scaleTo(0.25, 0.75f), act::scaleTo(0.25, 0.6f))));
+    if (on) {
+        playEffect(hint.fx, "lei_1");
+        return;
+    }
+    hint.fx->animation().stop();
+    hint.fx->setVisible(false);
 }
 
 void DlgPlayUI::lifeHint(Hint& hint, bool trigger) {

@@ -41,21 +41,34 @@ bool DlgPlayUI::sellsMagazines() const {
     return weapon && !weapon->isTank() && weapon->saveID == 0;
 }
 
-void DlgPlayUI::startReload(std::function<void(bool)> changeBullet) {
-    if (reloading_)
-        return;
+void DlgPlayUI::startReload(std::function<void(bool)>) {
+    // A shot that empties the clip reloads through the reload button's own action, lesson step and all.
+    reload();
+}
+
+void DlgPlayUI::runReload() {
     Hero* weapon = battle_.controller().get_hero();
     reloading_ = true;
     reload_->btn().setEnabled(false);
-    changeBullet(false);
-    // The reload dial turns at six over the weapon's change time: a two-second gun takes two thirds of a
-    // second.
-    const double seconds = weapon ? std::max(0.1, weapon->bulletPackChangeTime / 3) : 0.1;
-    reload_->btn().runAction(act::sequence(act::delay(seconds), act::call([this, changeBullet] {
-                                               reloading_ = false;
-                                               reload_->btn().setEnabled(true);
-                                               changeBullet(true);
-                                           })));
+    // The dial plays at six over the weapon's change time and its movement lasts six seconds at speed 1: the
+    // reload takes the change time.
+    const double change = std::max(kShortestReload, weapon ? weapon->bulletPackChangeTime : 0.0);
+    const double speed = kReloadDialRate / change;
+    if (reloadFx_) {
+        reloadFx_->setVisible(true);
+        reloadFx_->animation().setSpeedScale(speed);
+        reloadFx_->animation().play("reload");
+    } else {
+        reload_->btn().runAction(
+            act::sequence(act::delay(kReloadDialSeconds / speed), act::call([this] { finishReload(); })));
+    }
+    battle_.controller().weapons().Change_Bullet(false);
+}
+
+void DlgPlayUI::finishReload() {
+    reloading_ = false;
+    reload_->btn().setEnabled(true);
+    battle_.controller().weapons().Change_Bullet(true);
 }
 
 void DlgPlayUI::reload() {
@@ -83,7 +96,7 @@ void DlgPlayUI::reload() {
         services_.props->SaveProp_str("Label_Money", rest);
     }
     guideEvent(1, 2, 3);
-    startReload([&controller](bool finish) { controller.weapons().Change_Bullet(finish); });
+    runReload();
 }
 
 void DlgPlayUI::buyAmmunition() {
@@ -138,7 +151,7 @@ void DlgPlayUI::throwGrenade() {
     guideEvent(1, 3, 7);
     guideEvent(1, 3, 9);
     if (eventLog_)
-        eventLog_->addSlotLog(kGrenadeLogSlot, before);
+        eventLog_->addSlotLog(LogSlot::GrenadeThrown, before);
 }
 
 void DlgPlayUI::takeMedkit() {
@@ -166,7 +179,7 @@ void DlgPlayUI::takeMedkit() {
     grenadeHint_.lowSign2 = medkitHint_.lowSign2 = true;
     grenadeHint_.emptySign2 = medkitHint_.emptySign2 = false;
     if (eventLog_)
-        eventLog_->addSlotLog(kMedkitLogSlot, before);
+        eventLog_->addSlotLog(LogSlot::MedkitUsed, before);
 }
 
 void DlgPlayUI::playHand() {
@@ -197,6 +210,7 @@ void DlgPlayUI::showHealing() {
             crosses->setRemoveWhenDone(true);
             panel->addChild(crosses);
         }
+    playEffect(shakeFx_, "zliao");
 }
 
 void DlgPlayUI::showSpentGold(double amount) {

@@ -16,8 +16,10 @@ inline constexpr std::string_view kHandRig = "CUI/Armature/js_cjtx.ExportJson";
 /// The fire button is drawn half as large again as its layout, and grows by a fifth while pressed.
 inline constexpr float kFireScale = 1.5f, kPressedScale = 1.2f;
 inline constexpr int kMagazinesBought = 10, kMagazinesOnEmpty = 3;
-/// Rows of the player-log table for a grenade thrown and a medkit used from the display.
-inline constexpr int kGrenadeLogSlot = 6, kMedkitLogSlot = 7;
+/// The reload dial's movement at speed 1, its speed times the weapon's change time, and the shortest change
+/// time taken.
+inline constexpr double kReloadDialSeconds = 6, kReloadDialRate = 6, kShortestReload = 0.1;
+
 /// The healing crosses: twice their size, 50 below the middle, at the middle and 280 to either side.
 inline constexpr float kHealingScale = 2, kHealingDrop = 50, kHealingSpread = 280;
 /// The clip below which the ammunition lesson starts, and the clock second at which the grenade lesson goes
