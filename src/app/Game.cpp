@@ -61,7 +61,7 @@ constexpr std::uint64_t kDecorationStream = 0x9e3779b97f4a7c15ULL;
 Game::Game(GameSetup setup)
     : settings_(setup.settings), assetsPath_(std::move(setup.assets)), store_(setup.store),
       clock_(setup.clock), phoneSide_(setup.phone), notice_(std::move(setup.notice)), rules_(setup.seed),
-      decoration_(setup.seed ^ kDecorationStream) {
+      decoration_(setup.seed ^ kDecorationStream), reads_(std::move(setup.reads)) {
     checkContent(assetsPath_);
     audioDevice_ = std::make_unique<AudioDevice>(assetsPath_);
     engine_ = std::make_unique<Engine>(assetsPath_, setup.renderer);
@@ -129,12 +129,14 @@ void Game::loadWorld() {
     audio_ = std::make_unique<Audio>(*audioDevice_, settings_.debug);
     gameClock_ = std::make_unique<GameClock>(engine_->scheduler());
     layers_.init(*boot_->gameRoot());
-    // The battle's tables are the largest; they are read while the rest of the world is made.
-    battleTables_ = std::async(std::launch::async, BattleTables::load, assetsPath_ / "data");
+    // The battle's tables are the largest; they are read while the rest of the world is made, unless the
+    // host began reading them before it opened the window.
+    if (!reads_.battleTables.valid())
+        reads_.battleTables = std::async(std::launch::async, BattleTables::load, assetsPath_ / "data");
 
     // The tables come with the widget library, which needs them first.
     logDebug("boot: tables");
-    data_ = std::make_unique<DataManager>(assetsPath_ / "data");
+    data_ = reads_.data.valid() ? reads_.data.get() : std::make_unique<DataManager>(assetsPath_ / "data");
     // The first window's pictures decode on worker threads while the managers and the battle are made.
     LayoutLoader(*engine_).preload(std::string(Dlgbase::kLayoutFolder) +
                                    data_->getUIData(firstWindow(settings_)).jsonfile);
@@ -189,7 +191,7 @@ void Game::openScene() {
     logDebug("boot: battle");
     battle_ = std::make_unique<Battle>(Battle::Services{*engine_, timers_, rules_, decoration_, *data_,
                                                         audio_.get(), *props_, *play_, layers_},
-                                       battleTables_.get());
+                                       reads_.battleTables.get());
     data_->attachStages(battle_->tables().scoring());
     const ScreenServices screens{*play_,
                                  timers_,

@@ -3,6 +3,7 @@
 // baked content folder, a save store, a wall clock, a seed, and a renderer or none), booted once by boot(),
 // then stepped frame by frame. Nothing here is global: any number of games may be made and dropped in one
 // process.
+#include "app/BootReads.h"
 #include "battle/BattleTables.h"
 #include "core/Audio.h"
 #include "core/BootStates.h"
@@ -58,6 +59,8 @@ struct GameSetup {
     PhoneBridge* phone = nullptr;
     /// Something the player must be told at start (a damaged save kept aside); empty for nothing.
     std::string notice{};
+    /// Reads the host started before opening the window; the game starts whichever is missing itself.
+    BootReads reads{};
 };
 
 class Game final : public WindowPort {
@@ -173,8 +176,8 @@ private:
     std::unique_ptr<KeypadManager> keypad_;
     std::unique_ptr<GuideManager> guide_;
     std::unique_ptr<GameUIManager> ui_;
-    // Read on a worker from the start of the world until the battle is built.
-    std::future<BattleTables> battleTables_;
+    // Read on workers from the host's start, or from the start of the world, until they are first needed.
+    BootReads reads_;
     std::unique_ptr<Battle> battle_;
     std::unique_ptr<BattleWindows> battleWindows_;
     std::shared_ptr<KeyListener> keyListener_;

@@ -1,5 +1,6 @@
 // duskline: the game in a window. Opens the save (refusing a second running copy), boots the game and runs
 // the frame loop until the window is closed.
+#include "app/BootReads.h"
 #include "app/Game.h"
 #include "engine/Engine.h"
 #include "platform/Clock.h"
@@ -41,6 +42,8 @@ int run(const dl::CommandLine& args) {
     if (!notice.empty())
         dl::logWarning("{}", notice);
 
+    // The tables are read while the window opens, which takes about as long.
+    dl::BootReads reads = dl::BootReads::start(assets);
     dl::Window window(windowOptions(args));
     dl::SystemClock clock;
     dl::Game game({.assets = assets,
@@ -48,7 +51,8 @@ int run(const dl::CommandLine& args) {
                    .clock = clock,
                    .seed = static_cast<std::uint64_t>(std::floor(clock.now())),
                    .renderer = &window.renderer(),
-                   .notice = notice});
+                   .notice = notice,
+                   .reads = std::move(reads)});
     game.boot();
 
     dl::FrameLoop* running = nullptr;

@@ -10,6 +10,11 @@ namespace dl {
 
 namespace {
 
+// Unhinted outlines. Light hinting looked no different at the sizes the game draws, but the auto-hinter
+// studies every face afresh at each size it is opened at, which costs milliseconds a size (most for the
+// Chinese faces) and held up the first frame.
+constexpr int kHinting = TTF_HINTING_NONE;
+
 /// Coverage of a rendered ARGB surface, cropped to its ink. `x0`/`y0` is where the surface's top-left lies
 /// relative to the pen on the baseline.
 GlyphMask cropSurface(SDL_Surface* surface, int x0, int y0, int advance) {
@@ -64,7 +69,7 @@ FontFace::FontFace(const std::filesystem::path& file, int pixelSize) : file_(fil
         TTF_Quit();
         throw std::runtime_error("font " + file.string() + ": " + why);
     }
-    TTF_SetFontHinting(plain_, TTF_HINTING_LIGHT);
+    TTF_SetFontHinting(plain_, kHinting);
 }
 
 FontFace::~FontFace() {
@@ -84,7 +89,7 @@ TTF_Font* FontFace::stroked(int outline) {
     if (!font) {
         throw std::runtime_error("font " + file_.string() + ": " + TTF_GetError());
     }
-    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    TTF_SetFontHinting(font, kHinting);
     TTF_SetFontOutline(font, outline);
     strokedFonts_.emplace(outline, font);
     return font;
