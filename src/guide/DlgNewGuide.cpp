@@ -16,6 +16,7 @@
 #include "engine/widget/Widget.h"
 #include "guide/GuideManager.h"
 #include "guide/GuidePath.h"
+#include "guide/GuideTargets.h"
 #include "platform/Log.h"
 #include "ui/GameUIManager.h"
 #include "ui/TQArmatureAnimation.h"
@@ -47,62 +48,7 @@ constexpr float kBounceScale = 1.1f;
 /// The default box is 420 wide; the hint wraps short of its rounded ends.
 constexpr float kWrapWidth = 420 - 110;
 
-/// Windows that lie over the game without covering it for this purpose.
-bool ignoredCover(int id) {
-    return id == WindowId::GuideOverlay || id == WindowId::GuideEditor;
-}
-
 } // namespace
-
-namespace {
-
-/// Where a window's view stands in the drawing order of the layer it lies in.
-std::ptrdiff_t drawPlace(const Node& view) {
-    const auto& siblings = view.parent()->children();
-    auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == &view; });
-    return it - siblings.begin();
-}
-
-/// The target's window is on show and no other window is drawn over it.
-bool windowOpen(const GameUIManager& windows, const GuideTarget& target) {
-    const Dlgbase* window = windows.find_window(target.window);
-    if (!window || !window->isBeShowing() || !window->view() || !window->view()->parent())
-        return false;
-    // Covered: another window on show is drawn above it (the order of showing is not the order of drawing).
-    const Node& view = *window->view();
-    const std::ptrdiff_t place = drawPlace(view);
-    return std::none_of(windows.shownStack().begin(), windows.shownStack().end(), [&](int id) {
-        if (id == target.window || ignoredCover(id))
-            return false;
-        const Dlgbase* other = windows.find_window(id);
-        const Node* over = other ? other->view() : nullptr;
-        return over && over->parent() == view.parent() && over->visible() && drawPlace(*over) > place;
-    });
-}
-
-bool pressable(const GameUIManager& windows, const GuideTarget& target) {
-    if (!windowOpen(windows, target))
-        return false;
-    const Dlgbase* window = windows.find_window(target.window);
-    const std::shared_ptr<Node> widget = window->seekNode(target.widget, window->view());
-    if (!widget || !widget->visibleInTree())
-        return false;
-    auto* w = dynamic_cast<const Widget*>(widget.get());
-    return !w || w->enabled();
-}
-
-} // namespace
-
-const GuideTarget* reachableTarget(const GameUIManager& windows, const GuideTarget& target) {
-    for (const GuideTarget* t = &target; t; t = t->orElse.get())
-        if (pressable(windows, *t))
-            return t;
-    return nullptr;
-}
-
-bool guideTargetReachable(const GameUIManager& windows, const GuideTarget& target) {
-    return reachableTarget(windows, target) != nullptr;
-}
 
 DlgNewGuide::DlgNewGuide(WindowServices& services, GuideManager& manager)
     : Dlgbase(services, WindowId::GuideOverlay), manager_(manager) {
@@ -262,7 +208,7 @@ void DlgNewGuide::checkTarget() {
     // A hint without a spotlight goes with the window it points into: once that window is closed or covered
     // nothing of the step is left standing over what came instead. The control itself may be out of reach a
     // moment (the reload button while a reload turns), so only its window counts.
-    if (hintTarget_ && !mask_ && !windowOpen(*services_.windows, *hintTarget_)) {
+    if (hintTarget_ && !mask_ && !targetWindowOpen(*services_.windows, *hintTarget_)) {
         logDebug("[新手] 指引界面 {} 已不在眼前，撤去提示", hintTarget_->window);
         allUnVisible();
         hintTarget_.reset();

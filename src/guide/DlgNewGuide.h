@@ -6,6 +6,7 @@
 // so the guide never holds the player over a control that cannot be pressed. A hint without a spotlight goes
 // when the window it points into is closed or covered.
 #include "guide/GuideTables.h"
+#include "guide/GuideTargets.h"
 #include "ui/Dlgbase.h"
 
 #include <cstdint>
@@ -23,12 +24,6 @@ class Armature;
 class Engine;
 class TQArmatureAnimation;
 struct TouchListener;
-
-/// Whether a control can be pressed: its window is on show, the widget exists, is visible and enabled, and
-/// no window shown after its own lies over it (the overlay and the editor excepted).
-bool guideTargetReachable(const GameUIManager& windows, const GuideTarget& target);
-/// The first of a target and its alternatives that can be pressed now, or null.
-const GuideTarget* reachableTarget(const GameUIManager& windows, const GuideTarget& target);
 
 class DlgNewGuide final : public Dlgbase {
 public:

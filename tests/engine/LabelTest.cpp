@@ -33,6 +33,16 @@ int coverageAt(Label& label, float x, float yFromTop) {
     return best;
 }
 
+/// Counts the coverage textures a label makes, that is, how often it is rasterised.
+struct CountingRenderer : test::RecordingRenderer {
+    int textures = 0;
+    std::shared_ptr<Texture> createCoverageTexture(int width, int height,
+                                                   std::span<const std::uint8_t> coverage) override {
+        ++textures;
+        return RecordingRenderer::createCoverageTexture(width, height, coverage);
+    }
+};
+
 TEST_F(LabelTest, WrapsChineseBetweenAnyTwoCharactersAndCountsLines) {
     auto font = fonts.font("body");
     const float em = font->advance(0, U'暮');
@@ -67,14 +77,7 @@ TEST_F(LabelTest, FallsBackToTheBodyFaceAndReportsWhatNeitherHas) {
 }
 
 TEST_F(LabelTest, OutlineSurroundsTheFillAndColourChangesDrawWithoutRasterising) {
-    struct CountingRenderer : test::RecordingRenderer {
-        int textures = 0;
-        std::shared_ptr<Texture> createCoverageTexture(int width, int height,
-                                                       std::span<const std::uint8_t> coverage) override {
-            ++textures;
-            return RecordingRenderer::createCoverageTexture(width, height, coverage);
-        }
-    } renderer;
+    CountingRenderer renderer;
     auto label = Label::create(fonts.font("title"), "Go");
     const LabelBitmap& bm = label->bitmap();
     long fill = 0, halo = 0;
@@ -163,14 +166,7 @@ TEST_F(LabelTest, BitmapLettersKeepWhatWasDoneToThemWhenTheTextChanges) {
 }
 
 TEST_F(LabelTest, TextOutsideItsClippingPanelIsNotRasterisedUntilItComesIntoView) {
-    struct CountingRenderer : test::RecordingRenderer {
-        int textures = 0;
-        std::shared_ptr<Texture> createCoverageTexture(int width, int height,
-                                                       std::span<const std::uint8_t> coverage) override {
-            ++textures;
-            return RecordingRenderer::createCoverageTexture(width, height, coverage);
-        }
-    } renderer;
+    CountingRenderer renderer;
     auto panel = Panel::create({200, 100});
     panel->setClipping(true);
     panel->setPosition({400, 300});
